@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Tavo/Status.h"
+
+#include <cstdint>
+
+// A tagged value exchanged by the parameter layer: Int, UInt, Float, a String of at most
+// 1023 characters, or a Binary payload with a 32-bit big-endian length. String and Binary
+// payloads live in heap-slot-0 blocks with an 8-byte header and are deep-copied.
+// Not thread-safe: the owner's lock guards it.
+class VVariant {
+public:
+    enum Type : std::int32_t { Int = 0, UInt = 1, String = 2, Float = 3, Binary = 4, Invalid = 5 };
+
+    // Setter results.
+    static constexpr Tavo::Status SetOk = 0x10000;
+    static constexpr Tavo::Status BadArgument = static_cast<Tavo::Status>(0x80010001u);
+    static constexpr Tavo::Status NoMemory = static_cast<Tavo::Status>(0x80010002u);
+
+    static constexpr std::uint32_t MaxStringBytes = 1024; // including the terminating NUL
+
+    VVariant() = default;
+    VVariant(const VVariant& other);
+    explicit VVariant(std::int32_t value);
+    explicit VVariant(std::uint32_t value);
+    explicit VVariant(float value);
+    VVariant(const char* text, std::uint32_t maxChars);
+    virtual ~VVariant();
+
+    virtual VVariant& operator=(float value);
+    virtual VVariant& operator=(std::uint8_t value);
+    virtual VVariant& operator=(std::uint16_t value);
+    virtual VVariant& operator=(unsigned int value);
+    virtual VVariant& operator=(unsigned long value);
+    virtual VVariant& operator=(std::int8_t value);
+    virtual VVariant& operator=(std::int16_t value);
+    virtual VVariant& operator=(int value);
+    virtual VVariant& operator=(long value);
+    virtual VVariant& operator=(const VVariant& other);
+    virtual bool operator==(const VVariant& other) const;
+    virtual bool operator!=(const VVariant& other) const;
+
+    Tavo::Status setInt(std::int32_t value);
+    Tavo::Status setUInt(std::uint32_t value);
+    Tavo::Status setFloat(float value);
+    Tavo::Status setString(const char* text, std::uint32_t maxChars);
+    Tavo::Status setBinary(const void* data, std::uint32_t length);
+
+    void clear();
+    bool isValid() const { return m_Type != Invalid; }
+    Type type() const { return static_cast<Type>(m_Type); }
+    std::uint32_t dataSize() const;
+
+    std::int32_t toInt(bool* ok = nullptr) const;
+    float toFloat(bool* ok = nullptr) const;
+    const char* toCString(bool* ok = nullptr) const;
+    std::uint32_t stringSize(bool* ok = nullptr) const;
+    const std::uint8_t* toBinary(bool* ok = nullptr) const;
+    std::uint32_t binarySize(bool* ok = nullptr) const;
+
+    // Not symmetric across number kinds: Float 1.0 equals Int 1, Int 1 does not equal Float 1.0.
+    bool equals(const VVariant& other) const;
+
+private:
+    union Value {
+        std::int32_t i;
+        std::uint32_t u;
+        float f;
+        char* m_pString;
+        std::uint8_t* m_pBinary;
+        std::uint64_t raw;
+    };
+
+    Value m_Value{};
+    std::int32_t m_Type = Invalid;
+};

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds, and starts the KZ16 Controller (on the
+# virtual device unless a KZ16 or kz16-simulator is connected).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+[ -f build/release/build.ninja ] ||
+    cmake -S . -B build/release -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/release -j "$(nproc)" | grep -v '^\[' || true
+
+app=build/release/app/kz16-controller
+if [ ! -x "$app" ]; then
+    echo "Built. The application itself is not part of the tree yet; nothing to start."
+    exit 0
+fi
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1600x1000x24" "$app" "$@"
+fi
+exec "$app" "$@"
