@@ -7,3 +7,8 @@ if(KZ16_SANITIZE)
     add_compile_options(${_flags})
     add_link_options(${_flags})
 endif()
+
+# Fuzz builds instrument every library for coverage; fuzz targets link with -fsanitize=fuzzer.
+if(KZ16_BUILD_FUZZERS)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

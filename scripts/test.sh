@@ -47,7 +47,7 @@ done
 if command -v clang++ >/dev/null; then
     echo "== fuzzers"
     configure build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-        -DCMAKE_CXX_COMPILER=clang++ -DKZ16_BUILD_FUZZERS=ON -DKZ16_BUILD_TESTS=OFF \
+        -DCMAKE_CXX_COMPILER=clang++ -DKZ16_BUILD_FUZZERS=ON -DKZ16_SANITIZE=address,undefined -DKZ16_BUILD_TESTS=OFF \
         -DKZ16_BUILD_BENCHMARKS=OFF
     build build/fuzz
     seconds=${KZ16_FUZZ_SECONDS:-60}
