@@ -62,6 +62,9 @@ public:
     bool equals(const VVariant& other) const;
 
 private:
+    // Frees a String or Binary payload; the type is left for the caller to set.
+    void releasePayload();
+
     union Value {
         std::int32_t i;
         std::uint32_t u;
