@@ -1,0 +1,29 @@
+#include "Tavo/RuntimeError.h"
+
+#include <sstream>
+
+namespace Tavo {
+
+namespace {
+
+// Build paths are recorded relative to the source tree.
+std::string_view relativeSourcePath(std::string_view path) {
+    constexpr std::string_view root = TAVO_SOURCE_ROOT "/";
+    if (path.starts_with(root))
+        path.remove_prefix(root.size());
+    return path;
+}
+
+} // namespace
+
+std::runtime_error runtimeErrorWithLocation(std::string_view message,
+                                            std::source_location location) {
+    std::ostringstream text;
+    text << "class std::runtime_error"
+         << ": " << message << "\n"
+         << "[File] " << relativeSourcePath(location.file_name()) << "\n"
+         << "[Line] " << location.line();
+    return std::runtime_error(text.str());
+}
+
+} // namespace Tavo
