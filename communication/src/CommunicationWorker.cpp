@@ -1,0 +1,113 @@
+#include "Tavo/Communication/CommunicationWorker.h"
+
+#include "Tavo/Communication/AbstractSession.h"
+
+#include <new>
+#include <utility>
+
+namespace Tavo::Communication {
+
+namespace {
+constexpr int bitOf(WorkerEvent event) {
+    return 1 << static_cast<int>(event);
+}
+} // namespace
+
+CommunicationWorker::~CommunicationWorker() {
+    stop();
+}
+
+Status CommunicationWorker::start() {
+    if (m_started) {
+        return StatusCode::Ok;
+    }
+    m_transfer.reset(new (std::nothrow) std::uint8_t[TransferSize]);
+    if (!m_transfer) {
+        return StatusCode::Failure;
+    }
+    m_session.store(nullptr);
+    {
+        std::lock_guard lock(m_mutex);
+        m_events = 0;
+    }
+    m_thread = std::thread(&CommunicationWorker::run, this);
+    m_started = true;
+    return StatusCode::Ok;
+}
+
+Status CommunicationWorker::stop() {
+    if (!m_started) {
+        return StatusCode::Ok;
+    }
+    raise(QuitBit);
+    m_thread.join();
+    m_session.store(nullptr);
+    m_transfer.reset();
+    m_started = false;
+    return StatusCode::Ok;
+}
+
+Status CommunicationWorker::attachSession(AbstractSession* session) {
+    if (!m_started || session == nullptr) {
+        return StatusCode::Failure;
+    }
+    m_session.store(session);
+    return StatusCode::Ok;
+}
+
+Status CommunicationWorker::detachSession() {
+    m_session.store(nullptr);
+    return StatusCode::Ok;
+}
+
+Status CommunicationWorker::notify(WorkerEvent event) {
+    raise(bitOf(event));
+    return StatusCode::Ok;
+}
+
+void CommunicationWorker::raise(int bits) {
+    std::lock_guard lock(m_mutex);
+    m_events |= bits;
+    m_wake.notify_one();
+}
+
+void CommunicationWorker::run() {
+    for (;;) {
+        int events;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_events != 0; });
+            events = std::exchange(m_events, 0);
+        }
+        if (events & QuitBit) {
+            return;
+        }
+        AbstractSession* const session = m_session.load();
+        if (session == nullptr) {
+            continue;
+        }
+        if (events & bitOf(WorkerEvent::ServiceTransport)) {
+            session->serviceTransport();
+        }
+        if (events & bitOf(WorkerEvent::Send)) {
+            send(*session);
+        }
+        if (events & bitOf(WorkerEvent::Dispatch)) {
+            session->dispatchReceived();
+        }
+    }
+}
+
+void CommunicationWorker::send(AbstractSession& session) {
+    if (failed(session.drainSendQueue())) {
+        return;
+    }
+    while (const std::uint32_t count = session.takeSendBytes(m_transfer.get(), TransferSize)) {
+        std::uint32_t written = 0;
+        if (failed(session.writeBytes(m_transfer.get(), count, written))) {
+            return;
+        }
+    }
+}
+
+} // namespace Tavo::Communication
