@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 [ -f build/release/build.ninja ] ||
     cmake -S . -B build/release -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release -j "$(nproc)" | grep -v '^\[' || true
+cmake --build build/release -j "$(nproc)" >build/release/build.log 2>&1 ||
+    { cat build/release/build.log; exit 1; }
 
 app=build/release/app/kz16-controller
 if [ ! -x "$app" ]; then

@@ -19,7 +19,9 @@ configure() { # <dir> <cmake args...>
     shift
     [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja -Wno-dev "$@" >/dev/null
 }
-build() { cmake --build "$1" -j "$jobs" "${@:2}" | grep -v '^\[' || true; }
+build() { # <dir>: prints the compiler's output only when the build fails
+    cmake --build "$1" -j "$jobs" >"$1/build.log" 2>&1 || { cat "$1/build.log"; exit 1; }
+}
 run_ctest() { ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 300 "${@:2}"; }
 
 echo "== plain build"
