@@ -16,13 +16,13 @@ std::string_view relativeSourcePath(std::string_view path) {
 
 } // namespace
 
-std::runtime_error runtimeErrorWithLocation(std::string_view message,
-                                            std::source_location location) {
+std::runtime_error runtimeErrorWithLocation(std::string_view message, const char* file,
+                                            unsigned line) {
     std::ostringstream text;
     text << "class std::runtime_error"
          << ": " << message << "\n"
-         << "[File] " << relativeSourcePath(location.file_name()) << "\n"
-         << "[Line] " << location.line();
+         << "[File] " << relativeSourcePath(file) << "\n"
+         << "[Line] " << line;
     return std::runtime_error(text.str());
 }
 

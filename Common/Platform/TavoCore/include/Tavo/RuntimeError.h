@@ -1,6 +1,5 @@
 #pragma once
 
-#include <source_location>
 #include <stdexcept>
 #include <string_view>
 
@@ -9,8 +8,10 @@ namespace Tavo {
 // The platform library's exception: a std::runtime_error whose text reads
 // "class std::runtime_error: <message>\n[File] <path>\n[Line] <line>", the path relative
 // to the source tree. Usage: throw Tavo::runtimeErrorWithLocation("...");
-std::runtime_error
-runtimeErrorWithLocation(std::string_view message,
-                         std::source_location location = std::source_location::current());
+// The default arguments record the caller's file and line (std::source_location is not
+// available to clang 14 with this standard library).
+std::runtime_error runtimeErrorWithLocation(std::string_view message,
+                                            const char* file = __builtin_FILE(),
+                                            unsigned line = __builtin_LINE());
 
 } // namespace Tavo
