@@ -21,7 +21,7 @@ std::runtime_error runtimeErrorWithLocation(std::string_view message, const char
     std::ostringstream text;
     text << "class std::runtime_error"
          << ": " << message << "\n"
-         << "[File] " << relativeSourcePath(file) << "\n"
+         << "[File] " << relativeSourcePath(file ? file : "") << "\n"
          << "[Line] " << line;
     return std::runtime_error(text.str());
 }
