@@ -7,7 +7,9 @@
 // A tagged value exchanged by the parameter layer: Int, UInt, Float, a String of at most
 // 1023 characters, or a Binary payload with a 32-bit big-endian length. String and Binary
 // payloads live in heap-slot-0 blocks with an 8-byte header and are deep-copied.
-// Not thread-safe: the owner's lock guards it.
+// Setters never throw; a failed one leaves the value Invalid (but see setString). Each builds the
+// new payload before freeing the old one, so a value may be set from its own text or bytes. Not
+// thread-safe: the owner's lock guards it.
 class VVariant {
 public:
     enum Type : std::int32_t { Int = 0, UInt = 1, String = 2, Float = 3, Binary = 4, Invalid = 5 };
@@ -27,6 +29,7 @@ public:
     VVariant(const char* text, std::uint32_t maxChars);
     virtual ~VVariant();
 
+    // Typed assignments; long and unsigned long keep their low 32 bits.
     virtual VVariant& operator=(float value);
     virtual VVariant& operator=(std::uint8_t value);
     virtual VVariant& operator=(std::uint16_t value);
@@ -43,7 +46,12 @@ public:
     Tavo::Status setInt(std::int32_t value);
     Tavo::Status setUInt(std::uint32_t value);
     Tavo::Status setFloat(float value);
+    // Reads at most maxChars bytes of text (null: the empty text) and keeps the first
+    // maxChars characters. A text beyond 1023 characters stores "ERROR:" and gives
+    // BadArgument; NoMemory when no block can be had.
     Tavo::Status setString(const char* text, std::uint32_t maxChars);
+    // BadArgument for null data or a length of 0 or above 0xFFFFFFFB; NoMemory when the
+    // payload does not fit 24 bits or no block can be had.
     Tavo::Status setBinary(const void* data, std::uint32_t length);
 
     void clear();
