@@ -2,9 +2,11 @@
 
 #include "KZ16/ParameterChunkImage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <span>
+#include <utility>
 
 namespace KZ16 {
 namespace {
@@ -307,7 +309,7 @@ VVariant KZ16ParameterDB::readValue(const ParameterDescriptor& descriptor,
         return {};
     }
     // The bytes up to the first zero, never more than the element count.
-    std::array<char, VVariant::MaxStringBytes> text{};
+    std::array<char, VVariant::MaxStringBytes> text;
     const std::size_t limit = std::min<std::size_t>(descriptor.elementCount(), text.size() - 1);
     std::size_t length = 0;
     for (; length < limit; ++length) {
@@ -321,6 +323,7 @@ VVariant KZ16ParameterDB::readValue(const ParameterDescriptor& descriptor,
         }
         text[length] = static_cast<char>(value);
     }
+    text[length] = '\0';
     return VVariant(text.data(), static_cast<std::uint32_t>(length));
 }
 

@@ -1,0 +1,100 @@
+#include "VQ/KZ16ParamIDTable.h"
+
+#include "KZ16/ParameterScales.h"
+
+#include <QMetaEnum>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <utility>
+
+namespace {
+
+const char* keyOf(int id) {
+    return QMetaEnum::fromType<VQParamID::ID>().valueToKey(id);
+}
+
+TEST(VQParamIDTest, KeysNumberTheRowsBetweenInvalidIDAndNumberOfIDs) {
+    const QMetaEnum ids = QMetaEnum::fromType<VQParamID::ID>();
+    ASSERT_EQ(ids.keyCount(), VQParamID::NumberOfIDs + 2);
+    EXPECT_EQ(ids.value(0), -1);
+    EXPECT_STREQ(ids.key(0), "InvalidID");
+    for (int i = 0; i < VQParamID::NumberOfIDs; ++i) {
+        EXPECT_EQ(ids.value(i + 1), i);
+    }
+    EXPECT_EQ(ids.value(ids.keyCount() - 1), 418);
+    EXPECT_STREQ(ids.key(ids.keyCount() - 1), "NumberOfIDs");
+    EXPECT_EQ(KZ16ParamIDTable.size(), 418u);
+
+    EXPECT_STREQ(keyOf(0), "MIC1_P48V");
+    EXPECT_STREQ(keyOf(238), "SNDPD_LEVEL");
+    EXPECT_STREQ(keyOf(239), "SNDPD_STATE");
+    EXPECT_STREQ(keyOf(417), "MONITOR2_SOUNDPAD_LEVEL");
+}
+
+TEST(KZ16ParamIDTableTest, EveryRowHasItsOwnAddress) {
+    std::set<std::pair<int, int>> addresses;
+    for (int id = 0; id < VQParamID::NumberOfIDs; ++id) {
+        const KZ16ParamIDEntry& row = KZ16ParamIDTable[id];
+        EXPECT_TRUE(addresses.emplace(row.parameterNumber, row.instance).second) << keyOf(id);
+    }
+}
+
+TEST(KZ16ParamIDTableTest, RowsOfOneParameterNumberShareStorageKindAndExpression) {
+    std::map<int, const KZ16ParamIDEntry*> first;
+    for (int id = 0; id < VQParamID::NumberOfIDs; ++id) {
+        const KZ16ParamIDEntry& row = KZ16ParamIDTable[id];
+        EXPECT_TRUE(row.storageKind == KZ16ParamIDEntry::StoresIndex ||
+                    row.storageKind == KZ16ParamIDEntry::StoresValue)
+            << keyOf(id);
+        const auto [it, added] = first.emplace(row.parameterNumber, &row);
+        if (!added) {
+            EXPECT_EQ(row.storageKind, it->second->storageKind) << keyOf(id);
+            EXPECT_EQ(row.expression, it->second->expression) << keyOf(id);
+        }
+    }
+}
+
+struct SpotRow {
+    VQParamID::ID id;
+    KZ16ParamIDEntry expected;
+};
+
+TEST(KZ16ParamIDTableTest, SpotRowsMatchTheDevice) {
+    using namespace KZ16;
+    constexpr int Index = KZ16ParamIDEntry::StoresIndex;
+    constexpr int Value = KZ16ParamIDEntry::StoresValue;
+    const SpotRow rows[] = {
+        {VQParamID::MIC1_P48V, {0, 0, Index, &kz16OnOffExpr}},
+        {VQParamID::MIC2_PAN, {3, 1, Value, &kz16PanExpr}},
+        {VQParamID::PRESET1_COLOR, {14, 0, Index, &kz16PresetColorExpr}},
+        {VQParamID::PRESET4_COLOR, {14, 3, Index, &kz16PresetColorExpr}},
+        {VQParamID::MIC2_COMP_THRESHOLD, {85, 0, Index, &kz16ThresholdExpr}},
+        {VQParamID::MIC1_EQ_NAME_STR, {26, 0, Value, nullptr}},
+        {VQParamID::MIC1_ECHO_DLY_TIME, {70, 0, Value, &kz16EchoDelayTimeExpr}},
+        {VQParamID::DUCKER1_THRESHOLD, {144, 0, Index, &kz16DuckerThresholdExpr}},
+        {VQParamID::DUCKER3_THRESHOLD, {144, 2, Index, &kz16DuckerThresholdExpr}},
+        {VQParamID::SNDPD4_COLOR, {150, 3, Index, &kz16PadColorExpr}},
+        {VQParamID::SNDPD6_NAME_STR, {149, 5, Value, nullptr}},
+        {VQParamID::SNDPD1_STATUS, {151, 0, Index, nullptr}},
+        {VQParamID::SNDPD_LEVEL, {160, 0, Index, &kz16LevelTo6dBExpr}},
+        {VQParamID::SNDPD_STATE, {159, 0, Index, nullptr}},
+        {VQParamID::SNDPD6_LEVEL, {247, 5, Index, &kz16LevelTo6dBExpr}},
+        {VQParamID::MIC2_PAIR, {248, 1, Index, &kz16OnOffExpr}},
+        {VQParamID::OUTPUT_DELAY_FRAME, {260, 0, Value, &kz16OutputDelayFrameExpr}},
+        {VQParamID::MONITOR1_STEREO78_SEND_POINT, {304, 2, Index, &kz16OnOffExpr}},
+        {VQParamID::MONITOR2_STEREO78_LEVEL, {311, 2, Index, &kz16MonitorLevelExpr}},
+        {VQParamID::MONITOR2_SOUNDPAD_LEVEL, {314, 0, Index, &kz16MonitorLevelExpr}},
+    };
+    for (const SpotRow& spot : rows) {
+        const KZ16ParamIDEntry& row = KZ16ParamIDTable[spot.id];
+        EXPECT_EQ(row.parameterNumber, spot.expected.parameterNumber) << keyOf(spot.id);
+        EXPECT_EQ(row.instance, spot.expected.instance) << keyOf(spot.id);
+        EXPECT_EQ(row.storageKind, spot.expected.storageKind) << keyOf(spot.id);
+        EXPECT_EQ(row.expression, spot.expected.expression) << keyOf(spot.id);
+    }
+}
+
+} // namespace
