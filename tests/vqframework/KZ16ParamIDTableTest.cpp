@@ -1,11 +1,14 @@
 #include "VQ/KZ16ParamIDTable.h"
 
+#include "KZ16/ChannelGroup.h"
+#include "KZ16/ParameterDescriptor.h"
 #include "KZ16/ParameterScales.h"
 
 #include <QMetaEnum>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <utility>
@@ -14,6 +17,18 @@ namespace {
 
 const char* keyOf(int id) {
     return QMetaEnum::fromType<VQParamID::ID>().valueToKey(id);
+}
+
+int channelCount(const KZ16::ParameterDescriptor& descriptor) {
+    const KZ16::ChannelGroup* group = KZ16::findChannelGroup(descriptor.group);
+    return group ? group->channels : 1;
+}
+
+// Whether `value` is itself one of the expression's settings.
+bool isEntry(const Tavo::IParameterExpression& expression, std::int32_t value) {
+    const VVariant entry = expression.valueAt(expression.indexOf(VVariant(value)));
+    bool ok = false;
+    return entry.type() == VVariant::Int && entry.toInt(&ok) == value && ok;
 }
 
 TEST(VQParamIDTest, KeysNumberTheRowsBetweenInvalidIDAndNumberOfIDs) {
@@ -53,6 +68,50 @@ TEST(KZ16ParamIDTableTest, RowsOfOneParameterNumberShareStorageKindAndExpression
         if (!added) {
             EXPECT_EQ(row.storageKind, it->second->storageKind) << keyOf(id);
             EXPECT_EQ(row.expression, it->second->expression) << keyOf(id);
+        }
+    }
+}
+
+TEST(KZ16ParamIDTableTest, EveryAddressIsALiveDatabaseParameter) {
+    for (int id = 0; id < VQParamID::NumberOfIDs; ++id) {
+        const KZ16ParamIDEntry& row = KZ16ParamIDTable[id];
+        ASSERT_GE(row.parameterNumber, 0) << keyOf(id);
+        ASSERT_LT(row.parameterNumber, static_cast<int>(KZ16::kLiveParameterCount)) << keyOf(id);
+        const KZ16::ParameterDescriptor* descriptor =
+            KZ16::findDescriptor(static_cast<std::uint16_t>(row.parameterNumber));
+        ASSERT_NE(descriptor, nullptr) << keyOf(id);
+        EXPECT_GE(row.instance, 0) << keyOf(id);
+        EXPECT_LT(row.instance, channelCount(*descriptor)) << keyOf(id);
+        // Texts (the names) are stored as they are and have no scale; nothing else is.
+        const bool isText = descriptor->isArray();
+        EXPECT_EQ(isText, row.storageKind == KZ16ParamIDEntry::StoresValue && !row.expression)
+            << keyOf(id);
+    }
+}
+
+TEST(KZ16ParamIDTableTest, DatabaseRangesLieWithinTheirExpressions) {
+    // The device accepts an eleventh speaker type that has no name: its index is one past
+    // the scale, and the accessor shows no text for it.
+    const std::set<int> namelessTopSetting = {VQParamID::GAS_SP_TYPE};
+    for (int id = 0; id < VQParamID::NumberOfIDs; ++id) {
+        const KZ16ParamIDEntry& row = KZ16ParamIDTable[id];
+        const KZ16::ParameterDescriptor* descriptor =
+            KZ16::findDescriptor(static_cast<std::uint16_t>(row.parameterNumber));
+        ASSERT_NE(descriptor, nullptr) << keyOf(id);
+        if (!row.expression) {
+            continue;
+        }
+        const Tavo::IParameterExpression& expression = *row.expression;
+        if (row.storageKind == KZ16ParamIDEntry::StoresIndex) {
+            EXPECT_GE(descriptor->min, 0) << keyOf(id);
+            if (namelessTopSetting.contains(id)) {
+                EXPECT_EQ(descriptor->max, expression.count()) << keyOf(id);
+            } else {
+                EXPECT_LT(descriptor->max, expression.count()) << keyOf(id);
+            }
+        } else {
+            EXPECT_TRUE(isEntry(expression, descriptor->min)) << keyOf(id);
+            EXPECT_TRUE(isEntry(expression, descriptor->max)) << keyOf(id);
         }
     }
 }
