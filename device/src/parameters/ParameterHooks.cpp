@@ -55,9 +55,10 @@ constexpr std::uint16_t echo2Twin(std::uint16_t index) {
     return static_cast<std::uint16_t>(index - P::Echo1RevSendLevel + P::Echo2RevSendLevel);
 }
 
-// Makeup gain in tenths of a dB: x = 73 - threshold, times 1 - 1/ratio unless the ratio is
-// infinite; 180 when x > 18, else 10 x truncated. Exact in integers (ratios in hundredths).
-constexpr std::int32_t makeupGain(std::int32_t threshold, std::int32_t ratioIndex) {
+// The outgain that makes up for the compression: x = 73 - threshold, times 1 - 1/ratio unless
+// the ratio is infinite; 180 when x > 18, else 10 x truncated. Exact in integers (the ratios
+// are in hundredths), so threshold 19 at ratio 1.2 gives 90.
+std::int32_t makeupGain(std::int32_t threshold, std::int32_t ratioIndex) {
     const std::int64_t headroom = 73 - threshold;
     std::int64_t numerator = headroom;
     std::int64_t denominator = 1;
@@ -86,10 +87,15 @@ constexpr detail::Echo kEcho2 = {P::Echo2Level, P::Echo2EffectType, P::Echo2RevS
 constexpr std::int32_t kEchoEffectTypes = 3;
 
 // RevTime, InitDelay, HighRatio, Density, Diffusion, Hpf, Lpf of each reverb type 0..4.
+// clang-format off
 constexpr std::int32_t kReverbPresets[5][7] = {
-    {25, 16, 8, 4, 10, 0, 54},  {8, 10, 6, 4, 7, 7, 52},   {24, 14, 9, 4, 10, 2, 52},
-    {29, 17, 3, 4, 10, 19, 44}, {15, 13, 7, 3, 9, 12, 54},
+    {25, 16, 8, 4, 10,  0, 54},
+    { 8, 10, 6, 4,  7,  7, 52},
+    {24, 14, 9, 4, 10,  2, 52},
+    {29, 17, 3, 4, 10, 19, 44},
+    {15, 13, 7, 3,  9, 12, 54},
 };
+// clang-format on
 
 } // namespace
 
