@@ -29,8 +29,10 @@ public:
     decode(std::vector<std::uint8_t>& received,
            std::vector<std::unique_ptr<Tavo::Communication::AbstractMessage>>& messages) override;
 
-    // Decodes one device frame (F0 to F7). Ok with no message for the frames the device may
-    // send without meaning; the failures of CodecStatus otherwise.
+    // Decodes one device frame (F0 to F7) into a new message. Malformed, Unsupported,
+    // WrongArea, BadChecksum or OutOfMemory (CodecStatus.h) when it cannot; Ok without a
+    // message for the frames that carry nothing for the host (an empty meter frame, unknown
+    // dump and sample sub-codes, group-0 codes 04 and up, code 71 without payload).
     static Tavo::Status decodeFrame(std::span<const std::uint8_t> frame,
                                     std::unique_ptr<Tavo::Communication::AbstractMessage>& message);
 };
