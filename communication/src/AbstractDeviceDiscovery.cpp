@@ -1,6 +1,7 @@
 #include "Tavo/AbstractDeviceDiscovery.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 namespace Tavo {
@@ -76,6 +77,10 @@ void AbstractDeviceDiscovery::stopThread() {
         if (!m_running) {
             return;
         }
+        if (std::this_thread::get_id() == m_thread.get_id()) {
+            throw std::system_error(std::make_error_code(std::errc::resource_deadlock_would_occur),
+                                    "AbstractDeviceDiscovery::stopThread on its own thread");
+        }
         m_events |= QuitBit;
         m_wake.notify_one();
     }
@@ -114,21 +119,10 @@ void AbstractDeviceDiscovery::run(std::chrono::milliseconds firstUpdateDelay) {
 void AbstractDeviceDiscovery::update(std::vector<DiscoveredDevice> fresh) {
     std::lock_guard lock(m_observers);
 
-    std::vector<DiscoveredDevice> departures = m_current;
-    std::vector<DiscoveredDevice> arrivals;
-    for (const DiscoveredDevice& device : fresh) {
-        const auto match = std::find_if(
-            departures.begin(), departures.end(),
-            [&device](const DiscoveredDevice& known) { return known.isSameDevice(device); });
-        if (match != departures.end()) {
-            departures.erase(match);
-        } else {
-            arrivals.push_back(device);
-        }
-    }
+    const auto [departures, arrivals] = compareDeviceLists(m_current, fresh);
 
-    // The current list follows each report, so an observer added by another observer
-    // mid-update is replayed exactly the devices it will not hear of from the rest.
+    // The current list follows each report, so an observer that another observer adds
+    // mid-update is replayed the devices as they stand and then hears only the rest.
     for (const DiscoveredDevice& departure : departures) {
         m_current.erase(std::find_if(
             m_current.begin(), m_current.end(),

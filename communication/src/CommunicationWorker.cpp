@@ -3,6 +3,7 @@
 #include "Tavo/Communication/AbstractSession.h"
 
 #include <new>
+#include <system_error>
 #include <utility>
 
 namespace Tavo::Communication {
@@ -38,6 +39,10 @@ Status CommunicationWorker::start() {
 Status CommunicationWorker::stop() {
     if (!m_started) {
         return StatusCode::Ok;
+    }
+    if (std::this_thread::get_id() == m_thread.get_id()) {
+        throw std::system_error(std::make_error_code(std::errc::resource_deadlock_would_occur),
+                                "CommunicationWorker::stop on its own thread");
     }
     raise(QuitBit);
     m_thread.join();

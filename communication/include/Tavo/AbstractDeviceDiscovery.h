@@ -55,7 +55,8 @@ protected:
     // 0x80000000 for a kind other than 1 and 2. A thread that cannot be created throws
     // std::system_error.
     Status startThread(std::chrono::milliseconds firstUpdateDelay);
-    // Ends and joins the thread; nothing when it does not run. Not from the thread itself.
+    // Ends and joins the thread; nothing when it does not run. Called from the discovery
+    // thread itself it throws std::system_error (resource_deadlock_would_occur).
     void stopThread();
     // Hands the thread a fresh list of matching devices, replacing one not yet processed.
     // Any thread; a source serialises its collecting and posting so that a list collected

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Tavo {
 
@@ -18,5 +19,16 @@ struct DiscoveredDevice {
         return name == other.name && identity == other.identity;
     }
 };
+
+// What changed from one device list to the next.
+struct DeviceListChanges {
+    std::vector<DiscoveredDevice> departures; // entries of the old list, in its order
+    std::vector<DiscoveredDevice> arrivals;   // entries of the new list, in its order
+};
+
+// Each entry of fresh that matches an entry of current takes that entry away; entries
+// without a match arrive, and what is left of current departs.
+DeviceListChanges compareDeviceLists(const std::vector<DiscoveredDevice>& current,
+                                     const std::vector<DiscoveredDevice>& fresh);
 
 } // namespace Tavo

@@ -24,7 +24,7 @@ public:
     static constexpr std::uint32_t TransferSize = 10240;
 
     CommunicationWorker() = default;
-    ~CommunicationWorker() override; // stop()
+    ~CommunicationWorker() override; // stop(); not on the worker thread
 
     CommunicationWorker(const CommunicationWorker&) = delete;
     CommunicationWorker& operator=(const CommunicationWorker&) = delete;
