@@ -1,0 +1,163 @@
+#include "TavoUsbBulkLib/UsbBulkLibSession.h"
+#include "UsbTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace UsbTest;
+using Tavo::StatusCode::Failure;
+using Tavo::StatusCode::Ok;
+using TavoUsbBulkLib::UsbBulkLibSession;
+using UsbBulkStandIn::DeviceRequest;
+
+class UsbBulkLibSessionTest : public StandInTest {
+protected:
+    void SetUp() override {
+        StandInTest::SetUp();
+        mixer = plug("KZ16");
+        ASSERT_EQ(proxy().initialize(), Ok);
+    }
+
+    std::unique_ptr<UsbBulkLibSession> open(const std::string& name = "KZ16") {
+        return std::make_unique<UsbBulkLibSession>(NamedDeviceInfo(name), translator);
+    }
+    static std::unique_ptr<BytesMessage> message(std::size_t size, std::uint8_t first = 0) {
+        return std::make_unique<BytesMessage>(bytes(size, first));
+    }
+
+    std::shared_ptr<UsbBulkStandIn::InProcessDevice> mixer;
+    std::shared_ptr<RecordingTranslator> translator = std::make_shared<RecordingTranslator>();
+};
+
+TEST_F(UsbBulkLibSessionTest, StaysClosedWhenTheDeviceDoesNotOpen) {
+    for (const auto& name : {std::string("KZ17"), std::string("KZ16\xFF")}) {
+        const auto session = open(name);
+        EXPECT_FALSE(session->isOpen());
+        EXPECT_EQ(session->postMessage(message(3)), Failure);
+        EXPECT_EQ(session->requestSend(), Failure);
+    }
+    mixer->failNext(DeviceRequest::OpenDevice);
+    EXPECT_FALSE(open()->isOpen());
+}
+
+TEST_F(UsbBulkLibSessionTest, AnswersTheInfosNameAndKind) {
+    const auto session = open();
+    EXPECT_TRUE(session->isOpen());
+    EXPECT_EQ(session->name(), "KZ16");
+    EXPECT_EQ(session->kind(), 1);
+}
+
+TEST_F(UsbBulkLibSessionTest, WritesInPiecesOfTheTransferSize) {
+    const auto session = open();
+    ASSERT_EQ(session->postMessage(message(30000)), Ok);
+    ASSERT_TRUE(mixer->waitForWrites(3, Patience));
+    const auto writes = mixer->writes();
+    ASSERT_EQ(writes.size(), 3u);
+    EXPECT_EQ(writes[0].bytes.size(), 10240u);
+    EXPECT_EQ(writes[1].bytes.size(), 10240u);
+    EXPECT_EQ(writes[2].bytes.size(), 9520u);
+    std::vector<std::uint8_t> all;
+    for (const auto& write : writes) {
+        all.insert(all.end(), write.bytes.begin(), write.bytes.end());
+    }
+    EXPECT_EQ(all, bytes(30000));
+}
+
+TEST_F(UsbBulkLibSessionTest, ReadsOneDeliveryInChunksAndDispatchesOnce) {
+    const auto session = open();
+    ASSERT_TRUE(mixer->deliver(bytes(600)));
+    ASSERT_TRUE(translator->waitForBytes(600));
+    // The chunks of 256, 256 and 88 bytes all reached the buffer before the one dispatch.
+    EXPECT_EQ(translator->decodes(), std::vector<std::size_t>{600});
+    EXPECT_EQ(translator->received(), bytes(600));
+}
+
+TEST_F(UsbBulkLibSessionTest, KeepsTheOrderOfManyDeliveries) {
+    const auto session = open();
+    const auto data = bytes(5000, 3);
+    ASSERT_TRUE(mixer->deliverInPieces(data, 7));
+    ASSERT_TRUE(translator->waitForBytes(data.size()));
+    EXPECT_EQ(translator->received(), data);
+}
+
+TEST_F(UsbBulkLibSessionTest, GivesUpOnThe21stBusyAnswer) {
+    const auto session = open();
+    mixer->refuseWrites(21);
+    ASSERT_EQ(session->postMessage(message(10)), Ok);
+    ASSERT_TRUE(mixer->waitForWrites(21, Patience));
+    // Posted once the piece has had all its answers, so it goes out in a piece of its own
+    // after the busy write has given up.
+    ASSERT_EQ(session->postMessage(message(4, 9)), Ok);
+    ASSERT_TRUE(mixer->waitForWrites(22, Patience));
+
+    const auto writes = mixer->writes();
+    ASSERT_EQ(writes.size(), 22u);
+    for (std::size_t i = 0; i < 21; ++i) {
+        EXPECT_FALSE(writes[i].accepted);
+        EXPECT_EQ(writes[i].bytes, bytes(10));
+    }
+    EXPECT_TRUE(writes[21].accepted);
+    EXPECT_EQ(writes[21].bytes, bytes(4, 9)); // the refused piece is lost
+    EXPECT_GE(writes[21].at - writes[0].at, 210ms);
+}
+
+TEST_F(UsbBulkLibSessionTest, SucceedsWhenTheWriteIsTakenAfter20BusyAnswers) {
+    const auto session = open();
+    mixer->refuseWrites(20);
+    ASSERT_EQ(session->postMessage(message(10)), Ok);
+    ASSERT_TRUE(mixer->waitForWrites(21, Patience));
+    const auto writes = mixer->writes();
+    EXPECT_TRUE(writes[20].accepted);
+    EXPECT_EQ(writes[20].bytes, bytes(10));
+    EXPECT_GE(writes[20].at - writes[0].at, 200ms);
+}
+
+TEST_F(UsbBulkLibSessionTest, OpensWithoutAPortButWritesNothing) {
+    mixer->failNext(DeviceRequest::OpenPort);
+    const auto session = open();
+    ASSERT_TRUE(session->isOpen());
+    ASSERT_EQ(session->postMessage(message(10)), Ok);
+    ASSERT_EQ(session->postMessage(message(10)), Ok);
+    EXPECT_FALSE(mixer->deliver(bytes(1)));
+    ASSERT_TRUE(eventually([&] { return session->pendingSendBytes() == 0; }));
+    EXPECT_TRUE(mixer->writes().empty());
+}
+
+TEST_F(UsbBulkLibSessionTest, LosesADeviceUnpluggedMidWriteCleanly) {
+    auto session = open();
+    mixer->setWriteHandler(
+        [this](std::uint32_t, std::span<const std::uint8_t>) { mixer->unplug(); });
+    ASSERT_EQ(session->postMessage(message(20000)), Ok);
+    ASSERT_TRUE(mixer->waitForWrites(1, Patience));
+    ASSERT_TRUE(eventually([&] { return session->pendingSendBytes() == 0; }));
+    EXPECT_FALSE(mixer->deliver(bytes(1)));
+    EXPECT_EQ(session->postMessage(message(10)), Ok);
+    session.reset(); // waits for the worker's busy retries of the rest
+    const auto writes = mixer->writes();
+    ASSERT_EQ(writes.size(), 1u); // the rest never reached the device
+    EXPECT_EQ(writes[0].bytes.size(), 10240u);
+}
+
+TEST_F(UsbBulkLibSessionTest, GoesWhileTheDeviceKeepsSending) {
+    std::atomic<bool> stop{false};
+    std::thread sender([&] {
+        while (!stop) {
+            mixer->deliver(bytes(64));
+        }
+    });
+    for (int i = 0; i < 20; ++i) {
+        auto session = open();
+        session->postMessage(message(100));
+        session.reset();
+    }
+    stop = true;
+    sender.join();
+    SUCCEED();
+}
+
+} // namespace

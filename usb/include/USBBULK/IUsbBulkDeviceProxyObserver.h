@@ -1,0 +1,15 @@
+#pragma once
+
+namespace USBBULK {
+
+// Told by UsbBulkDeviceProxy of its device's events (the device was removed); on a driver
+// thread with the proxy's observer mutex held.
+class IUsbBulkDeviceProxyObserver {
+public:
+    virtual void onDeviceEvent() = 0;
+
+protected:
+    ~IUsbBulkDeviceProxyObserver() = default;
+};
+
+} // namespace USBBULK

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Com/ComPtr.h"
+#include "Tavo/Status.h"
+#include "USBBULK/IUsbBulkDevObserver.h"
+#include "USBBULK/IUsbBulkDevice.h"
+#include "USBBULK/IUsbBulkDeviceProxyObserver.h"
+#include "USBBULK/IUsbBulkDriver.h"
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace USBBULK {
+
+// One device of the driver, opened by its name, with its device events fanned out to
+// observers. The observer mutex guards the observers and is held while they are called.
+class UsbBulkDeviceProxy final : public IUsbBulkDevObserver {
+public:
+    // Opens the first entry of driver's list named deviceName (UTF-8, converted strictly;
+    // text that is not valid UTF-8 names no device) and registers for its events. Stays
+    // closed without a driver, a matching entry, or when opening or registering fails.
+    UsbBulkDeviceProxy(IUsbBulkDriver* driver, const std::string& deviceName);
+    // Unregisters from the device (waiting out a running callback) and releases it.
+    virtual ~UsbBulkDeviceProxy();
+
+    UsbBulkDeviceProxy(const UsbBulkDeviceProxy&) = delete;
+    UsbBulkDeviceProxy& operator=(const UsbBulkDeviceProxy&) = delete;
+
+    bool isOpen() const { return m_open.load(); }
+    // The open device, or null.
+    IUsbBulkDevice* device() const { return m_device.get(); }
+    // The name it was opened by; empty while closed.
+    const std::string& deviceName() const { return m_name; }
+
+    // 0x80000000 while closed or for a null observer; adding one present or removing one
+    // absent succeeds. Not owned.
+    Tavo::Status addObserver(IUsbBulkDeviceProxyObserver* observer);
+    Tavo::Status removeObserver(IUsbBulkDeviceProxyObserver* observer);
+
+    // Owned by whoever made it; counts no references.
+    Com::HRESULT QueryInterface(const Com::IID& iid, void** object) override;
+    Com::ULONG AddRef() override { return 1; }
+    Com::ULONG Release() override { return 0; }
+    Com::HRESULT onEvent(std::uint32_t events) override;
+
+private:
+    std::atomic<bool> m_open{false};
+    Com::ComPtr<IUsbBulkDevice> m_device;
+    std::string m_name;
+    std::mutex m_observerMutex;
+    std::vector<IUsbBulkDeviceProxyObserver*> m_observers; // guarded by m_observerMutex
+};
+
+} // namespace USBBULK

@@ -1,0 +1,149 @@
+#include "StandInDevice.h"
+
+#include "USBBULK/UsbBulkDriverIds.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace UsbBulkStandIn {
+
+using USBBULK::IUsbBulkDevObserver;
+
+StandInDevice::StandInDevice(std::shared_ptr<StandInContext> context,
+                             std::shared_ptr<DeviceState> state)
+    : m_context(std::move(context))
+    , m_state(std::move(state))
+    , m_ports(m_state->portCount) {}
+
+StandInDevice::~StandInDevice() {
+    for (const Sink& sink : m_sinks) {
+        m_context->dispatcher.closeToken(sink.token);
+        sink.observer->Release();
+    }
+}
+
+Com::HRESULT StandInDevice::QueryInterface(const Com::IID& iid, void** object) {
+    if (object == nullptr) {
+        return Com::E_POINTER;
+    }
+    if (iid == Com::IID_IUnknown || iid == USBBULK::IID_IUsbBulkDevice) {
+        AddRef();
+        *object = static_cast<USBBULK::IUsbBulkDevice*>(this);
+        return Com::S_OK;
+    }
+    *object = nullptr;
+    return Com::E_NOINTERFACE;
+}
+
+std::shared_ptr<IDeviceBackend> StandInDevice::backend() const {
+    std::lock_guard lock(m_context->mutex);
+    return m_state->backend;
+}
+
+Com::HRESULT StandInDevice::getPortCount(std::uint32_t* count) {
+    if (count == nullptr) {
+        return Com::E_POINTER;
+    }
+    std::lock_guard lock(m_context->mutex);
+    if (m_state->gone) {
+        return USBBULK::DriverResult::DeviceGone;
+    }
+    *count = m_state->portCount;
+    return Com::S_OK;
+}
+
+Com::HRESULT StandInDevice::openPort(std::uint32_t index, USBBULK::IUsbBulkPort** port) {
+    if (port == nullptr) {
+        return Com::E_POINTER;
+    }
+    *port = nullptr;
+    if (index >= m_state->portCount) {
+        return Com::E_INVALIDARG;
+    }
+    const std::shared_ptr<IDeviceBackend> plugged = backend();
+    if (!plugged) {
+        return USBBULK::DriverResult::DeviceGone;
+    }
+    if (!plugged->accepts(DeviceRequest::OpenPort)) {
+        return Com::E_FAIL;
+    }
+    std::lock_guard lock(m_context->mutex);
+    if (m_state->gone) {
+        return USBBULK::DriverResult::DeviceGone;
+    }
+    Com::ComPtr<StandInPort>& slot = m_ports[index];
+    if (!slot) {
+        slot = Com::ComPtr<StandInPort>::adopt(new StandInPort(m_context, m_state, index));
+    }
+    slot->AddRef();
+    *port = slot.get();
+    return Com::S_OK;
+}
+
+Com::HRESULT StandInDevice::advise(int enable, IUsbBulkDevObserver* sink) {
+    if (sink == nullptr) {
+        return Com::E_POINTER;
+    }
+    if (enable == 0) {
+        return unadvise(sink);
+    }
+    if (enable != 1) {
+        return Com::E_INVALIDARG;
+    }
+    const std::shared_ptr<IDeviceBackend> plugged = backend();
+    if (!plugged) {
+        return USBBULK::DriverResult::DeviceGone;
+    }
+    if (!plugged->accepts(DeviceRequest::AdviseDevice)) {
+        return Com::E_FAIL;
+    }
+    std::lock_guard lock(m_context->mutex);
+    if (m_state->gone) {
+        return USBBULK::DriverResult::DeviceGone;
+    }
+    if (std::none_of(m_sinks.begin(), m_sinks.end(),
+                     [sink](const Sink& known) { return known.observer == sink; })) {
+        sink->AddRef();
+        m_sinks.push_back(Sink{m_context->dispatcher.openToken(), sink});
+    }
+    return Com::S_OK;
+}
+
+Com::HRESULT StandInDevice::unadvise(IUsbBulkDevObserver* sink) {
+    Sink removed{};
+    {
+        std::lock_guard lock(m_context->mutex);
+        const auto present =
+            std::find_if(m_sinks.begin(), m_sinks.end(),
+                         [sink](const Sink& known) { return known.observer == sink; });
+        if (present == m_sinks.end()) {
+            return Com::CONNECT_E_NOCONNECTION;
+        }
+        removed = *present;
+        m_sinks.erase(present);
+    }
+    m_context->dispatcher.closeToken(removed.token);
+    removed.observer->Release();
+    return Com::S_OK;
+}
+
+StandInPort* StandInDevice::openedPort(std::uint32_t index) const {
+    return index < m_ports.size() ? m_ports[index].get() : nullptr;
+}
+
+std::shared_ptr<IDeviceBackend> StandInDevice::markGone() {
+    m_state->gone = true;
+    for (const Sink& sink : m_sinks) {
+        m_context->dispatcher.post(sink.token, [observer = sink.observer] {
+            observer->onEvent(IUsbBulkDevObserver::DeviceRemoved);
+        });
+    }
+    for (const Com::ComPtr<StandInPort>& port : m_ports) {
+        if (port) {
+            port->postClosed();
+        }
+    }
+    return std::exchange(m_state->backend, nullptr);
+}
+
+} // namespace UsbBulkStandIn

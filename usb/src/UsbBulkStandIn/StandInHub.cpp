@@ -1,0 +1,195 @@
+#include "StandInHub.h"
+
+#include "USBBULK/StrictUtf8.h"
+#include "USBBULK/UsbBulkDriverIds.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <utility>
+
+namespace UsbBulkStandIn {
+
+using USBBULK::UsbBulkDeviceEntry;
+
+namespace {
+
+// Copies text into a NUL-terminated entry field; false when it is not valid UTF-8 or
+// longer than the field holds.
+bool putText(const std::string& text, char16_t (&field)[UsbBulkDeviceEntry::TextUnits]) {
+    const std::optional<std::u16string> units = USBBULK::strictUtf8ToUtf16(text);
+    if (!units || units->size() > DeviceDescription::MaxTextUnits) {
+        return false;
+    }
+    std::copy(units->begin(), units->end(), field);
+    return true;
+}
+
+std::optional<UsbBulkDeviceEntry> makeEntry(const DeviceDescription& description, DeviceKey key) {
+    if (description.name.empty() || description.portCount == 0 ||
+        description.portCount > DeviceDescription::MaxPorts) {
+        return std::nullopt;
+    }
+    UsbBulkDeviceEntry entry{};
+    std::memcpy(entry.driverData, &key, sizeof key);
+    entry.vendorId = description.vendorId;
+    entry.productId = description.productId;
+    entry.entryWord = description.entryWord;
+    if (!putText(description.name, entry.deviceName) || !putText(description.text1, entry.text1) ||
+        !putText(description.text2, entry.text2)) {
+        return std::nullopt;
+    }
+    entry.deviceNamePresent = 1;
+    entry.text1Present = description.text1.empty() ? 0 : 1;
+    entry.text2Present = description.text2.empty() ? 0 : 1;
+    return entry;
+}
+
+} // namespace
+
+StandInHub::StandInHub()
+    : m_context(std::make_shared<StandInContext>())
+    , m_list(std::make_shared<const std::vector<UsbBulkDeviceEntry>>()) {}
+
+StandInHub::~StandInHub() = default;
+
+DeviceKey StandInHub::plug(const DeviceDescription& description,
+                           std::shared_ptr<IDeviceBackend> backend) {
+    if (!backend) {
+        return 0;
+    }
+    std::lock_guard lock(m_context->mutex);
+    const DeviceKey key = m_lastKey + 1;
+    const std::optional<UsbBulkDeviceEntry> entry = makeEntry(description, key);
+    if (!entry) {
+        return 0;
+    }
+    m_lastKey = key;
+    auto state = std::make_shared<DeviceState>();
+    state->key = key;
+    state->portCount = description.portCount;
+    state->backend = std::move(backend);
+    m_plugged.push_back(Com::ComPtr<StandInDevice>::adopt(new StandInDevice(m_context, state)));
+    m_entries.push_back(*entry);
+    publishList();
+    return key;
+}
+
+void StandInHub::unplug(DeviceKey key) {
+    std::shared_ptr<IDeviceBackend> backend; // released without the lock
+    std::lock_guard lock(m_context->mutex);
+    const auto found = std::find_if(m_plugged.begin(), m_plugged.end(), [key](const auto& device) {
+        return device->state()->key == key;
+    });
+    if (found == m_plugged.end()) {
+        return;
+    }
+    backend = (*found)->markGone();
+    m_entries.erase(m_entries.begin() + (found - m_plugged.begin()));
+    m_retired.push_back(std::move(*found));
+    m_plugged.erase(found);
+    publishList();
+}
+
+bool StandInHub::deliver(DeviceKey key, std::uint32_t port, std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) {
+        return false;
+    }
+    auto copy = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+    std::lock_guard lock(m_context->mutex);
+    for (const Com::ComPtr<StandInDevice>& device : m_plugged) {
+        if (device->state()->key == key) {
+            StandInPort* const opened = device->openedPort(port);
+            return opened != nullptr && opened->postData(copy);
+        }
+    }
+    return false;
+}
+
+StandInHub::DeviceList StandInHub::deviceList() const {
+    std::lock_guard lock(m_context->mutex);
+    return m_list;
+}
+
+Com::HRESULT StandInHub::openDevice(std::uint32_t index, USBBULK::IUsbBulkDevice** device) {
+    if (device == nullptr) {
+        return Com::E_POINTER;
+    }
+    *device = nullptr;
+    Com::ComPtr<StandInDevice> found;
+    std::shared_ptr<IDeviceBackend> backend;
+    {
+        std::lock_guard lock(m_context->mutex);
+        if (index >= m_plugged.size()) {
+            return Com::E_INVALIDARG;
+        }
+        found = m_plugged[index];
+        backend = found->state()->backend;
+    }
+    if (!backend->accepts(DeviceRequest::OpenDevice)) {
+        return Com::E_FAIL;
+    }
+    *device = found.detach();
+    return Com::S_OK;
+}
+
+Com::HRESULT StandInHub::advise(const void* owner, int enable, USBBULK::IUsbBulkObserver* sink) {
+    if (sink == nullptr) {
+        return Com::E_POINTER;
+    }
+    if (enable != 0 && enable != 1) {
+        return Com::E_INVALIDARG;
+    }
+    std::vector<Sink> removed;
+    {
+        std::lock_guard lock(m_context->mutex);
+        const auto present = std::find_if(m_sinks.begin(), m_sinks.end(), [&](const Sink& known) {
+            return known.owner == owner && known.observer == sink;
+        });
+        if (enable == 1) {
+            if (present == m_sinks.end()) {
+                sink->AddRef();
+                m_sinks.push_back(Sink{owner, m_context->dispatcher.openToken(), sink});
+            }
+            return Com::S_OK;
+        }
+        if (present == m_sinks.end()) {
+            return Com::CONNECT_E_NOCONNECTION;
+        }
+        removed.push_back(*present);
+        m_sinks.erase(present);
+    }
+    closeSinks(std::move(removed));
+    return Com::S_OK;
+}
+
+void StandInHub::unadviseAll(const void* owner) {
+    std::vector<Sink> removed;
+    {
+        std::lock_guard lock(m_context->mutex);
+        const auto kept =
+            std::stable_partition(m_sinks.begin(), m_sinks.end(),
+                                  [owner](const Sink& sink) { return sink.owner != owner; });
+        removed.assign(kept, m_sinks.end());
+        m_sinks.erase(kept, m_sinks.end());
+    }
+    closeSinks(std::move(removed));
+}
+
+void StandInHub::closeSinks(std::vector<Sink> sinks) {
+    for (const Sink& sink : sinks) {
+        m_context->dispatcher.closeToken(sink.token);
+        sink.observer->Release();
+    }
+}
+
+void StandInHub::publishList() {
+    m_list = std::make_shared<const std::vector<UsbBulkDeviceEntry>>(m_entries);
+    for (const Sink& sink : m_sinks) {
+        m_context->dispatcher.post(sink.token, [observer = sink.observer] {
+            observer->onEvent(USBBULK::IUsbBulkObserver::DeviceListChanged);
+        });
+    }
+}
+
+} // namespace UsbBulkStandIn

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Com/ComPtr.h"
+#include "StandInContext.h"
+#include "StandInDevice.h"
+#include "USBBULK/IUsbBulkDevice.h"
+#include "USBBULK/IUsbBulkObserver.h"
+#include "USBBULK/UsbBulkDeviceEntry.h"
+#include "UsbBulkStandIn/IDeviceHub.h"
+
+#include <memory>
+#include <vector>
+
+namespace UsbBulkStandIn {
+
+// The devices behind every driver object of one stand-in, and the driver objects' sinks.
+//
+// A device object that leaves the list is kept until the hub goes, so no later device
+// object can take its address: the address is the device's identity while it is plugged.
+class StandInHub final : public IDeviceHub {
+public:
+    using DeviceList = std::shared_ptr<const std::vector<USBBULK::UsbBulkDeviceEntry>>;
+
+    StandInHub();
+    ~StandInHub() override;
+
+    DeviceKey plug(const DeviceDescription& description,
+                   std::shared_ptr<IDeviceBackend> backend) override;
+    void unplug(DeviceKey key) override;
+    bool deliver(DeviceKey key, std::uint32_t port, std::span<const std::uint8_t> bytes) override;
+
+    // The list now; it never changes (a change makes a new one).
+    DeviceList deviceList() const;
+    Com::HRESULT openDevice(std::uint32_t index, USBBULK::IUsbBulkDevice** device);
+    // Registers (enable 1) or unregisters (0) owner's list-change sink.
+    Com::HRESULT advise(const void* owner, int enable, USBBULK::IUsbBulkObserver* sink);
+    // Unregisters every sink of owner (a driver object going away).
+    void unadviseAll(const void* owner);
+
+private:
+    struct Sink {
+        const void* owner;
+        CallbackDispatcher::Token token;
+        USBBULK::IUsbBulkObserver* observer; // holds a reference while advised
+    };
+
+    // With the context mutex held: a new list from the plugged devices, and the
+    // list-change event for every sink.
+    void publishList();
+    void closeSinks(std::vector<Sink> sinks);
+
+    const std::shared_ptr<StandInContext> m_context;
+    // All guarded by the context mutex.
+    std::vector<Com::ComPtr<StandInDevice>> m_plugged; // in the list's order
+    std::vector<Com::ComPtr<StandInDevice>> m_retired;
+    std::vector<USBBULK::UsbBulkDeviceEntry> m_entries; // of m_plugged
+    DeviceList m_list;
+    std::vector<Sink> m_sinks;
+    DeviceKey m_lastKey = 0;
+};
+
+} // namespace UsbBulkStandIn
