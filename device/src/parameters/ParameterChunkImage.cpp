@@ -53,20 +53,21 @@ std::uint16_t typeWord(const ParameterDescriptor& descriptor) {
     return static_cast<std::uint16_t>(high << 8 | descriptor.size);
 }
 
-// True when every value of the parameter on these channels can be read.
+// True when every value of the parameter on these channels can be read. Locations grow
+// with channel and element, so the first and the last value tell.
 bool isReadable(const ParameterMemory& memory, const ParameterDescriptor& descriptor,
                 ChannelRange channels) {
-    for (std::uint32_t c = channels.first; c < channels.first + channels.count; ++c) {
-        for (std::uint16_t element = 0; element < descriptor.elementCount(); ++element) {
-            std::int32_t value = 0;
-            if (c >= kAllChannels ||
-                Tavo::failed(memory.query(ParameterMemory::Query::Value, element, &descriptor,
-                                          static_cast<std::uint16_t>(c), value))) {
-                return false;
-            }
-        }
+    if (channels.count == 0) {
+        return true;
     }
-    return true;
+    const std::uint32_t last = channels.first + channels.count - 1;
+    std::int32_t value = 0;
+    return last < kAllChannels &&
+           Tavo::succeeded(memory.query(ParameterMemory::Query::Value, 0, &descriptor,
+                                        static_cast<std::uint16_t>(channels.first), value)) &&
+           Tavo::succeeded(memory.query(ParameterMemory::Query::Value,
+                                        static_cast<std::uint16_t>(descriptor.elementCount() - 1),
+                                        &descriptor, static_cast<std::uint16_t>(last), value));
 }
 
 // Calls word(w) for each address-list word and value(v, size) for each value of the area.
