@@ -1,0 +1,170 @@
+#include "KZ16/TimedJobQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace KZ16 {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = TimedJobQueue::Clock;
+using SlotId = TimedJobQueue::SlotId;
+
+constexpr auto Patience = 5s;
+
+// What the jobs of a test did, in the order they did it.
+class Journal {
+public:
+    void record(int job, SlotId slot) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_entries.push_back({job, slot, Clock::now()});
+        }
+        m_changed.notify_all();
+    }
+    bool waitFor(std::size_t count) {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, Patience, [&] { return m_entries.size() >= count; });
+    }
+    struct Entry {
+        int job;
+        SlotId slot;
+        Clock::time_point at;
+    };
+    std::vector<Entry> entries() const {
+        std::lock_guard lock(m_mutex);
+        return m_entries;
+    }
+    std::vector<int> jobs() const {
+        std::vector<int> result;
+        for (const Entry& entry : entries()) {
+            result.push_back(entry.job);
+        }
+        return result;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<Entry> m_entries;
+};
+
+TimedJobQueue::Job recorder(Journal& journal, int job) {
+    return [&journal, job](SlotId slot) {
+        journal.record(job, slot);
+    };
+}
+
+TEST(TimedJobQueue, RunsJobsByDeadlineAndEqualDeadlinesInPostingOrder) {
+    Journal journal;
+    TimedJobQueue queue;
+    const Clock::time_point base = Clock::now() + 30ms;
+    // Posted out of order; 2, 3 and 4 share a deadline.
+    queue.postAt(base + 10ms, recorder(journal, 5));
+    queue.postAt(base, recorder(journal, 2));
+    queue.postAt(base, recorder(journal, 3));
+    queue.postAt(base - 20ms, recorder(journal, 1));
+    queue.postAt(base, recorder(journal, 4));
+    ASSERT_TRUE(journal.waitFor(5));
+    EXPECT_EQ(journal.jobs(), (std::vector<int>{1, 2, 3, 4, 5}));
+    for (const auto& entry : journal.entries()) {
+        EXPECT_GE(entry.at, entry.job == 5 ? base + 10ms : entry.job == 1 ? base - 20ms : base);
+    }
+}
+
+TEST(TimedJobQueue, ReusesTheSlotOfAJobThatRanOnce) {
+    Journal journal;
+    TimedJobQueue queue;
+    // Each job posts the next one while it runs, so its own slot is still taken then and
+    // free again when the next job runs.
+    queue.postNow([&](SlotId first) {
+        journal.record(1, first);
+        queue.postNow([&](SlotId second) {
+            journal.record(2, second);
+            queue.postNow(recorder(journal, 3));
+        });
+    });
+    ASSERT_TRUE(journal.waitFor(3));
+    const auto entries = journal.entries();
+    EXPECT_NE(entries[1].slot, entries[0].slot);
+    EXPECT_EQ(entries[2].slot, entries[0].slot);
+}
+
+TEST(TimedJobQueue, RepeatsAtAFixedRateFromTheFirstDeadline) {
+    Journal journal;
+    TimedJobQueue queue;
+    constexpr auto period = 5ms;
+    const Clock::time_point start = Clock::now() + period;
+    queue.postAt(
+        start,
+        [&](SlotId slot) {
+            journal.record(0, slot);
+            if (journal.entries().size() == 1) {
+                std::this_thread::sleep_for(4 * period); // late: the next runs catch up
+            }
+        },
+        period);
+    ASSERT_TRUE(journal.waitFor(8));
+    const auto entries = journal.entries();
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        EXPECT_GE(entries[k].at, start + k * period) << "run " << k;
+        EXPECT_EQ(entries[k].slot, entries[0].slot);
+    }
+}
+
+TEST(TimedJobQueue, StopDropsJobsNotYetRun) {
+    Journal journal;
+    bool destroyed = false;
+    struct Witness {
+        bool* destroyed;
+        ~Witness() { *destroyed = true; }
+    };
+    {
+        TimedJobQueue queue;
+        auto witness = std::make_shared<Witness>(Witness{&destroyed});
+        queue.postAt(Clock::now() + 1h,
+                     [&journal, witness](SlotId slot) { journal.record(1, slot); });
+        witness.reset();
+        queue.postAt(Clock::now() + 1ms, recorder(journal, 2), 1h);
+        ASSERT_TRUE(journal.waitFor(1));
+        queue.stop();
+        EXPECT_TRUE(destroyed);
+        EXPECT_EQ(queue.postNow(recorder(journal, 3)), TimedJobQueue::NoSlot);
+    }
+    EXPECT_EQ(journal.jobs(), std::vector<int>{2});
+}
+
+TEST(TimedJobQueue, StoppingFromAJobOrTwiceIsAUsageError) {
+    TimedJobQueue queue;
+    std::mutex mutex;
+    std::condition_variable ran;
+    bool done = false;
+    std::error_code fromJob;
+    queue.postNow([&](SlotId) {
+        try {
+            queue.stop();
+        } catch (const std::system_error& error) {
+            fromJob = error.code();
+        }
+        std::lock_guard lock(mutex);
+        done = true;
+        ran.notify_all();
+    });
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(ran.wait_for(lock, Patience, [&] { return done; }));
+    }
+    EXPECT_EQ(fromJob, std::errc::resource_deadlock_would_occur);
+    queue.stop();
+    EXPECT_THROW(queue.stop(), std::system_error);
+}
+
+} // namespace
+} // namespace KZ16
