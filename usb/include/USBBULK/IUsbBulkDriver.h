@@ -14,7 +14,8 @@ namespace USBBULK {
 // with a driver lock held.
 class IUsbBulkDriver : public Com::IUnknown {
 public:
-    // The devices plugged in now. The entries stay valid while this driver object lives.
+    // The devices plugged in now. The entries stay valid until the calling thread asks
+    // this driver object again, or releases it.
     virtual Com::HRESULT getDeviceList(UsbBulkDeviceList* list) = 0;
     // Opens the device at index of the current list (E_INVALIDARG past its end).
     virtual Com::HRESULT openDevice(std::uint32_t index, IUsbBulkDevice** device) = 0;

@@ -3,15 +3,23 @@
 #include "Com/ComPtr.h"
 #include "USBBULK/UsbBulkDriverIds.h"
 
+#include <unordered_map>
 #include <utility>
 
 namespace UsbBulkStandIn {
+
+namespace {
+// The list each driver object last handed to this thread, kept until the thread asks that
+// driver again.
+thread_local std::unordered_map<const void*, StandInHub::DeviceList> handedOut;
+} // namespace
 
 StandInDriver::StandInDriver(std::shared_ptr<StandInHub> hub)
     : m_hub(std::move(hub)) {}
 
 StandInDriver::~StandInDriver() {
     m_hub->unadviseAll(this);
+    handedOut.erase(this);
 }
 
 Com::HRESULT StandInDriver::QueryInterface(const Com::IID& iid, void** object) {
@@ -31,13 +39,9 @@ Com::HRESULT StandInDriver::getDeviceList(USBBULK::UsbBulkDeviceList* list) {
     if (list == nullptr) {
         return Com::E_POINTER;
     }
-    StandInHub::DeviceList current = m_hub->deviceList();
+    const StandInHub::DeviceList& current = handedOut[this] = m_hub->deviceList();
     list->count = static_cast<std::uint32_t>(current->size());
     list->entries = current->empty() ? nullptr : current->data();
-    std::lock_guard lock(m_mutex);
-    if (m_handedOut.empty() || m_handedOut.back() != current) {
-        m_handedOut.push_back(std::move(current));
-    }
     return Com::S_OK;
 }
 

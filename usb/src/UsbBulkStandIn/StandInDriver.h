@@ -6,8 +6,6 @@
 #include "USBBULK/IUsbBulkDriver.h"
 
 #include <memory>
-#include <mutex>
-#include <vector>
 
 namespace UsbBulkStandIn {
 
@@ -25,9 +23,6 @@ private:
     ~StandInDriver() override;
 
     const std::shared_ptr<StandInHub> m_hub;
-    std::mutex m_mutex;
-    // Every list handed out, so that its entries stay valid while this object lives.
-    std::vector<StandInHub::DeviceList> m_handedOut; // guarded by m_mutex
 };
 
 // Makes driver objects over the hub; what the stand-in registers in the class table.

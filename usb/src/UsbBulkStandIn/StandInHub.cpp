@@ -76,7 +76,9 @@ DeviceKey StandInHub::plug(const DeviceDescription& description,
 }
 
 void StandInHub::unplug(DeviceKey key) {
-    std::shared_ptr<IDeviceBackend> backend; // released without the lock
+    // Both released without the lock.
+    std::shared_ptr<IDeviceBackend> backend;
+    Com::ComPtr<StandInDevice> forgotten;
     std::lock_guard lock(m_context->mutex);
     const auto found = std::find_if(m_plugged.begin(), m_plugged.end(), [key](const auto& device) {
         return device->state()->key == key;
@@ -88,6 +90,10 @@ void StandInHub::unplug(DeviceKey key) {
     m_entries.erase(m_entries.begin() + (found - m_plugged.begin()));
     m_retired.push_back(std::move(*found));
     m_plugged.erase(found);
+    if (m_retired.size() > RetiredKept) {
+        forgotten = std::move(m_retired.front());
+        m_retired.pop_front();
+    }
     publishList();
 }
 

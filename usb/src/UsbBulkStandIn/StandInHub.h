@@ -8,6 +8,8 @@
 #include "USBBULK/UsbBulkDeviceEntry.h"
 #include "UsbBulkStandIn/IDeviceHub.h"
 
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -15,10 +17,13 @@ namespace UsbBulkStandIn {
 
 // The devices behind every driver object of one stand-in, and the driver objects' sinks.
 //
-// A device object that leaves the list is kept until the hub goes, so no later device
-// object can take its address: the address is the device's identity while it is plugged.
+// A device object that leaves the list is kept until RetiredKept more have left, so that a
+// device plugged in soon after cannot take its address: the address is the identity by
+// which a discovery tells a replugged device from the one it replaces.
 class StandInHub final : public IDeviceHub {
 public:
+    static constexpr std::size_t RetiredKept = 64;
+
     using DeviceList = std::shared_ptr<const std::vector<USBBULK::UsbBulkDeviceEntry>>;
 
     StandInHub();
@@ -51,8 +56,8 @@ private:
 
     const std::shared_ptr<StandInContext> m_context;
     // All guarded by the context mutex.
-    std::vector<Com::ComPtr<StandInDevice>> m_plugged; // in the list's order
-    std::vector<Com::ComPtr<StandInDevice>> m_retired;
+    std::vector<Com::ComPtr<StandInDevice>> m_plugged;  // in the list's order
+    std::deque<Com::ComPtr<StandInDevice>> m_retired;   // the most recent last
     std::vector<USBBULK::UsbBulkDeviceEntry> m_entries; // of m_plugged
     DeviceList m_list;
     std::vector<Sink> m_sinks;
