@@ -57,10 +57,11 @@ public:
     // Whether writes are recorded (on by default); a long-running simulation turns it off.
     void setRecording(bool on);
 
-    // Every write so far, accepted or refused, in order.
+    // Every write since plugging in or the last clearWrites, accepted or refused, in order.
     std::vector<WriteRecord> writes() const;
     void clearWrites();
-    // Waits until at least count writes were made (accepted or refused); false on timeout.
+    // Waits until at least count writes were made since plugging in or the last
+    // clearWrites (accepted or refused, recorded or not); false on timeout.
     bool waitForWrites(std::size_t count, std::chrono::milliseconds timeout) const;
 
     bool accepts(DeviceRequest request) override;
