@@ -1,0 +1,255 @@
+#pragma once
+
+#include "KZ16/ParameterMemory.h"
+#include "Tavo/Status.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace KZ16 {
+class KZ16Message;
+}
+
+namespace KZ16::Simulator {
+
+class FirmwareUpdateTarget;
+class OutputFaults;
+class PadSamples;
+class TaskTimer;
+
+// What a simulated KZ16 starts with.
+struct SimulatorOptions {
+    // The firmware version records it reports; none: it never answers a version request.
+    std::vector<std::pair<std::string, std::string>> versions{{"MAIN", "V2.00"}};
+    std::string modelName = "KZ16";
+    // Whether a parameter write from the host is answered with the value the unit stored.
+    bool echoWrites = true;
+    // How long the unit stays off the bus when it restarts (update mode, reboot).
+    std::chrono::milliseconds restartDelay{500};
+    // How long the unit shows "downloading" before a requested pad's sample goes out.
+    std::chrono::milliseconds padTransferDelay{300};
+    // Requests kept in the log; older ones are forgotten (their counts stay).
+    std::size_t logLimit = 100000;
+};
+
+// One message the simulated unit received from the host.
+struct ReceivedRequest {
+    std::int32_t kind = 0;
+    // Parameter writes (kind 1): the address and the value as sent.
+    std::uint16_t index = 0;
+    std::uint16_t channel = 0;
+    std::uint16_t element = 0;
+    std::int32_t value = 0;
+    // Area writes (kind 4): the unit's area number.
+    std::uint32_t area = 0;
+    // Parameter and area writes: whether the memory took it.
+    bool applied = false;
+};
+
+// The device end of the KZ16 link: a unit with its own ParameterMemory, speaking the SysEx
+// protocol through a byte callback, so any transport can carry it.
+//
+// Bytes the host wrote go into receive(); replies, echoes, reports and the meter stream come
+// out through the output handler, in the order they were made. It answers a sync request
+// with the "Comm" dump, applies parameter and area writes (echoing parameter writes with the
+// stored value), streams the 53 meters at the requested period (setting = milliseconds, 0 =
+// 50 ms) from its own timer thread, answers version and model-name requests, logs
+// keep-alives, moves pad samples as SystemSoundpadState requests them, and takes a firmware
+// update in update mode (an update-mode request restarts it into update mode, a reboot
+// request restarts it with the versions it was given). Restarts leave the bus for
+// restartDelay through the bus handler. Test switches spoil its output or take it off the
+// bus.
+//
+// Thread-safe. One mutex (the state lock) guards the memory, the log, the pads, the update
+// state and the switches; the output lock keeps what goes out in order and is taken before
+// the state lock is released, so output and bus handlers run with only the output lock held.
+// Handlers and listeners must not call back into the simulator. The timer thread runs the
+// meter stream, delayed transfers and restarts.
+class SimulatedKZ16 {
+public:
+    // Bytes for the host, one piece at a time; valid during the call only.
+    using OutputHandler = std::function<void(std::span<const std::uint8_t> bytes)>;
+    // The unit leaves (false) or joins (true) the bus.
+    using BusHandler = std::function<void(bool onBus)>;
+    // Every request received, after it was handled, on the receiving thread, no lock held.
+    using RequestListener = std::function<void(const ReceivedRequest& request)>;
+
+    // Starts with the initial image, SystemSoundpadState idle (1), on the bus, meters off.
+    explicit SimulatedKZ16(SimulatorOptions options = {});
+    // Stops.
+    ~SimulatedKZ16();
+
+    SimulatedKZ16(const SimulatedKZ16&) = delete;
+    SimulatedKZ16& operator=(const SimulatedKZ16&) = delete;
+
+    // Handlers are replaced under the output lock, so once a setter returns the old handler
+    // runs no more.
+    void setOutputHandler(OutputHandler handler);
+    void setBusHandler(BusHandler handler);
+    void setRequestListener(RequestListener listener);
+
+    // Ends the timer thread and drops the handlers; received bytes are still taken in, but
+    // nothing goes out any more. Idempotent; not from a handler.
+    void stop();
+
+    // Bytes from the host, in any pieces; incomplete frames wait for the rest. Malformed
+    // frames are counted and dropped. Ignored while off the bus.
+    void receive(std::span<const std::uint8_t> bytes);
+
+    // --- The unit's own side ---
+
+    // A change made on the unit: written like a knob turn (clamped, hooks, paired channel)
+    // and reported to the host with the stored value. BadDescriptor for an unknown index,
+    // Failure for a channel or element out of range; otherwise the write's status.
+    Tavo::Status changeParameter(std::uint16_t index, std::uint16_t channel, std::int32_t value,
+                                 std::uint16_t element = 0);
+    // A text parameter changed on the unit, element by element, with a terminating 0 when it
+    // is shorter than the parameter; each element is reported. Failure for a parameter that
+    // is no text or a text that does not fit.
+    Tavo::Status changeText(std::uint16_t index, std::uint16_t channel, std::string_view text);
+    // The stored value; none for an unknown parameter or an address out of range.
+    std::optional<std::int32_t> value(std::uint16_t index, std::uint16_t channel,
+                                      std::uint16_t element = 0) const;
+    // A text parameter's bytes up to the first 0.
+    std::string text(std::uint16_t index, std::uint16_t channel) const;
+    // The whole 1984-byte parameter image.
+    std::vector<std::uint8_t> image() const;
+    // The area's chunk image (all channels, current format); empty for an unknown area.
+    std::vector<std::uint8_t> areaImage(std::string_view area) const;
+    // Runs edit on the memory under the state lock; nothing is reported. edit must not call
+    // back into the simulator.
+    void editMemory(const std::function<void(ParameterMemory&)>& edit);
+
+    // A pad's sample on the unit: sets its SoundpadHash and SoundpadStatus (2, or 0 when
+    // empty) and reports both. False for a pad above 5 or a sample over 128 chunks.
+    bool setPadSample(std::size_t pad, std::vector<std::uint8_t> sample);
+    std::vector<std::uint8_t> padSample(std::size_t pad) const;
+
+    void setVersions(std::vector<std::pair<std::string, std::string>> versions);
+    std::vector<std::pair<std::string, std::string>> versions() const;
+    bool inUpdateMode() const;
+
+    // --- What it received and sent ---
+
+    std::vector<ReceivedRequest> received() const;
+    std::vector<std::int32_t> receivedKinds() const;
+    std::size_t receivedCount(std::int32_t kind) const;
+    // Waits until at least count requests of kind have arrived; false on timeout.
+    bool waitForReceived(std::int32_t kind, std::size_t count,
+                         std::chrono::milliseconds timeout) const;
+    // Frames from the host that did not decode.
+    std::size_t rejectedFrames() const;
+    // Forgets the log, the counts and the rejected frames.
+    void clearLog();
+
+    bool meterStreamOn() const;
+    std::chrono::milliseconds meterPeriod() const;
+    // Meter frames sent since construction; frame n carries MeterLevels::frame(n).
+    std::uint64_t meterFramesSent() const;
+    bool waitForMeterFrames(std::uint64_t count, std::chrono::milliseconds timeout) const;
+
+    // --- Test switches ---
+
+    // While silent the unit still takes everything in but sends nothing.
+    void setSilent(bool silent);
+    // The next frames that carry a checksum (dump, sample and long update replies) go out
+    // with it off by one.
+    void corruptChecksums(unsigned frames);
+    // Sent in front of every frame while set.
+    void setStrayBytes(std::vector<std::uint8_t> bytes);
+    // Output goes out in pieces of these sizes, in turn, across frame boundaries; none: in
+    // whole bursts.
+    void setPieceSizes(std::vector<std::size_t> sizes);
+    // Sends bytes as they stand (unless off the bus).
+    void sendRaw(std::span<const std::uint8_t> bytes);
+    // Leaves the bus: the meter stream, transfers and partial frames end, nothing goes in
+    // or out; the memory stays. returnToBus joins again, as a unit plugged in anew.
+    void dropOffBus();
+    void returnToBus();
+    bool onBus() const;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Outbox;
+
+    void handle(const KZ16Message& message, ReceivedRequest& request, Outbox& out);
+    void handleWrite(const KZ16Message& message, ReceivedRequest& request, Outbox& out);
+    void handleArea(const KZ16Message& message, ReceivedRequest& request);
+    void handleMeterControl(const KZ16Message& message);
+    void handleModelName(Outbox& out);
+    void handleSoundpadState(std::int32_t state, Outbox& out);
+    void handleSample(const KZ16Message& message, Outbox& out);
+    void storePadRecord(std::size_t pad, Outbox& out);
+    void setSoundpadIdle(Outbox& out);
+
+    std::optional<std::int32_t> read(std::uint16_t index, std::uint16_t channel,
+                                     std::uint16_t element) const;
+    // Frames go out only while on the bus and not silent.
+    void send(const KZ16Message& message, Outbox& out);
+    // Sends the stored value of an address (every channel for kAllChannels).
+    void report(std::uint16_t index, std::uint16_t channel, std::uint16_t element, Outbox& out);
+    void sendDump(Outbox& out);
+    void sendMeterFrame(Outbox& out);
+    void leaveBus(Outbox& out);
+    void joinBus(Outbox& out);
+    // Leaves the bus at once and joins again after the restart delay, in update mode or not.
+    void restart(bool updateMode);
+    void closeBurst(Outbox& out);
+    // Hands out to the output and bus handlers in order, releasing lock on the way, then
+    // tells the listener of out's requests.
+    void flush(std::unique_lock<std::mutex>& lock, Outbox& out);
+    void log(const ReceivedRequest& request);
+
+    void scheduleMeterFrame(Clock::time_point at, std::uint64_t stream);
+    void meterTick(Clock::time_point due, std::uint64_t stream);
+
+    const std::size_t m_logLimit;
+    const std::chrono::milliseconds m_restartDelay;
+    const std::chrono::milliseconds m_padTransferDelay;
+    const bool m_echoWrites;
+
+    mutable std::mutex m_mutex; // the state lock
+    mutable std::condition_variable m_progress;
+    // Guarded by m_mutex:
+    ParameterMemory m_memory;
+    std::vector<std::uint8_t> m_receiveBuffer;
+    std::vector<std::pair<std::string, std::string>> m_versions;
+    std::string m_modelName;
+    std::unique_ptr<PadSamples> m_pads;
+    std::unique_ptr<FirmwareUpdateTarget> m_update;
+    std::unique_ptr<OutputFaults> m_faults;
+    bool m_onBus = true;
+    bool m_updateMode = false;
+    bool m_silent = false;
+    bool m_meterOn = false;
+    std::chrono::milliseconds m_meterPeriod{0};
+    std::uint64_t m_meterStream = 0; // a new number for every stream started or ended
+    std::uint64_t m_meterFrames = 0;
+    std::uint64_t m_busSession = 0; // a new number whenever the unit leaves the bus
+    std::deque<ReceivedRequest> m_log;
+    std::map<std::int32_t, std::size_t> m_counts; // by kind
+    std::size_t m_rejected = 0;
+    std::shared_ptr<const RequestListener> m_listener;
+
+    std::mutex m_outputMutex; // the output lock; taken after m_mutex, never before
+    // Guarded by m_outputMutex:
+    OutputHandler m_output;
+    BusHandler m_bus;
+
+    std::unique_ptr<TaskTimer> m_timer; // last: its thread ends before the members go
+};
+
+} // namespace KZ16::Simulator

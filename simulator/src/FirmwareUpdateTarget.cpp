@@ -1,0 +1,212 @@
+#include "FirmwareUpdateTarget.h"
+
+#include "KZ16/KZ16Messages.h"
+#include "KZ16/SysExFrame.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace KZ16::Simulator {
+
+namespace {
+
+constexpr std::uint8_t Accepted = 0;
+constexpr std::uint8_t Refused = 1;
+
+// Section header fields (little-endian numbers, NUL-filled texts).
+constexpr std::size_t HeaderBytes = 84;
+constexpr std::size_t LengthAt = 4;
+constexpr std::size_t AreaAt = 24;
+constexpr std::size_t BlockSizeAt = 68;
+constexpr std::size_t VersionAt = 72;
+constexpr std::size_t TextBytes = 8;
+
+std::uint32_t readLittle32(const std::uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+template <typename T>
+std::unique_ptr<T> reply(std::uint8_t status) {
+    auto message = std::make_unique<T>();
+    message->status = status;
+    return message;
+}
+
+template <typename T>
+std::unique_ptr<T> sectorReply(std::uint8_t status, std::uint16_t sector) {
+    auto message = reply<T>(status);
+    message->sector = sector;
+    return message;
+}
+
+template <typename T>
+const T& as(const KZ16Message& message) {
+    return static_cast<const T&>(message);
+}
+
+} // namespace
+
+bool FirmwareUpdateTarget::Sector::ready() const {
+    return std::all_of(blocks.begin(), blocks.end(), [](bool received) { return received; });
+}
+
+bool FirmwareUpdateTarget::Sector::intact() const {
+    const std::uint32_t sum = std::accumulate(bytes.begin(), bytes.end(), std::uint32_t{checksum});
+    return (sum & 0xFF) == 0;
+}
+
+bool FirmwareUpdateTarget::handle(const KZ16Message& request, bool updateMode,
+                                  std::vector<Reply>& replies) {
+    switch (request.kind()) {
+    case KZ16MetadataRequestMessage::Kind:
+        replies.push_back(metadata(as<KZ16MetadataRequestMessage>(request).bytes, updateMode));
+        return true;
+    case KZ16ComplexMetadataRequestMessage::Kind:
+        replies.push_back(
+            reply<KZ16ComplexMetadataResponseMessage>(updateMode ? Accepted : Refused));
+        return true;
+    case KZ16SetTargetSectorRequestMessage::Kind: {
+        const auto& target = as<KZ16SetTargetSectorRequestMessage>(request);
+        replies.push_back(
+            updateMode ? setTarget(target.sector, target.size, target.checksum)
+                       : sectorReply<KZ16SetTargetSectorResponseMessage>(Refused, target.sector));
+        return true;
+    }
+    case KZ16GetTargetSectorRequestMessage::Kind: {
+        auto report = reply<KZ16GetTargetSectorResponseMessage>(m_sector ? Accepted : Refused);
+        report->sector =
+            m_sector ? m_sector->id : as<KZ16GetTargetSectorRequestMessage>(request).sector;
+        report->size = m_sector ? static_cast<std::uint32_t>(m_sector->bytes.size()) : 0;
+        report->checksum = m_sector ? m_sector->checksum : 0;
+        replies.push_back(std::move(report));
+        return true;
+    }
+    case KZ16UpdateDataRequestMessage::Kind: {
+        const auto& block = as<KZ16UpdateDataRequestMessage>(request);
+        if (updateMode) {
+            updateData(block.block, block.data, replies);
+        } else {
+            auto refused = reply<KZ16UpdateDataResponseMessage>(Refused);
+            refused->block = block.block;
+            replies.push_back(std::move(refused));
+        }
+        return true;
+    }
+    case KZ16EraseSectorRequestMessage::Kind:
+        replies.push_back(sectorReply<KZ16EraseSectorResponseMessage>(
+            updateMode ? Accepted : Refused, as<KZ16EraseSectorRequestMessage>(request).sector));
+        return true;
+    case KZ16ProgramSectorRequestMessage::Kind: {
+        const std::uint16_t id = as<KZ16ProgramSectorRequestMessage>(request).sector;
+        replies.push_back(
+            sectorReply<KZ16ProgramSectorResponseMessage>(updateMode ? program(id) : Refused, id));
+        return true;
+    }
+    case KZ16EraseAndProgramSectorRequestMessage::Kind: {
+        const std::uint16_t id = as<KZ16EraseAndProgramSectorRequestMessage>(request).sector;
+        replies.push_back(sectorReply<KZ16EraseAndProgramSectorResponseMessage>(
+            updateMode ? program(id) : Refused, id));
+        return true;
+    }
+    case KZ16NotifyChecksumRequestMessage::Kind:
+        replies.push_back(updateMode
+                              ? verify(as<KZ16NotifyChecksumRequestMessage>(request).checksum)
+                              : reply<KZ16VerifyChecksumResponseMessage>(Refused));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FirmwareUpdateTarget::reset() {
+    m_section.reset();
+    m_sector.reset();
+    m_verified.clear();
+}
+
+FirmwareUpdateTarget::Reply FirmwareUpdateTarget::metadata(const std::vector<std::uint8_t>& header,
+                                                           bool updateMode) {
+    m_sector.reset();
+    m_section.reset();
+    if (!updateMode || header.size() < HeaderBytes) {
+        return reply<KZ16MetadataResponseMessage>(Refused);
+    }
+    Section section;
+    section.area = SysEx::readText(header.data() + AreaAt, TextBytes);
+    section.version = SysEx::readText(header.data() + VersionAt, TextBytes);
+    section.length = readLittle32(header.data() + LengthAt);
+    section.blockSize = readLittle32(header.data() + BlockSizeAt);
+    if (section.blockSize == 0) {
+        return reply<KZ16MetadataResponseMessage>(Refused);
+    }
+    m_section = std::move(section);
+    return reply<KZ16MetadataResponseMessage>(Accepted);
+}
+
+FirmwareUpdateTarget::Reply FirmwareUpdateTarget::setTarget(std::uint16_t id, std::uint32_t size,
+                                                            std::uint8_t checksum) {
+    m_sector.reset();
+    // The host sends the low 16 bits of the sector size.
+    if (!m_section || size == 0 || size > 0xFFFF) {
+        return sectorReply<KZ16SetTargetSectorResponseMessage>(Refused, id);
+    }
+    Sector sector;
+    sector.id = id;
+    sector.checksum = checksum;
+    sector.bytes.assign(size, 0);
+    sector.blocks.assign((size + m_section->blockSize - 1) / m_section->blockSize, false);
+    m_sector = std::move(sector);
+    return sectorReply<KZ16SetTargetSectorResponseMessage>(Accepted, id);
+}
+
+void FirmwareUpdateTarget::updateData(std::uint16_t block, const std::vector<std::uint8_t>& data,
+                                      std::vector<Reply>& replies) {
+    auto answer = reply<KZ16UpdateDataResponseMessage>(Refused);
+    answer->block = block;
+    if (!m_sector || block >= m_sector->blocks.size()) {
+        replies.push_back(std::move(answer));
+        return;
+    }
+    // The block's bytes, without the zero padding of the 7-bit packing.
+    const std::size_t at = std::size_t{block} * m_section->blockSize;
+    const std::size_t length =
+        std::min({std::size_t{m_section->blockSize}, m_sector->bytes.size() - at, data.size()});
+    std::copy_n(data.begin(), length, m_sector->bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    const bool wasReady = m_sector->ready();
+    m_sector->blocks[block] = true;
+    answer->status = Accepted;
+    replies.push_back(std::move(answer));
+    if (!wasReady && m_sector->ready()) {
+        auto report =
+            reply<KZ16GetTargetSectorResponseMessage>(m_sector->intact() ? Accepted : Refused);
+        report->sector = m_sector->id;
+        report->size = static_cast<std::uint32_t>(m_sector->bytes.size());
+        report->checksum = m_sector->checksum;
+        replies.push_back(std::move(report));
+    }
+}
+
+std::uint8_t FirmwareUpdateTarget::program(std::uint16_t id) {
+    if (!m_sector || m_sector->id != id || !m_sector->ready() || !m_sector->intact()) {
+        return Refused;
+    }
+    m_section->sum =
+        std::accumulate(m_sector->bytes.begin(), m_sector->bytes.end(), m_section->sum);
+    m_section->programmed += static_cast<std::uint32_t>(m_sector->bytes.size());
+    m_sector.reset();
+    return Accepted;
+}
+
+FirmwareUpdateTarget::Reply FirmwareUpdateTarget::verify(std::uint8_t checksum) {
+    m_sector.reset();
+    if (!m_section || m_section->programmed != m_section->length ||
+        ((m_section->sum + checksum) & 0xFF) != 0) {
+        m_section.reset();
+        return reply<KZ16VerifyChecksumResponseMessage>(Refused);
+    }
+    m_verified[m_section->area] = m_section->version;
+    m_section.reset();
+    return reply<KZ16VerifyChecksumResponseMessage>(Accepted);
+}
+
+} // namespace KZ16::Simulator

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "KZ16/KZ16SampleDataMessage.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace KZ16::Simulator {
+
+// The six pad samples of the simulated unit and the upload it is receiving. Not thread-safe;
+// the simulator's mutex guards it.
+class PadSamples {
+public:
+    static constexpr std::size_t kPadCount = 6;
+    // A sample travels in at most 128 chunks (the chunk counter has 7 bits).
+    static constexpr std::size_t kMaxSampleBytes = 128 * KZ16SampleDataMessage::MaxChunkBytes;
+
+    // The unit's SoundpadHash of a sample: the byte sum, kept to 31 bits.
+    static std::int32_t hashOf(std::span<const std::uint8_t> sample);
+
+    // False for a pad out of range or a sample too long to travel.
+    bool set(std::size_t pad, std::vector<std::uint8_t> sample);
+    // Empty for a pad out of range.
+    std::vector<std::uint8_t> sample(std::size_t pad) const;
+
+    // The sample of pad as the chunks the unit sends; none for an empty pad.
+    std::vector<std::unique_ptr<KZ16SampleDataMessage>> chunks(std::size_t pad) const;
+
+    // Waits for a new sample of pad; a pad out of range receives nothing.
+    void beginUpload(std::size_t pad);
+    void cancelUpload();
+    // Takes one chunk of the upload: chunk 0 starts the sample with its total size, a later
+    // chunk of another total is ignored, bytes past the total (the packing's padding) are
+    // dropped. When the sample is complete it replaces the pad's and the pad is returned.
+    std::optional<std::size_t> receive(const KZ16SampleDataMessage& chunk);
+
+private:
+    std::array<std::vector<std::uint8_t>, kPadCount> m_samples;
+    std::optional<std::size_t> m_uploadPad;
+    std::uint32_t m_uploadTotal = 0;
+    bool m_uploadStarted = false;
+    std::vector<std::uint8_t> m_upload;
+};
+
+} // namespace KZ16::Simulator

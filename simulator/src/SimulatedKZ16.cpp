@@ -1,0 +1,730 @@
+#include "KZ16/Simulator/SimulatedKZ16.h"
+
+#include "FirmwareUpdateTarget.h"
+#include "OutputFaults.h"
+#include "PadSamples.h"
+#include "TaskTimer.h"
+
+#include "KZ16/KZ16Messages.h"
+#include "KZ16/ParameterChunkImage.h"
+#include "KZ16/ParameterIndex.h"
+#include "KZ16/Simulator/DeviceMessageTranslator.h"
+#include "KZ16/Simulator/MeterLevels.h"
+#include "KZ16/SysExFrameCutter.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace KZ16::Simulator {
+
+namespace {
+
+using namespace std::chrono_literals;
+using Tavo::Status;
+namespace Index = ParameterIndex;
+
+constexpr std::int32_t SoundpadIdle = 1;
+constexpr std::int32_t SoundpadDownload = 3; // the unit sends a pad
+constexpr std::int32_t SoundpadUpload = 4;   // the unit receives a pad
+constexpr std::int32_t PadStatusEmpty = 0;
+constexpr std::int32_t PadStatusReady = 2;
+constexpr std::chrono::milliseconds DefaultMeterPeriod{50};
+
+// The unit's area numbers of the areas a host may replace; 1 is its live state.
+struct AreaNumber {
+    std::uint32_t number;
+    const char* name;
+};
+constexpr std::array<AreaNumber, 13> AreaNumbers = {{
+    {1, "Comm"},
+    {2, "Scene"},
+    {4, "CH1SimpleLib"},
+    {5, "CH1VoiceLib"},
+    {6, "CH1VoiceVTLib"},
+    {7, "CH1MILib"},
+    {8, "CH2VoiceLib"},
+    {9, "CH2MILib"},
+    {10, "CH2MIAmpLib"},
+    {11, "FX1Lib"},
+    {12, "FX2Lib"},
+    {13, "SPFXLib"},
+    {14, "SPLib"},
+}};
+
+const MemoryArea* areaOfNumber(std::uint32_t number) {
+    const auto found = std::find_if(AreaNumbers.begin(), AreaNumbers.end(),
+                                    [&](const AreaNumber& area) { return area.number == number; });
+    return found == AreaNumbers.end() ? nullptr : ParameterMemory::findArea(found->name);
+}
+
+std::string upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+template <typename T>
+const T& as(const KZ16Message& message) {
+    return static_cast<const T&>(message);
+}
+
+} // namespace
+
+// What one handling step sends, in order: frames gathered into bursts and bus changes.
+struct SimulatedKZ16::Outbox {
+    struct Step {
+        std::vector<std::uint8_t> bytes;
+        std::optional<bool> bus;
+    };
+    std::vector<std::uint8_t> burst; // frames not cut into pieces yet
+    std::vector<Step> steps;
+    std::vector<ReceivedRequest> requests; // for the listener
+};
+
+SimulatedKZ16::SimulatedKZ16(SimulatorOptions options)
+    : m_logLimit(std::max<std::size_t>(options.logLimit, 1))
+    , m_restartDelay(options.restartDelay)
+    , m_padTransferDelay(options.padTransferDelay)
+    , m_echoWrites(options.echoWrites)
+    , m_versions(std::move(options.versions))
+    , m_modelName(std::move(options.modelName))
+    , m_pads(std::make_unique<PadSamples>())
+    , m_update(std::make_unique<FirmwareUpdateTarget>())
+    , m_faults(std::make_unique<OutputFaults>())
+    , m_timer(std::make_unique<TaskTimer>()) {
+    m_memory.write(0, SoundpadIdle, findDescriptor(Index::SystemSoundpadState), 0);
+}
+
+SimulatedKZ16::~SimulatedKZ16() {
+    stop();
+}
+
+void SimulatedKZ16::setOutputHandler(OutputHandler handler) {
+    std::lock_guard lock(m_outputMutex);
+    std::swap(m_output, handler);
+}
+
+void SimulatedKZ16::setBusHandler(BusHandler handler) {
+    std::lock_guard lock(m_outputMutex);
+    std::swap(m_bus, handler);
+}
+
+void SimulatedKZ16::setRequestListener(RequestListener listener) {
+    auto shared = listener ? std::make_shared<const RequestListener>(std::move(listener)) : nullptr;
+    std::lock_guard lock(m_mutex);
+    m_listener = std::move(shared);
+}
+
+void SimulatedKZ16::stop() {
+    m_timer->stop();
+    OutputHandler output;
+    BusHandler bus;
+    {
+        std::lock_guard lock(m_outputMutex);
+        std::swap(m_output, output);
+        std::swap(m_bus, bus);
+    }
+    std::lock_guard lock(m_mutex);
+    m_listener.reset();
+}
+
+void SimulatedKZ16::receive(std::span<const std::uint8_t> bytes) {
+    std::unique_lock lock(m_mutex);
+    if (!m_onBus) {
+        return;
+    }
+    m_receiveBuffer.insert(m_receiveBuffer.end(), bytes.begin(), bytes.end());
+    Outbox out;
+    {
+        SysEx::SysExFrameCutter cutter(m_receiveBuffer);
+        for (auto frame = cutter.next(); !frame.empty(); frame = cutter.next()) {
+            std::unique_ptr<Tavo::Communication::AbstractMessage> message;
+            if (Tavo::failed(DeviceMessageTranslator::decodeFrame(frame, message))) {
+                ++m_rejected;
+                continue;
+            }
+            if (!message) {
+                continue;
+            }
+            ReceivedRequest request;
+            request.kind = message->kind();
+            handle(static_cast<const KZ16Message&>(*message), request, out);
+            log(request);
+            out.requests.push_back(request);
+        }
+    }
+    flush(lock, out);
+}
+
+void SimulatedKZ16::handle(const KZ16Message& message, ReceivedRequest& request, Outbox& out) {
+    switch (message.kind()) {
+    case KZ16SyncRequestMessage::Kind:
+        sendDump(out);
+        break;
+    case KZ16WriteParamMessage::Kind:
+        handleWrite(message, request, out);
+        break;
+    case KZ16TxMeterDataControlMessage::Kind:
+        handleMeterControl(message);
+        break;
+    case KZ16WriteParamsMessage::Kind:
+        handleArea(message, request);
+        break;
+    case KZ16SampleDataMessage::Kind:
+        handleSample(message, out);
+        break;
+    case KZ16FirmwareVersionRequestMessage::Kind:
+        if (!m_versions.empty()) {
+            KZ16FirmwareVersionResponseMessage response;
+            response.versions = m_versions;
+            send(response, out);
+        }
+        break;
+    case KZ16ModelNameRequestMessage::Kind:
+        handleModelName(out);
+        break;
+    case KZ16UpdateModeRequestMessage::Kind:
+        if (m_updateMode) {
+            send(KZ16UpdateModeResponseMessage{}, out);
+        } else {
+            restart(true);
+        }
+        break;
+    case KZ16RebootRequestMessage::Kind:
+        restart(false);
+        break;
+    default: {
+        // Keep-alives and the sample download request are only logged.
+        std::vector<FirmwareUpdateTarget::Reply> replies;
+        m_update->handle(message, m_updateMode, replies);
+        for (const auto& reply : replies) {
+            send(*reply, out);
+        }
+        break;
+    }
+    }
+}
+
+void SimulatedKZ16::handleWrite(const KZ16Message& message, ReceivedRequest& request, Outbox& out) {
+    const auto& write = as<KZ16WriteParamMessage>(message);
+    request.index = write.index;
+    request.channel = static_cast<std::uint16_t>(write.channel);
+    request.element = static_cast<std::uint16_t>(write.element);
+    request.value = static_cast<std::int32_t>(write.value);
+    const ParameterDescriptor* descriptor = findDescriptor(request.index);
+    std::int32_t stored = 0;
+    request.applied =
+        descriptor && Tavo::succeeded(m_memory.write(request.element, request.value, descriptor,
+                                                     request.channel, &stored));
+    if (!request.applied) {
+        return;
+    }
+    // The sound-pad state is always announced: the host waits for it.
+    if (m_echoWrites || request.index == Index::SystemSoundpadState) {
+        report(request.index, request.channel, request.element, out);
+    }
+    if (request.index == Index::SystemSoundpadState) {
+        handleSoundpadState(stored, out);
+    }
+}
+
+void SimulatedKZ16::handleArea(const KZ16Message& message, ReceivedRequest& request) {
+    const auto& write = as<KZ16WriteParamsMessage>(message);
+    request.area = write.areaNumber;
+    const MemoryArea* area = areaOfNumber(write.areaNumber);
+    request.applied = area && Tavo::succeeded(ParameterChunkImage::importChunk(
+                                  m_memory, *area, write.data, ParameterChunkImage::kAllChannels));
+}
+
+void SimulatedKZ16::handleMeterControl(const KZ16Message& message) {
+    const auto& control = as<KZ16TxMeterDataControlMessage>(message);
+    ++m_meterStream;
+    m_meterOn = control.enabled != 0;
+    if (!m_meterOn) {
+        return;
+    }
+    m_meterPeriod =
+        control.setting != 0 ? std::chrono::milliseconds(control.setting) : DefaultMeterPeriod;
+    scheduleMeterFrame(Clock::now() + m_meterPeriod, m_meterStream);
+}
+
+void SimulatedKZ16::handleModelName(Outbox& out) {
+    KZ16ModelNameResponseMessage response;
+    response.modelName = m_modelName;
+    send(response, out);
+    // Restarted into update mode, the unit is ready once the host knows who it is.
+    if (m_updateMode) {
+        send(KZ16UpdateModeResponseMessage{}, out);
+    }
+}
+
+void SimulatedKZ16::handleSoundpadState(std::int32_t state, Outbox& out) {
+    const std::int32_t code = state & 0xFF;
+    const auto pad = static_cast<std::size_t>((state >> 8) & 0xFF);
+    if (code != SoundpadUpload) {
+        m_pads->cancelUpload();
+    }
+    if (code == SoundpadUpload) {
+        if (pad < PadSamples::kPadCount) {
+            m_pads->beginUpload(pad);
+        } else {
+            setSoundpadIdle(out);
+        }
+    } else if (code == SoundpadDownload) {
+        const std::uint64_t session = m_busSession;
+        m_timer->post(Clock::now() + m_padTransferDelay, [this, state, pad, session] {
+            std::unique_lock lock(m_mutex);
+            if (session != m_busSession || read(Index::SystemSoundpadState, 0, 0) != state) {
+                return;
+            }
+            Outbox out;
+            for (const auto& chunk : m_pads->chunks(pad)) {
+                send(*chunk, out);
+            }
+            setSoundpadIdle(out);
+            flush(lock, out);
+        });
+    }
+}
+
+void SimulatedKZ16::handleSample(const KZ16Message& message, Outbox& out) {
+    const std::optional<std::size_t> pad = m_pads->receive(as<KZ16SampleDataMessage>(message));
+    if (pad) {
+        storePadRecord(*pad, out);
+        setSoundpadIdle(out);
+    }
+}
+
+void SimulatedKZ16::storePadRecord(std::size_t pad, Outbox& out) {
+    const std::vector<std::uint8_t> sample = m_pads->sample(pad);
+    const auto channel = static_cast<std::uint16_t>(pad);
+    m_memory.write(0, PadSamples::hashOf(sample), findDescriptor(Index::SoundpadHash), channel);
+    m_memory.write(0, sample.empty() ? PadStatusEmpty : PadStatusReady,
+                   findDescriptor(Index::SoundpadStatus), channel);
+    report(Index::SoundpadHash, channel, 0, out);
+    report(Index::SoundpadStatus, channel, 0, out);
+}
+
+void SimulatedKZ16::setSoundpadIdle(Outbox& out) {
+    m_memory.write(0, SoundpadIdle, findDescriptor(Index::SystemSoundpadState), 0);
+    report(Index::SystemSoundpadState, 0, 0, out);
+}
+
+void SimulatedKZ16::send(const KZ16Message& message, Outbox& out) {
+    if (!m_onBus || m_silent) {
+        return;
+    }
+    std::vector<std::uint8_t> frame;
+    if (Tavo::succeeded(DeviceMessageTranslator().encode(message, frame))) {
+        m_faults->addFrame(out.burst, frame);
+    }
+}
+
+void SimulatedKZ16::report(std::uint16_t index, std::uint16_t channel, std::uint16_t element,
+                           Outbox& out) {
+    const ParameterDescriptor* descriptor = findDescriptor(index);
+    const Status channels = ParameterMemory::channelCount(descriptor);
+    if (Tavo::failed(channels)) {
+        return;
+    }
+    const bool all = channel == ParameterMemory::kAllChannels;
+    for (std::uint16_t c = all ? 0 : channel; c < (all ? channels : channel + 1); ++c) {
+        std::int32_t stored = 0;
+        if (Tavo::failed(
+                m_memory.query(ParameterMemory::Query::Value, element, descriptor, c, stored))) {
+            continue;
+        }
+        KZ16WriteParamMessage change;
+        change.index = index;
+        change.channel = c;
+        change.element = element;
+        change.value = static_cast<std::uint32_t>(stored);
+        send(change, out);
+    }
+}
+
+void SimulatedKZ16::sendDump(Outbox& out) {
+    const MemoryArea& comm = *ParameterMemory::findArea("Comm");
+    std::size_t size = 0;
+    if (Tavo::failed(ParameterChunkImage::exportedSize(m_memory, comm,
+                                                       ParameterChunkImage::kFormatVersion,
+                                                       ParameterChunkImage::kAllChannels, size))) {
+        return;
+    }
+    KZ16SyncResponseMessage dump;
+    dump.areaNumber = 1;
+    dump.data.resize(size);
+    if (Tavo::succeeded(
+            ParameterChunkImage::exportChunk(m_memory, comm, 0, ParameterChunkImage::kFormatVersion,
+                                             ParameterChunkImage::kAllChannels, dump.data))) {
+        send(dump, out);
+    }
+}
+
+void SimulatedKZ16::sendMeterFrame(Outbox& out) {
+    if (m_silent) {
+        return;
+    }
+    KZ16MeterDataIndicationMessage meters;
+    meters.count = MeterLevels::kMeterCount;
+    meters.values = MeterLevels::frame(m_meterFrames);
+    send(meters, out);
+    ++m_meterFrames;
+    m_progress.notify_all();
+}
+
+void SimulatedKZ16::scheduleMeterFrame(Clock::time_point at, std::uint64_t stream) {
+    m_timer->post(at, [this, at, stream] { meterTick(at, stream); });
+}
+
+void SimulatedKZ16::meterTick(Clock::time_point due, std::uint64_t stream) {
+    std::unique_lock lock(m_mutex);
+    if (stream != m_meterStream || !m_meterOn || !m_onBus) {
+        return;
+    }
+    Outbox out;
+    sendMeterFrame(out);
+    // A late tick is not caught up with a burst of frames.
+    scheduleMeterFrame(std::max(due + m_meterPeriod, Clock::now()), stream);
+    flush(lock, out);
+}
+
+void SimulatedKZ16::restart(bool updateMode) {
+    m_timer->post(Clock::now(), [this] {
+        std::unique_lock lock(m_mutex);
+        Outbox out;
+        leaveBus(out);
+        flush(lock, out);
+    });
+    m_timer->post(Clock::now() + m_restartDelay, [this, updateMode] {
+        std::unique_lock lock(m_mutex);
+        if (!updateMode) {
+            // The new firmware reports the versions of the sections it verified.
+            for (const auto& [area, version] : m_update->verifiedVersions()) {
+                const auto found =
+                    std::find_if(m_versions.begin(), m_versions.end(), [&](const auto& record) {
+                        return upper(record.first) == upper(area);
+                    });
+                if (found != m_versions.end()) {
+                    found->second = version;
+                } else {
+                    m_versions.emplace_back(area, version);
+                }
+            }
+            m_update->reset();
+        }
+        m_updateMode = updateMode;
+        Outbox out;
+        joinBus(out);
+        flush(lock, out);
+    });
+}
+
+void SimulatedKZ16::leaveBus(Outbox& out) {
+    if (!m_onBus) {
+        return;
+    }
+    closeBurst(out);
+    m_onBus = false;
+    ++m_busSession;
+    ++m_meterStream;
+    m_meterOn = false;
+    m_receiveBuffer.clear();
+    m_pads->cancelUpload();
+    m_memory.write(0, SoundpadIdle, findDescriptor(Index::SystemSoundpadState), 0);
+    out.steps.push_back({{}, false});
+}
+
+void SimulatedKZ16::joinBus(Outbox& out) {
+    if (m_onBus) {
+        return;
+    }
+    m_onBus = true;
+    out.steps.push_back({{}, true});
+}
+
+void SimulatedKZ16::closeBurst(Outbox& out) {
+    for (auto& piece : m_faults->cut(std::move(out.burst))) {
+        out.steps.push_back({std::move(piece), std::nullopt});
+    }
+    out.burst.clear();
+}
+
+void SimulatedKZ16::flush(std::unique_lock<std::mutex>& lock, Outbox& out) {
+    closeBurst(out);
+    const auto listener = out.requests.empty() ? nullptr : m_listener;
+    std::unique_lock outputLock(m_outputMutex);
+    lock.unlock();
+    for (const Outbox::Step& step : out.steps) {
+        if (step.bus) {
+            if (m_bus) {
+                m_bus(*step.bus);
+            }
+        } else if (m_output) {
+            m_output(step.bytes);
+        }
+    }
+    outputLock.unlock();
+    if (listener) {
+        for (const ReceivedRequest& request : out.requests) {
+            (*listener)(request);
+        }
+    }
+}
+
+void SimulatedKZ16::log(const ReceivedRequest& request) {
+    m_log.push_back(request);
+    if (m_log.size() > m_logLimit) {
+        m_log.pop_front();
+    }
+    ++m_counts[request.kind];
+    m_progress.notify_all();
+}
+
+Status SimulatedKZ16::changeParameter(std::uint16_t index, std::uint16_t channel,
+                                      std::int32_t value, std::uint16_t element) {
+    std::unique_lock lock(m_mutex);
+    const ParameterDescriptor* descriptor = findDescriptor(index);
+    if (!descriptor) {
+        return ParameterMemoryStatus::BadDescriptor;
+    }
+    const Status status = m_memory.write(element, value, descriptor, channel);
+    if (Tavo::failed(status)) {
+        return status;
+    }
+    Outbox out;
+    report(index, channel, element, out);
+    flush(lock, out);
+    return status;
+}
+
+Status SimulatedKZ16::changeText(std::uint16_t index, std::uint16_t channel,
+                                 std::string_view text) {
+    std::unique_lock lock(m_mutex);
+    const ParameterDescriptor* descriptor = findDescriptor(index);
+    if (!descriptor || !descriptor->isArray() || text.size() > descriptor->elementCount()) {
+        return ParameterMemoryStatus::Failure;
+    }
+    const std::size_t length = std::min<std::size_t>(text.size() + 1, descriptor->elementCount());
+    Status result = ParameterMemoryStatus::Unchanged;
+    Outbox out;
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto element = static_cast<std::uint16_t>(i);
+        const std::int32_t byte = i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+        const Status status = m_memory.write(element, byte, descriptor, channel);
+        if (Tavo::failed(status)) {
+            return status;
+        }
+        result = std::max(result, status);
+        report(index, channel, element, out);
+    }
+    flush(lock, out);
+    return result;
+}
+
+std::optional<std::int32_t> SimulatedKZ16::value(std::uint16_t index, std::uint16_t channel,
+                                                 std::uint16_t element) const {
+    std::lock_guard lock(m_mutex);
+    return read(index, channel, element);
+}
+
+std::optional<std::int32_t> SimulatedKZ16::read(std::uint16_t index, std::uint16_t channel,
+                                                std::uint16_t element) const {
+    std::int32_t stored = 0;
+    if (Tavo::failed(m_memory.query(ParameterMemory::Query::Value, element, findDescriptor(index),
+                                    channel, stored))) {
+        return std::nullopt;
+    }
+    return stored;
+}
+
+std::string SimulatedKZ16::text(std::uint16_t index, std::uint16_t channel) const {
+    std::lock_guard lock(m_mutex);
+    std::string text;
+    const ParameterDescriptor* descriptor = findDescriptor(index);
+    for (std::uint16_t element = 0; descriptor && element < descriptor->elementCount(); ++element) {
+        std::int32_t byte = 0;
+        if (Tavo::failed(m_memory.query(ParameterMemory::Query::Value, element, descriptor, channel,
+                                        byte)) ||
+            byte == 0) {
+            break;
+        }
+        text.push_back(static_cast<char>(byte));
+    }
+    return text;
+}
+
+std::vector<std::uint8_t> SimulatedKZ16::image() const {
+    std::lock_guard lock(m_mutex);
+    const auto image = m_memory.image();
+    return {image.begin(), image.end()};
+}
+
+std::vector<std::uint8_t> SimulatedKZ16::areaImage(std::string_view name) const {
+    std::lock_guard lock(m_mutex);
+    const MemoryArea* area = ParameterMemory::findArea(name);
+    std::size_t size = 0;
+    if (!area || Tavo::failed(ParameterChunkImage::exportedSize(
+                     m_memory, *area, ParameterChunkImage::kFormatVersion,
+                     ParameterChunkImage::kAllChannels, size))) {
+        return {};
+    }
+    std::vector<std::uint8_t> bytes(size);
+    if (Tavo::failed(ParameterChunkImage::exportChunk(m_memory, *area, 0,
+                                                      ParameterChunkImage::kFormatVersion,
+                                                      ParameterChunkImage::kAllChannels, bytes))) {
+        return {};
+    }
+    return bytes;
+}
+
+void SimulatedKZ16::editMemory(const std::function<void(ParameterMemory&)>& edit) {
+    std::lock_guard lock(m_mutex);
+    edit(m_memory);
+}
+
+bool SimulatedKZ16::setPadSample(std::size_t pad, std::vector<std::uint8_t> sample) {
+    std::unique_lock lock(m_mutex);
+    if (!m_pads->set(pad, std::move(sample))) {
+        return false;
+    }
+    Outbox out;
+    storePadRecord(pad, out);
+    flush(lock, out);
+    return true;
+}
+
+std::vector<std::uint8_t> SimulatedKZ16::padSample(std::size_t pad) const {
+    std::lock_guard lock(m_mutex);
+    return m_pads->sample(pad);
+}
+
+void SimulatedKZ16::setVersions(std::vector<std::pair<std::string, std::string>> versions) {
+    std::lock_guard lock(m_mutex);
+    m_versions = std::move(versions);
+}
+
+std::vector<std::pair<std::string, std::string>> SimulatedKZ16::versions() const {
+    std::lock_guard lock(m_mutex);
+    return m_versions;
+}
+
+bool SimulatedKZ16::inUpdateMode() const {
+    std::lock_guard lock(m_mutex);
+    return m_updateMode;
+}
+
+std::vector<ReceivedRequest> SimulatedKZ16::received() const {
+    std::lock_guard lock(m_mutex);
+    return {m_log.begin(), m_log.end()};
+}
+
+std::vector<std::int32_t> SimulatedKZ16::receivedKinds() const {
+    std::lock_guard lock(m_mutex);
+    std::vector<std::int32_t> kinds;
+    kinds.reserve(m_log.size());
+    for (const ReceivedRequest& request : m_log) {
+        kinds.push_back(request.kind);
+    }
+    return kinds;
+}
+
+std::size_t SimulatedKZ16::receivedCount(std::int32_t kind) const {
+    std::lock_guard lock(m_mutex);
+    const auto found = m_counts.find(kind);
+    return found == m_counts.end() ? 0 : found->second;
+}
+
+bool SimulatedKZ16::waitForReceived(std::int32_t kind, std::size_t count,
+                                    std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(m_mutex);
+    return m_progress.wait_for(lock, timeout, [&] {
+        const auto found = m_counts.find(kind);
+        return found != m_counts.end() && found->second >= count;
+    });
+}
+
+std::size_t SimulatedKZ16::rejectedFrames() const {
+    std::lock_guard lock(m_mutex);
+    return m_rejected;
+}
+
+void SimulatedKZ16::clearLog() {
+    std::lock_guard lock(m_mutex);
+    m_log.clear();
+    m_counts.clear();
+    m_rejected = 0;
+}
+
+bool SimulatedKZ16::meterStreamOn() const {
+    std::lock_guard lock(m_mutex);
+    return m_meterOn;
+}
+
+std::chrono::milliseconds SimulatedKZ16::meterPeriod() const {
+    std::lock_guard lock(m_mutex);
+    return m_meterPeriod;
+}
+
+std::uint64_t SimulatedKZ16::meterFramesSent() const {
+    std::lock_guard lock(m_mutex);
+    return m_meterFrames;
+}
+
+bool SimulatedKZ16::waitForMeterFrames(std::uint64_t count,
+                                       std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(m_mutex);
+    return m_progress.wait_for(lock, timeout, [&] { return m_meterFrames >= count; });
+}
+
+void SimulatedKZ16::setSilent(bool silent) {
+    std::lock_guard lock(m_mutex);
+    m_silent = silent;
+}
+
+void SimulatedKZ16::corruptChecksums(unsigned frames) {
+    std::lock_guard lock(m_mutex);
+    m_faults->corruptChecksums(frames);
+}
+
+void SimulatedKZ16::setStrayBytes(std::vector<std::uint8_t> bytes) {
+    std::lock_guard lock(m_mutex);
+    m_faults->setStrayBytes(std::move(bytes));
+}
+
+void SimulatedKZ16::setPieceSizes(std::vector<std::size_t> sizes) {
+    std::lock_guard lock(m_mutex);
+    m_faults->setPieceSizes(std::move(sizes));
+}
+
+void SimulatedKZ16::sendRaw(std::span<const std::uint8_t> bytes) {
+    std::unique_lock lock(m_mutex);
+    if (!m_onBus || bytes.empty()) {
+        return;
+    }
+    Outbox out;
+    out.steps.push_back({{bytes.begin(), bytes.end()}, std::nullopt});
+    flush(lock, out);
+}
+
+void SimulatedKZ16::dropOffBus() {
+    std::unique_lock lock(m_mutex);
+    Outbox out;
+    leaveBus(out);
+    flush(lock, out);
+}
+
+void SimulatedKZ16::returnToBus() {
+    std::unique_lock lock(m_mutex);
+    Outbox out;
+    joinBus(out);
+    flush(lock, out);
+}
+
+bool SimulatedKZ16::onBus() const {
+    std::lock_guard lock(m_mutex);
+    return m_onBus;
+}
+
+} // namespace KZ16::Simulator

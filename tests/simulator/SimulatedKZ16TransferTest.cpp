@@ -1,0 +1,270 @@
+#include "SimulatorTestSupport.h"
+
+#include "KZ16/ParameterIndex.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <numeric>
+
+namespace {
+
+using namespace KZ16;
+using namespace KZ16::SimulatorTesting;
+namespace Index = KZ16::ParameterIndex;
+
+Bytes pattern(std::size_t size, unsigned seed) {
+    Bytes bytes(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(i * seed + 17);
+    }
+    return bytes;
+}
+
+std::int32_t byteSum(const Bytes& bytes) {
+    return static_cast<std::int32_t>(std::accumulate(bytes.begin(), bytes.end(), 0u) & 0x7FFFFFFF);
+}
+
+std::uint8_t twosComplement(const Bytes& bytes) {
+    return static_cast<std::uint8_t>(-std::accumulate(bytes.begin(), bytes.end(), 0u) & 0xFF);
+}
+
+class SimulatedKZ16PadTest : public ::testing::Test {
+protected:
+    SimulatedKZ16 kz16{quickOptions()};
+    HostEnd host{kz16};
+};
+
+TEST_F(SimulatedKZ16PadTest, SendsARequestedPadAndReturnsToIdle) {
+    const Bytes sample = pattern(20000, 7);
+    ASSERT_TRUE(kz16.setPadSample(2, sample));
+    EXPECT_EQ(
+        host.all<KZ16WriteParamMessage>(),
+        (std::vector<KZ16WriteParamMessage>{paramWrite(Index::SoundpadHash, 2, byteSum(sample)),
+                                            paramWrite(Index::SoundpadStatus, 2, 2)}));
+    host.clear();
+
+    sendTo(kz16, paramWrite(Index::SystemSoundpadState, 0, (2 << 8) | 3));
+
+    ASSERT_TRUE(host.waitFor<KZ16WriteParamMessage>(2));
+    const auto messages = host.messages();
+    ASSERT_EQ(messages.size(), 5u);
+    EXPECT_EQ(static_cast<const KZ16WriteParamMessage&>(*messages[0]),
+              paramWrite(Index::SystemSoundpadState, 0, (2 << 8) | 3));
+    Bytes received;
+    const std::size_t sizes[] = {7168, 7168, 5664};
+    for (std::size_t chunk = 0; chunk < 3; ++chunk) {
+        ASSERT_EQ(messages[1 + chunk]->kind(), KZ16SampleDataMessage::Kind);
+        const auto& data = static_cast<const KZ16SampleDataMessage&>(*messages[1 + chunk]);
+        EXPECT_EQ(data.pad, 2);
+        EXPECT_EQ(data.chunk, chunk);
+        EXPECT_EQ(data.totalSize, 20000u);
+        EXPECT_EQ(data.data.size(), (sizes[chunk] + 6) / 7 * 7);
+        received.insert(received.end(), data.data.begin(), data.data.begin() + sizes[chunk]);
+    }
+    EXPECT_EQ(received, sample);
+    EXPECT_EQ(static_cast<const KZ16WriteParamMessage&>(*messages[4]),
+              paramWrite(Index::SystemSoundpadState, 0, 1));
+}
+
+TEST_F(SimulatedKZ16PadTest, TakesAnUploadedPadAndReportsItsHash) {
+    const Bytes sample = pattern(20000, 11);
+    sendTo(kz16, paramWrite(Index::SystemSoundpadState, 0, (4 << 8) | 4));
+    ASSERT_EQ(host.all<KZ16WriteParamMessage>(), std::vector<KZ16WriteParamMessage>{paramWrite(
+                                                     Index::SystemSoundpadState, 0, (4 << 8) | 4)});
+    host.clear();
+
+    for (std::size_t at = 0, chunk = 0; at < sample.size(); at += 7168, ++chunk) {
+        KZ16SampleDataMessage data;
+        data.pad = 4;
+        data.chunk = static_cast<std::uint8_t>(chunk);
+        data.totalSize = static_cast<std::uint32_t>(sample.size());
+        data.data.assign(sample.begin() + at,
+                         sample.begin() + std::min<std::size_t>(at + 7168, sample.size()));
+        EXPECT_TRUE(host.bytes().empty());
+        sendTo(kz16, data);
+    }
+
+    EXPECT_EQ(kz16.padSample(4), sample);
+    EXPECT_EQ(kz16.value(Index::SoundpadHash, 4), byteSum(sample));
+    EXPECT_EQ(
+        host.all<KZ16WriteParamMessage>(),
+        (std::vector<KZ16WriteParamMessage>{paramWrite(Index::SoundpadHash, 4, byteSum(sample)),
+                                            paramWrite(Index::SoundpadStatus, 4, 2),
+                                            paramWrite(Index::SystemSoundpadState, 0, 1)}));
+}
+
+TEST_F(SimulatedKZ16PadTest, IgnoresSampleDataItDidNotAskFor) {
+    KZ16SampleDataMessage data;
+    data.pad = 1;
+    data.totalSize = 7;
+    data.data = pattern(7, 3);
+    sendTo(kz16, data);
+    sendTo(kz16, paramWrite(Index::SystemSoundpadState, 0, (1 << 8) | 4));
+    data.chunk = 1; // no first chunk
+    sendTo(kz16, data);
+
+    EXPECT_TRUE(kz16.padSample(1).empty());
+    EXPECT_FALSE(kz16.setPadSample(6, pattern(7, 1)));
+    EXPECT_FALSE(kz16.setPadSample(0, Bytes(128 * 7168 + 1)));
+}
+
+// A section of one sector of two 256-byte blocks, as the update image holds it.
+struct Section {
+    Bytes header;
+    Bytes data;
+
+    Section() {
+        for (std::size_t i = 0; i < 512; ++i) {
+            data.push_back(static_cast<std::uint8_t>(i * i + i / 3 + 5));
+        }
+        header.assign(100, 0);
+        const std::uint32_t headerLength = 100;
+        const std::uint32_t dataLength = 512;
+        const std::uint32_t blockSize = 256;
+        std::memcpy(header.data(), &headerLength, 4);
+        std::memcpy(header.data() + 4, &dataLength, 4);
+        std::memcpy(header.data() + 8, "KZ16", 4);
+        std::memcpy(header.data() + 24, "MAIN", 4);
+        std::memcpy(header.data() + 68, &blockSize, 4);
+        std::memcpy(header.data() + 72, "V2.01", 5);
+        header[80] = 1;
+    }
+};
+
+class SimulatedKZ16UpdateTest : public ::testing::Test {
+protected:
+    template <typename T>
+    T reply() {
+        const auto replies = host.all<T>();
+        EXPECT_EQ(replies.size(), 1u);
+        host.clear();
+        return replies.empty() ? T{} : replies[0];
+    }
+    KZ16MetadataResponseMessage metadata() {
+        KZ16MetadataRequestMessage request;
+        request.bytes = section.header;
+        sendTo(kz16, request);
+        return reply<KZ16MetadataResponseMessage>();
+    }
+    void target(std::uint8_t checksum) {
+        KZ16SetTargetSectorRequestMessage request;
+        request.sector = 80;
+        request.size = 512;
+        request.checksum = checksum;
+        sendTo(kz16, request);
+        const auto set = reply<KZ16SetTargetSectorResponseMessage>();
+        EXPECT_EQ(set.status, 0);
+        EXPECT_EQ(set.sector, 80);
+    }
+    void block(std::uint16_t index, const Bytes& data) {
+        KZ16UpdateDataRequestMessage request;
+        request.block = index;
+        request.data.assign(data.begin() + 256 * index, data.begin() + 256 * (index + 1));
+        sendTo(kz16, request);
+    }
+    std::uint8_t program() {
+        KZ16EraseAndProgramSectorRequestMessage request;
+        request.sector = 80;
+        sendTo(kz16, request);
+        return reply<KZ16EraseAndProgramSectorResponseMessage>().status;
+    }
+    std::uint8_t verify(std::uint8_t checksum) {
+        KZ16NotifyChecksumRequestMessage request;
+        request.checksum = checksum;
+        sendTo(kz16, request);
+        return reply<KZ16VerifyChecksumResponseMessage>().status;
+    }
+    void enterUpdateMode() {
+        sendTo(kz16, KZ16UpdateModeRequestMessage{});
+        ASSERT_TRUE(host.waitForBus(2));
+        EXPECT_EQ(host.busChanges(), (std::vector<bool>{false, true}));
+        EXPECT_TRUE(kz16.inUpdateMode());
+        host.clear();
+    }
+
+    Section section;
+    SimulatedKZ16 kz16{quickOptions()};
+    HostEnd host{kz16};
+};
+
+TEST_F(SimulatedKZ16UpdateTest, TakesAnUpdateAndRestartsWithItsVersion) {
+    EXPECT_EQ(metadata().status, 1); // not in update mode
+    enterUpdateMode();
+
+    sendTo(kz16, KZ16ModelNameRequestMessage{});
+    EXPECT_EQ(host.all<KZ16ModelNameResponseMessage>().size(), 1u);
+    EXPECT_EQ(reply<KZ16UpdateModeResponseMessage>().status, 0);
+    EXPECT_EQ(metadata().status, 0);
+    target(twosComplement(section.data));
+    block(0, section.data);
+    EXPECT_EQ(reply<KZ16UpdateDataResponseMessage>().block, 0);
+    block(1, section.data);
+    const auto messages = host.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    ASSERT_EQ(messages[0]->kind(), KZ16UpdateDataResponseMessage::Kind);
+    EXPECT_EQ(static_cast<const KZ16UpdateDataResponseMessage&>(*messages[0]).block, 1);
+    ASSERT_EQ(messages[1]->kind(), KZ16GetTargetSectorResponseMessage::Kind);
+    const auto& ready = static_cast<const KZ16GetTargetSectorResponseMessage&>(*messages[1]);
+    EXPECT_EQ(ready.status, 0);
+    EXPECT_EQ(ready.sector, 80);
+    EXPECT_EQ(ready.size, 512u);
+    host.clear();
+    EXPECT_EQ(program(), 0);
+    EXPECT_EQ(verify(twosComplement(section.data)), 0);
+    EXPECT_EQ(kz16.versions(),
+              (std::vector<std::pair<std::string, std::string>>{{"MAIN", "V2.00"}}));
+
+    sendTo(kz16, KZ16RebootRequestMessage{});
+    ASSERT_TRUE(host.waitForBus(2));
+    EXPECT_FALSE(kz16.inUpdateMode());
+    EXPECT_EQ(kz16.versions(),
+              (std::vector<std::pair<std::string, std::string>>{{"MAIN", "V2.01"}}));
+}
+
+TEST_F(SimulatedKZ16UpdateTest, RefusesASectorWhoseBytesDoNotMatchItsChecksum) {
+    ASSERT_NE(twosComplement(section.data), 0);
+    enterUpdateMode();
+    ASSERT_EQ(metadata().status, 0);
+    target(static_cast<std::uint8_t>(twosComplement(section.data) + 1));
+    block(0, section.data);
+    block(1, section.data);
+
+    const auto ready = host.all<KZ16GetTargetSectorResponseMessage>();
+    ASSERT_EQ(ready.size(), 1u);
+    EXPECT_EQ(ready[0].status, 1);
+    host.clear();
+    EXPECT_EQ(program(), 1);
+    EXPECT_EQ(verify(twosComplement(section.data)), 1);
+
+    sendTo(kz16, KZ16RebootRequestMessage{});
+    ASSERT_TRUE(host.waitForBus(2));
+    EXPECT_EQ(kz16.versions(),
+              (std::vector<std::pair<std::string, std::string>>{{"MAIN", "V2.00"}}));
+}
+
+TEST_F(SimulatedKZ16UpdateTest, AnswersOtherSectorRequests) {
+    enterUpdateMode();
+    KZ16GetTargetSectorRequestMessage get;
+    get.sector = 9;
+    sendTo(kz16, get);
+    EXPECT_EQ(reply<KZ16GetTargetSectorResponseMessage>().status, 1); // no target yet
+    KZ16EraseSectorRequestMessage erase;
+    erase.sector = 81;
+    sendTo(kz16, erase);
+    const auto erased = reply<KZ16EraseSectorResponseMessage>();
+    EXPECT_EQ(erased.status, 0);
+    EXPECT_EQ(erased.sector, 81);
+    sendTo(kz16, KZ16ComplexMetadataRequestMessage{});
+    EXPECT_EQ(reply<KZ16ComplexMetadataResponseMessage>().status, 0);
+    // Already in update mode, the unit answers the request at once.
+    sendTo(kz16, KZ16UpdateModeRequestMessage{});
+    EXPECT_EQ(reply<KZ16UpdateModeResponseMessage>().status, 0);
+    KZ16UpdateDataRequestMessage data;
+    data.block = 3;
+    data.data = pattern(14, 1);
+    sendTo(kz16, data);
+    EXPECT_EQ(reply<KZ16UpdateDataResponseMessage>().status, 1); // no target
+}
+
+} // namespace
