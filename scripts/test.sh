@@ -42,7 +42,7 @@ run_ctest build/tsan -L threads --no-tests=ignore
 echo "== benchmarks (smoke run)"
 for b in build/release/benchmarks/bench_*; do
     [ -x "$b" ] || continue
-    "$b" --benchmark_min_time=0.01 >/dev/null
+    "$b" --benchmark_min_time=0.01 >/dev/null 2>&1 || { echo "$b failed"; exit 1; }
     echo "ran $(basename "$b")"
 done
 
@@ -52,14 +52,26 @@ if command -v clang++ >/dev/null; then
         -DCMAKE_CXX_COMPILER=clang++ -DKZ16_BUILD_FUZZERS=ON -DKZ16_SANITIZE=address,undefined -DKZ16_BUILD_TESTS=OFF \
         -DKZ16_BUILD_BENCHMARKS=OFF
     build build/fuzz
+    # Every target runs for the same bounded time, all at once.
     seconds=${KZ16_FUZZ_SECONDS:-60}
+    pids=()
+    names=()
     for f in build/fuzz/fuzz/fuzz_*; do
         [ -x "$f" ] || continue
-        corpus=$(mktemp -d)
-        "$f" -max_total_time="$seconds" -print_final_stats=0 "$corpus" >"$corpus.log" 2>&1 ||
-            { tail -50 "$corpus.log"; exit 1; }
-        echo "fuzzed $(basename "$f") for ${seconds}s"
-        rm -rf "$corpus" "$corpus.log"
+        corpus=build/fuzz/corpus/$(basename "$f")
+        mkdir -p "$corpus"
+        "$f" -max_total_time="$seconds" -print_final_stats=0 "$corpus" >"$corpus.log" 2>&1 &
+        pids+=($!)
+        names+=("$f")
+    done
+    for i in "${!pids[@]}"; do
+        name=$(basename "${names[$i]}")
+        if ! wait "${pids[$i]}"; then
+            tail -50 "build/fuzz/corpus/$name.log"
+            echo "$name found a crash"
+            exit 1
+        fi
+        echo "fuzzed $name for ${seconds}s"
     done
 fi
 echo "all tests passed"
