@@ -1,0 +1,94 @@
+import QtQuick
+
+// The parameter's own text in a recessed readout. Double-click (or Return when focused) to
+// type a value in the parameter's terms ("-6", "L20", "On"); Return writes it, Escape or
+// leaving the field drops it.
+ParameterControl {
+    id: valueLabel
+
+    property color accent: Theme.text
+    property int horizontalAlignment: Text.AlignHCenter
+    readonly property bool editing: editor.visible
+
+    function beginEdit() {
+        if (!available)
+            return;
+        editor.text = text;
+        editor.visible = true;
+        editor.forceActiveFocus();
+        editor.selectAll();
+    }
+    function endEdit(commit) {
+        if (!editor.visible)
+            return;
+        var typed = editor.text;
+        editor.visible = false;
+        valueLabel.forceActiveFocus();
+        if (commit && typed !== text)
+            setText(typed);
+    }
+
+    implicitWidth: 64
+    implicitHeight: 22
+    Accessible.role: Accessible.EditableText
+
+    Keys.onReturnPressed: beginEdit()
+    Keys.onEnterPressed: beginEdit()
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: Theme.well
+        border.color: valueLabel.activeFocus || editor.activeFocus ? Theme.focus : Theme.wellEdge
+
+        Text {
+            anchors.fill: parent
+            anchors.leftMargin: 4
+            anchors.rightMargin: 4
+            visible: !editor.visible
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: valueLabel.horizontalAlignment
+            elide: Text.ElideRight
+            text: valueLabel.available ? valueLabel.text : "\u2014"
+            color: valueLabel.accent
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.valueSize
+        }
+
+        TextInput {
+            id: editor
+            anchors.fill: parent
+            anchors.leftMargin: 4
+            anchors.rightMargin: 4
+            visible: false
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: valueLabel.horizontalAlignment
+            clip: true
+            color: Theme.text
+            selectionColor: Theme.focus
+            selectedTextColor: "#000000"
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.valueSize
+            Keys.onReturnPressed: valueLabel.endEdit(true)
+            Keys.onEnterPressed: valueLabel.endEdit(true)
+            Keys.onEscapePressed: valueLabel.endEdit(false)
+            // Keep the arrows in the field while typing.
+            Keys.onUpPressed: {}
+            Keys.onDownPressed: {}
+            onActiveFocusChanged: if (!activeFocus) valueLabel.endEdit(false)
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        visible: !editor.visible
+        onPressed: valueLabel.forceActiveFocus(Qt.MouseFocusReason)
+        onDoubleClicked: valueLabel.beginEdit()
+        onWheel: function (wheel) { wheelSteps.add(wheel); }
+    }
+
+    WheelSteps {
+        id: wheelSteps
+        onStepped: function (count, fine) { valueLabel.step(count, fine); }
+    }
+}
