@@ -54,7 +54,7 @@ StripFrame {
         }
 
         StripRow {
-            rowHeight: 78
+            rowHeight: 84
             Legend {
                 visible: strip.panParam !== VQParamID.InvalidID
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -127,6 +127,7 @@ StripFrame {
             Layout.fillWidth: true
             Layout.preferredHeight: 24
             label: strip.title + " " + qsTr("level")
+            unit: "dB"
             accessor: levelFader.accessor
         }
     }

@@ -54,7 +54,7 @@ StripFrame {
         }
 
         StripRow {
-            rowHeight: 78
+            rowHeight: 84
             Knob {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom

@@ -7,6 +7,8 @@ ParameterControl {
     id: valueLabel
 
     property color accent: Theme.text
+    // A unit printed after texts that carry none of their own.
+    property string unit: ""
     property int horizontalAlignment: Text.AlignHCenter
     readonly property bool editing: editor.visible
 
@@ -40,6 +42,18 @@ ParameterControl {
         radius: Theme.radius
         color: Theme.well
         border.color: valueLabel.activeFocus || editor.activeFocus ? Theme.focus : Theme.wellEdge
+
+        Text {
+            id: unitText
+            anchors.right: parent.right
+            anchors.rightMargin: 5
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !editor.visible && valueLabel.available && valueLabel.unit !== ""
+            text: valueLabel.unit
+            color: Theme.textFaint
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.legendSize
+        }
 
         Text {
             anchors.fill: parent
