@@ -57,6 +57,7 @@ private slots:
 private:
     QQuickItem* mic1Fader() const;
     int mic1Level() const;
+    void saveScreenshot(const QString& name);
 
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
@@ -257,9 +258,18 @@ void ConsoleScreenTest::savesAScreenshot() {
     QTRY_VERIFY(meter->property("peaking").toBool());
     QTest::qWait(100);
 
+    saveScreenshot(QStringLiteral("console.png"));
+
+    // Without a KZ16 the console runs on the virtual device, whose meters stay dark.
+    model.setDeviceIDs({kVirtual});
+    QTRY_VERIFY(!meter->property("peaking").toBool());
+    saveScreenshot(QStringLiteral("console-virtual.png"));
+}
+
+void ConsoleScreenTest::saveScreenshot(const QString& name) {
     const QImage shot = m_window->grabWindow();
     QVERIFY(!shot.isNull());
-    const QString path = QStringLiteral(KZ16_SCREENSHOT_DIR "/console.png");
+    const QString path = QStringLiteral(KZ16_SCREENSHOT_DIR "/") + name;
     QVERIFY(shot.save(path));
     qInfo("screenshot: %s", qPrintable(path));
 }

@@ -58,6 +58,8 @@ Item {
 
     implicitWidth: 8
     implicitHeight: 240
+    // No readings (the virtual device has no meters): the bar is shown dimmed.
+    opacity: available ? 1 : 0.5
     onAvailableChanged: if (!available) clear()
     onAccessorChanged: clear()
 
