@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class KZ16GuiApplication;
+class QQmlApplicationEngine;
+class QUrl;
+
+// The application object: builds every long-lived object of the program in one fixed
+// order, registers the QML vocabulary, loads "qrc:/KZController/main.qml" and, when
+// destroyed, tears everything down in another fixed order. Across runs it keeps the mixer's
+// current scene in AppData + "/current/current.scene": read into the virtual device at
+// start, written from the first registered device at exit.
+//
+// One per process, on the GUI thread: construct it before any other Qt object needs the
+// application, run QGuiApplication::exec(), then destroy it. When the main QML file yields
+// no root object, the event loop exits with -1 once it runs.
+class KZ16ControllerApplication : public QObject {
+public:
+    // argc and argv go to the QGuiApplication; argc must outlive this object.
+    KZ16ControllerApplication(int& argc, char** argv);
+    ~KZ16ControllerApplication() override;
+
+    KZ16ControllerApplication(const KZ16ControllerApplication&) = delete;
+    KZ16ControllerApplication& operator=(const KZ16ControllerApplication&) = delete;
+
+private:
+    static void onObjectCreated(const QUrl& mainUrl, QObject* object, const QUrl& url);
+
+    std::unique_ptr<KZ16GuiApplication> guiApplication;
+    // soundDataList: the pads' sound store, with the sound-pad audio.
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    // consoleDataList, consoleFiles, sceneList, consoleFileList, presetList,
+    // soundPadFileList: the scene, console, preset and sound-pad file lists.
+    // analytics: the analytics service, with the platform utilities.
+    // presetDataList: with the preset files.
+    QString currentSceneFile;
+    QString consoleFile;
+    QString factoryPresetDir;
+    QString userPresetDir;
+};

@@ -1,0 +1,137 @@
+// The application object's QML vocabulary and root-context properties, read through the
+// engine that loaded the (stand-in) main.qml.
+
+#include "KZ16ControllerApplication.h"
+#include "TestUserFolders.h"
+
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QRawFont>
+#include <QResource>
+#include <QUuid>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <memory>
+
+namespace {
+
+// The creatable types.
+struct RegisteredName {
+    const char* module;
+    const char* name;
+};
+
+constexpr RegisteredName kRegisteredNames[] = {
+    {"com.quorin.kz16", "VBUSBDriverAccessor"},
+};
+
+class ApplicationRegistrationTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folders = std::make_unique<TestUserFolders>();
+        folders->applyToThisProcess();
+        application = std::make_unique<KZ16ControllerApplication>(argc, argv);
+    }
+
+    static void TearDownTestSuite() {
+        application.reset();
+        folders.reset();
+    }
+
+    // The engine of the application: the one that made main.qml's window.
+    static QQmlEngine* engine() {
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        return windows.size() == 1 ? qmlEngine(windows.first()) : nullptr;
+    }
+
+    // Builds source in the application's engine; the object, or null with the errors.
+    static std::unique_ptr<QObject> create(const QByteArray& source, QString& errors) {
+        QQmlComponent component(engine());
+        component.setData(source, QUrl(QStringLiteral("qrc:/test/Probe.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        errors = component.errorString();
+        return object;
+    }
+
+    static inline int argc = 1;
+    static inline char programName[] = "app_registration_test";
+    static inline char* argv[] = {programName, nullptr};
+    static inline std::unique_ptr<TestUserFolders> folders;
+    static inline std::unique_ptr<KZ16ControllerApplication> application;
+};
+
+TEST_F(ApplicationRegistrationTest, LoadsMainQmlIntoOneEngine) {
+    ASSERT_NE(engine(), nullptr);
+}
+
+TEST_F(ApplicationRegistrationTest, FirstStartCreatesTheAppDataFolders) {
+    const QString appData = folders->appData(QString::fromLatin1(programName));
+    for (const char* folder : {"/consoles", "/presets/user", "/current"})
+        EXPECT_TRUE(QFileInfo(appData + QLatin1String(folder)).isDir()) << folder;
+}
+
+TEST_F(ApplicationRegistrationTest, AddsTheFourCjkFontsInOrder) {
+    const struct {
+        const char* resource;
+        const char* family;
+        const char* style;
+    } fonts[] = {
+        {":/Common/NotoSansCJKjp-Regular.otf", "Noto Sans CJK JP", "Regular"},
+        {":/Common/NotoSansCJKjp-Bold.otf", "Noto Sans CJK JP", "Bold"},
+        {":/Common/NotoSansCJKsc-Regular.otf", "Noto Sans CJK SC", "Regular"},
+        {":/Common/NotoSansCJKsc-Bold.otf", "Noto Sans CJK SC", "Bold"},
+    };
+    for (int id = 0; id < int(std::size(fonts)); ++id) {
+        SCOPED_TRACE(fonts[id].resource);
+        const QRawFont font(QResource(QString::fromLatin1(fonts[id].resource)).uncompressedData(),
+                            12);
+        ASSERT_TRUE(font.isValid());
+        EXPECT_EQ(font.familyName(), QLatin1String(fonts[id].family));
+        EXPECT_EQ(font.styleName(), QLatin1String(fonts[id].style));
+        EXPECT_EQ(QFontDatabase::applicationFontFamilies(id),
+                  QStringList{QString::fromLatin1(fonts[id].family)});
+    }
+}
+
+TEST_F(ApplicationRegistrationTest, ContextPropertiesReadAsSpecifiedInQml) {
+    QString errors;
+    const std::unique_ptr<QObject> probe = create("import QtQml\n"
+                                                  "QtObject {\n"
+                                                  "    property var debug: QML_DEBUG\n"
+                                                  "    property var privacyPolicy: PRIVACY_POLICY\n"
+                                                  "    property var eula: EULA\n"
+                                                  "}\n",
+                                                  errors);
+    ASSERT_NE(probe, nullptr) << errors.toStdString();
+
+    const QVariant debug = probe->property("debug");
+    EXPECT_EQ(debug.metaType(), QMetaType::fromType<bool>());
+    EXPECT_FALSE(debug.toBool());
+    for (const char* name : {"privacyPolicy", "eula"}) {
+        SCOPED_TRACE(name);
+        const QVariant version = probe->property(name);
+        EXPECT_EQ(version.metaType(), QMetaType::fromType<QString>());
+        EXPECT_FALSE(QUuid::fromString(version.toString()).isNull())
+            << version.toString().toStdString();
+    }
+    EXPECT_NE(probe->property("privacyPolicy"), probe->property("eula"));
+}
+
+TEST_F(ApplicationRegistrationTest, EveryRegisteredNameResolvesUnderItsModuleVersion1_0) {
+    for (const RegisteredName& registered : kRegisteredNames) {
+        SCOPED_TRACE(std::string(registered.module) + " " + registered.name);
+        const QByteArray import =
+            QByteArray("import QtQml\nimport ") + registered.module + " 1.0\n";
+        QString errors;
+        EXPECT_NE(create(import + registered.name + " {}\n", errors), nullptr)
+            << errors.toStdString();
+    }
+}
+
+} // namespace
