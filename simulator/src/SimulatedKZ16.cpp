@@ -4,6 +4,7 @@
 #include "OutputFaults.h"
 #include "PadSamples.h"
 #include "TaskTimer.h"
+#include "UnitAreas.h"
 
 #include "KZ16/KZ16Messages.h"
 #include "KZ16/ParameterChunkImage.h"
@@ -31,31 +32,9 @@ constexpr std::int32_t PadStatusEmpty = 0;
 constexpr std::int32_t PadStatusReady = 2;
 constexpr std::chrono::milliseconds DefaultMeterPeriod{50};
 
-// The unit's area numbers of the areas a host may replace; 1 is its live state.
-struct AreaNumber {
-    std::uint32_t number;
-    const char* name;
-};
-constexpr std::array<AreaNumber, 13> AreaNumbers = {{
-    {1, "Comm"},
-    {2, "Scene"},
-    {4, "CH1SimpleLib"},
-    {5, "CH1VoiceLib"},
-    {6, "CH1VoiceVTLib"},
-    {7, "CH1MILib"},
-    {8, "CH2VoiceLib"},
-    {9, "CH2MILib"},
-    {10, "CH2MIAmpLib"},
-    {11, "FX1Lib"},
-    {12, "FX2Lib"},
-    {13, "SPFXLib"},
-    {14, "SPLib"},
-}};
-
 const MemoryArea* areaOfNumber(std::uint32_t number) {
-    const auto found = std::find_if(AreaNumbers.begin(), AreaNumbers.end(),
-                                    [&](const AreaNumber& area) { return area.number == number; });
-    return found == AreaNumbers.end() ? nullptr : ParameterMemory::findArea(found->name);
+    const std::string_view name = unitAreaName(number);
+    return name.empty() ? nullptr : ParameterMemory::findArea(name);
 }
 
 std::string upper(std::string text) {
@@ -106,7 +85,7 @@ void SimulatedKZ16::setOutputHandler(OutputHandler handler) {
 }
 
 void SimulatedKZ16::setBusHandler(BusHandler handler) {
-    std::lock_guard lock(m_outputMutex);
+    std::lock_guard lock(m_busMutex);
     std::swap(m_bus, handler);
 }
 
@@ -118,13 +97,8 @@ void SimulatedKZ16::setRequestListener(RequestListener listener) {
 
 void SimulatedKZ16::stop() {
     m_timer->stop();
-    OutputHandler output;
-    BusHandler bus;
-    {
-        std::lock_guard lock(m_outputMutex);
-        std::swap(m_output, output);
-        std::swap(m_bus, bus);
-    }
+    setOutputHandler(nullptr);
+    setBusHandler(nullptr);
     std::lock_guard lock(m_mutex);
     m_listener.reset();
 }
@@ -457,15 +431,26 @@ void SimulatedKZ16::flush(std::unique_lock<std::mutex>& lock, Outbox& out) {
     std::unique_lock outputLock(m_outputMutex);
     lock.unlock();
     for (const Outbox::Step& step : out.steps) {
-        if (step.bus) {
-            if (m_bus) {
-                m_bus(*step.bus);
+        if (!step.bus) {
+            if (!outputLock) {
+                outputLock.lock();
             }
-        } else if (m_output) {
-            m_output(step.bytes);
+            if (m_output) {
+                m_output(step.bytes);
+            }
+            continue;
+        }
+        const std::lock_guard busLock(m_busMutex);
+        if (outputLock) {
+            outputLock.unlock();
+        }
+        if (m_bus) {
+            m_bus(*step.bus);
         }
     }
-    outputLock.unlock();
+    if (outputLock) {
+        outputLock.unlock();
+    }
     if (listener) {
         for (const ReceivedRequest& request : out.requests) {
             (*listener)(request);

@@ -36,7 +36,8 @@ inline SimulatorOptions quickOptions() {
 // The host's end: what the simulator sends, piece by piece, and its bus changes.
 class HostEnd {
 public:
-    explicit HostEnd(SimulatedKZ16& kz16) {
+    explicit HostEnd(SimulatedKZ16& kz16)
+        : m_kz16(kz16) {
         kz16.setOutputHandler([this](std::span<const std::uint8_t> bytes) {
             {
                 std::lock_guard lock(m_mutex);
@@ -53,6 +54,14 @@ public:
             m_changed.notify_all();
         });
     }
+
+    // Waits for a handler that runs on another thread.
+    ~HostEnd() {
+        m_kz16.setOutputHandler(nullptr);
+        m_kz16.setBusHandler(nullptr);
+    }
+    HostEnd(const HostEnd&) = delete;
+    HostEnd& operator=(const HostEnd&) = delete;
 
     Bytes bytes() const {
         std::lock_guard lock(m_mutex);
@@ -114,6 +123,7 @@ public:
     }
 
 private:
+    SimulatedKZ16& m_kz16;
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
     std::vector<Bytes> m_pieces;

@@ -74,10 +74,13 @@ struct ReceivedRequest {
 // bus.
 //
 // Thread-safe. One mutex (the state lock) guards the memory, the log, the pads, the update
-// state and the switches; the output lock keeps what goes out in order and is taken before
-// the state lock is released, so output and bus handlers run with only the output lock held.
-// Handlers and listeners must not call back into the simulator. The timer thread runs the
-// meter stream, delayed transfers and restarts.
+// state and the switches. What goes out keeps the order in which it was made: the output
+// lock is taken before the state lock is released and the output handler runs with only the
+// output lock held; the bus handler runs with only the bus lock held, taken before the output
+// lock is released, so a bus handler may wait for a thread that is delivering bytes to
+// receive(). Handlers and listeners must not call back into the simulator. The timer thread
+// runs the meter stream, delayed transfers and restarts, so bus changes of restarts come
+// from it.
 class SimulatedKZ16 {
 public:
     // Bytes for the host, one piece at a time; valid during the call only.
@@ -95,7 +98,7 @@ public:
     SimulatedKZ16(const SimulatedKZ16&) = delete;
     SimulatedKZ16& operator=(const SimulatedKZ16&) = delete;
 
-    // Handlers are replaced under the output lock, so once a setter returns the old handler
+    // Handlers are replaced under their locks, so once a setter returns the old handler
     // runs no more.
     void setOutputHandler(OutputHandler handler);
     void setBusHandler(BusHandler handler);
@@ -208,8 +211,8 @@ private:
     // Leaves the bus at once and joins again after the restart delay, in update mode or not.
     void restart(bool updateMode);
     void closeBurst(Outbox& out);
-    // Hands out to the output and bus handlers in order, releasing lock on the way, then
-    // tells the listener of out's requests.
+    // Hands out to the output and bus handlers in order, releasing lock on the way (output
+    // lock, then bus lock for a bus change), then tells the listener of out's requests.
     void flush(std::unique_lock<std::mutex>& lock, Outbox& out);
     void log(const ReceivedRequest& request);
 
@@ -245,9 +248,9 @@ private:
     std::shared_ptr<const RequestListener> m_listener;
 
     std::mutex m_outputMutex; // the output lock; taken after m_mutex, never before
-    // Guarded by m_outputMutex:
-    OutputHandler m_output;
-    BusHandler m_bus;
+    OutputHandler m_output;   // guarded by m_outputMutex
+    std::mutex m_busMutex;    // the bus lock; taken after m_outputMutex, which is then released
+    BusHandler m_bus;         // guarded by m_busMutex
 
     std::unique_ptr<TaskTimer> m_timer; // last: its thread ends before the members go
 };
