@@ -1,5 +1,6 @@
 #include "KZ16/TimedJobQueue.h"
 
+#include <system_error>
 #include <utility>
 
 namespace KZ16 {
@@ -41,6 +42,9 @@ TimedJobQueue::SlotId TimedJobQueue::postAt(Clock::time_point deadline, Job job,
 }
 
 void TimedJobQueue::stop() {
+    if (std::this_thread::get_id() == m_thread.get_id()) {
+        throw std::system_error(std::make_error_code(std::errc::resource_deadlock_would_occur));
+    }
     {
         std::lock_guard lock(m_mutex);
         m_running = false;

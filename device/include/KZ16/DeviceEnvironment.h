@@ -1,0 +1,54 @@
+#pragma once
+
+#include "KZ16/KZ16Device.h"
+#include "Tavo/DeviceRegistry.h"
+#include "TavoUsbBulkLib/BulkLibDeviceDiscovery.h"
+
+#include <memory>
+
+class QObject;
+
+namespace SoundPadIO {
+class SoundDataList;
+}
+
+namespace KZ16 {
+
+// The one place that starts and stops device handling for the whole process: the USB
+// driver and its proxy, the device discovery (filtered to the KZ16's USB ids), the device
+// registry and the KZ16 registrar. Once started, the registry holds the virtual device at
+// once; a unit already plugged in is reported about 100 ms later and replaces it on the
+// application thread.
+//
+// Application (GUI) thread only; start and stop are idempotent.
+class DeviceEnvironment {
+public:
+    static DeviceEnvironment& instance();
+
+    DeviceEnvironment(const DeviceEnvironment&) = delete;
+    DeviceEnvironment& operator=(const DeviceEnvironment&) = delete;
+
+    // application: the object whose thread runs the device layer's queued calls (null: the
+    // application instance); pads: the sound pads. Neither is owned. timings go to every
+    // connected device.
+    void start(QObject* application, SoundPadIO::SoundDataList* pads,
+               const KZ16DeviceTimings& timings = {});
+    // Joins the discovery thread, destroys the registry (its observers are told, then the
+    // registrar and the devices go) and the discovery, and releases the driver.
+    void stop();
+
+    bool isStarted() const { return m_started; }
+    // Null while not started.
+    Tavo::DeviceRegistry* registry() const { return m_registry.get(); }
+    TavoUsbBulkLib::BulkLibDeviceDiscovery* discovery() const { return m_discovery.get(); }
+
+private:
+    DeviceEnvironment() = default;
+    ~DeviceEnvironment();
+
+    bool m_started = false;
+    std::unique_ptr<TavoUsbBulkLib::BulkLibDeviceDiscovery> m_discovery;
+    std::unique_ptr<Tavo::DeviceRegistry> m_registry;
+};
+
+} // namespace KZ16

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <chrono>
+
+namespace KZ16 {
+
+// When a connected device speaks to its unit without being asked.
+struct KZ16DeviceTimings {
+    std::chrono::milliseconds keepAlivePeriod{1000};   // the first one after one period
+    std::chrono::milliseconds versionRetryDelay{1000}; // until the unit answers
+    std::chrono::milliseconds resumeSyncDelay{500};    // after leaving the suspended state
+};
+
+} // namespace KZ16
