@@ -1,0 +1,5 @@
+#include "VQ/VQFirmwareUpdaterAbstractImpl.h"
+
+VQFirmwareUpdaterAbstractImpl* createVQFirmwareUpdaterImpl(const QString&) {
+    return nullptr;
+}
