@@ -7,9 +7,9 @@
 #include "VQ/VQMeterID.h"
 
 #include "KZ16/KZ16VirtualDevice.h"
+#include "KZ16/MeterTable.h"
 #include "KZ16/Simulator/InProcessKZ16.h"
 #include "KZ16/Simulator/MeterLevels.h"
-#include "KZ16/MeterTable.h"
 
 #include <QTest>
 
