@@ -10,7 +10,7 @@ class VQParamID : public QObject {
 public:
     using QObject::QObject;
 
-    enum ID {
+    enum ID : int {
         InvalidID = -1,
         MIC1_P48V = 0,                // 0
         MIC1_MUTE_ONF,                // 1
