@@ -15,10 +15,10 @@ class SoundDataList;
 namespace KZ16 {
 
 // The one place that starts and stops device handling for the whole process: the USB
-// driver and its proxy, the device discovery (filtered to the KZ16's USB ids), the device
-// registry and the KZ16 registrar. Once started, the registry holds the virtual device at
-// once; a unit already plugged in is reported about 100 ms later and replaces it on the
-// application thread.
+// driver (the program's own, UsbBulkStandIn::installSystemDriver) and its proxy, the device
+// discovery (filtered to the KZ16's USB ids), the device registry and the KZ16 registrar. Once
+// started, the registry holds the virtual device at once; a unit already plugged in is reported
+// about 100 ms later and replaces it on the application thread.
 //
 // Application (GUI) thread only; start and stop are idempotent.
 class DeviceEnvironment {
@@ -43,7 +43,7 @@ public:
     TavoUsbBulkLib::BulkLibDeviceDiscovery* discovery() const { return m_discovery.get(); }
 
 private:
-    DeviceEnvironment() = default;
+    DeviceEnvironment();
     ~DeviceEnvironment();
 
     bool m_started = false;

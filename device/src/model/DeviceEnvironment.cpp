@@ -3,12 +3,17 @@
 #include "KZ16/KZ16UsbIds.h"
 #include "KZ16/KZDeviceRegistrar.h"
 #include "USBBULK/UsbBulkProxy.h"
+#include "UsbBulkStandIn/SystemDriver.h"
 
 namespace KZ16 {
 
 DeviceEnvironment& DeviceEnvironment::instance() {
     static DeviceEnvironment environment;
     return environment;
+}
+
+DeviceEnvironment::DeviceEnvironment() {
+    USBBULK::UsbBulkProxy::instance(); // made first, so it outlives the environment at exit
 }
 
 DeviceEnvironment::~DeviceEnvironment() {
@@ -20,6 +25,9 @@ void DeviceEnvironment::start(QObject* application, SoundPadIO::SoundDataList* p
     if (m_started) {
         return;
     }
+    // The program's driver: unless one is registered already, devices served by the user's
+    // processes through local sockets.
+    UsbBulkStandIn::installSystemDriver();
     // A failed start leaves the discovery without devices.
     USBBULK::UsbBulkProxy::instance().initialize();
     m_discovery = std::make_unique<TavoUsbBulkLib::BulkLibDeviceDiscovery>(
