@@ -375,15 +375,15 @@ void SimulatedKZ16::restart(bool updateMode) {
         std::unique_lock lock(m_mutex);
         if (!updateMode) {
             // The new firmware reports the versions of the sections it verified.
-            for (const auto& [area, version] : m_update->verifiedVersions()) {
+            for (const auto& verified : m_update->verifiedVersions()) {
+                const std::string area = upper(verified.first);
                 const auto found =
-                    std::find_if(m_versions.begin(), m_versions.end(), [&](const auto& record) {
-                        return upper(record.first) == upper(area);
-                    });
+                    std::find_if(m_versions.begin(), m_versions.end(),
+                                 [&](const auto& record) { return upper(record.first) == area; });
                 if (found != m_versions.end()) {
-                    found->second = version;
+                    found->second = verified.second;
                 } else {
-                    m_versions.emplace_back(area, version);
+                    m_versions.push_back(verified);
                 }
             }
             m_update->reset();
@@ -401,6 +401,7 @@ void SimulatedKZ16::leaveBus(Outbox& out) {
     }
     closeBurst(out);
     m_onBus = false;
+    m_bytesBeforeDrop.reset();
     ++m_busSession;
     ++m_meterStream;
     m_meterOn = false;
@@ -419,10 +420,20 @@ void SimulatedKZ16::joinBus(Outbox& out) {
 }
 
 void SimulatedKZ16::closeBurst(Outbox& out) {
+    const bool dropping = m_bytesBeforeDrop && out.burst.size() >= *m_bytesBeforeDrop;
+    if (dropping) {
+        out.burst.resize(*m_bytesBeforeDrop);
+        m_bytesBeforeDrop.reset();
+    } else if (m_bytesBeforeDrop) {
+        *m_bytesBeforeDrop -= out.burst.size();
+    }
     for (auto& piece : m_faults->cut(std::move(out.burst))) {
         out.steps.push_back({std::move(piece), std::nullopt});
     }
     out.burst.clear();
+    if (dropping) {
+        leaveBus(out);
+    }
 }
 
 void SimulatedKZ16::flush(std::unique_lock<std::mutex>& lock, Outbox& out) {
@@ -698,6 +709,16 @@ void SimulatedKZ16::dropOffBus() {
     Outbox out;
     leaveBus(out);
     flush(lock, out);
+}
+
+void SimulatedKZ16::dropOffBusAfter(std::size_t bytes) {
+    std::unique_lock lock(m_mutex);
+    m_bytesBeforeDrop = bytes;
+    if (bytes == 0) {
+        Outbox out;
+        leaveBus(out);
+        flush(lock, out);
+    }
 }
 
 void SimulatedKZ16::returnToBus() {

@@ -151,6 +151,30 @@ TEST_F(SimulatedKZ16SwitchTest, DropsOffTheBusAndComesBackAsANewUnit) {
     EXPECT_EQ(kz16.value(Index::MicLevel, 1), 3);
 }
 
+TEST_F(SimulatedKZ16SwitchTest, DropsOffTheBusInTheMiddleOfAFrame) {
+    kz16.setPieceSizes({100});
+    kz16.dropOffBusAfter(250);
+    sendTo(kz16, KZ16FirmwareVersionRequestMessage{}); // a reply of 26 bytes
+    sendTo(kz16, KZ16SyncRequestMessage{});
+
+    std::vector<std::size_t> sizes;
+    for (const Bytes& piece : host.pieces()) {
+        sizes.push_back(piece.size());
+    }
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{26, 100, 100, 24}));
+    EXPECT_EQ(host.busChanges(), std::vector<bool>{false});
+    EXPECT_EQ(kinds(host.messages()),
+              std::vector<std::int32_t>{KZ16FirmwareVersionResponseMessage::Kind});
+    EXPECT_FALSE(kz16.onBus());
+
+    kz16.returnToBus();
+    host.clear();
+    sendTo(kz16, KZ16SyncRequestMessage{});
+    EXPECT_EQ(kinds(host.messages()), std::vector<std::int32_t>{KZ16SyncResponseMessage::Kind});
+    kz16.dropOffBusAfter(0);
+    EXPECT_FALSE(kz16.onBus());
+}
+
 TEST_F(SimulatedKZ16SwitchTest, StopsHandingAnythingOnOnceStopped) {
     kz16.stop();
     ask();

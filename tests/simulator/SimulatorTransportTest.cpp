@@ -1,10 +1,10 @@
+#include "HostSession.h"
 #include "SimulatorTestSupport.h"
 
 #include "KZ16/ParameterIndex.h"
 #include "KZ16/Simulator/InProcessKZ16.h"
 #include "KZ16/Simulator/LocalSocketKZ16.h"
-#include "Tavo/Communication/ISessionObserver.h"
-#include "TavoUsbBulkLib/UsbBulkLibSession.h"
+#include "KZ16/Simulator/UnitDescription.h"
 #include "USBBULK/UsbBulkProxy.h"
 #include "UsbBulkStandIn/DriverStandIn.h"
 #include "UsbBulkStandIn/InProcessEndpoint.h"
@@ -14,98 +14,20 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 namespace {
 
 using namespace KZ16;
 using namespace KZ16::SimulatorTesting;
 using KZ16::Simulator::InProcessKZ16;
 using KZ16::Simulator::LocalSocketKZ16;
+using KZ16::Simulator::unitDescription;
 namespace Index = KZ16::ParameterIndex;
 
 constexpr const char* UnitName = "KZ16 Simulated";
 
-UsbBulkStandIn::DeviceDescription unitDescription(std::string name) {
-    UsbBulkStandIn::DeviceDescription description;
-    description.name = std::move(name);
-    description.vendorId = 0x1A7C;
-    description.productId = 0x0116;
-    description.text1 = "KZ16";
-    return description;
-}
-
-class NamedDeviceInfo final : public Tavo::Communication::AbstractDeviceInfo {
-public:
-    explicit NamedDeviceInfo(std::string name) {
-        kind = 1;
-        deviceId = std::move(name);
-    }
-};
-
-// The host's session to the unit with the KZ16 translator, keeping the kinds it receives.
-class HostSession final : public Tavo::Communication::ISessionObserver {
-public:
-    HostSession()
-        : m_session(NamedDeviceInfo(UnitName), std::make_shared<KZ16MessageTranslator>()) {
-        m_session.addObserver(this);
-    }
-    ~HostSession() override { m_session.removeObserver(this); }
-
-    bool isOpen() const { return m_session.isOpen(); }
-    template <typename T>
-    void post(const T& message) {
-        ASSERT_EQ(m_session.postMessage(std::make_unique<T>(message)), 0);
-    }
-    bool waitForKinds(std::size_t count) {
-        std::unique_lock lock(m_mutex);
-        return m_changed.wait_for(lock, Patience, [&] { return m_kinds.size() >= count; });
-    }
-    std::vector<std::int32_t> kinds() const {
-        std::lock_guard lock(m_mutex);
-        return m_kinds;
-    }
-
-    void onMessageReceived(const Tavo::Communication::AbstractMessage& message) override {
-        {
-            std::lock_guard lock(m_mutex);
-            m_kinds.push_back(message.kind());
-        }
-        m_changed.notify_all();
-    }
-
-private:
-    TavoUsbBulkLib::UsbBulkLibSession m_session;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<std::int32_t> m_kinds;
-};
-
-// Polls until done() holds; false after Patience.
-template <typename Done>
-bool eventually(Done done) {
-    const auto until = std::chrono::steady_clock::now() + Patience;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) {
-            return false;
-        }
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
-
-// Waits until the driver lists exactly count devices.
-bool listsDevices(std::size_t count) {
-    return eventually([&] {
-        std::vector<USBBULK::UsbBulkDeviceEntry> list;
-        USBBULK::UsbBulkProxy::instance().deviceList(list);
-        return list.size() == count;
-    });
-}
-
 // A session start as the device object makes it, answered through the transport.
 void exchange(SimulatedKZ16& kz16) {
-    HostSession host;
+    HostSession host(UnitName);
     ASSERT_TRUE(host.isOpen());
     host.post(KZ16SyncRequestMessage{});
     host.post(paramWrite(Index::MicLevel, 1, 77));
@@ -154,7 +76,7 @@ TEST_F(InProcessKZ16Test, ReplugsAsANewDeviceWhenItReturnsToTheBus) {
 TEST_F(InProcessKZ16Test, RestartsOffTheBusForAnUpdate) {
     const auto first = unit.device();
     {
-        HostSession host;
+        HostSession host(UnitName);
         host.post(KZ16UpdateModeRequestMessage{});
         ASSERT_TRUE(unit.kz16().waitForReceived(KZ16UpdateModeRequestMessage::Kind, 1, Patience));
     }

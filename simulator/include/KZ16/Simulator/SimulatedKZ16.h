@@ -181,6 +181,9 @@ public:
     // Leaves the bus: the meter stream, transfers and partial frames end, nothing goes in
     // or out; the memory stays. returnToBus joins again, as a unit plugged in anew.
     void dropOffBus();
+    // Leaves the bus once bytes more bytes of frames went out, in the middle of a frame
+    // when it falls there; the rest of that burst is lost.
+    void dropOffBusAfter(std::size_t bytes);
     void returnToBus();
     bool onBus() const;
 
@@ -242,6 +245,7 @@ private:
     std::uint64_t m_meterStream = 0; // a new number for every stream started or ended
     std::uint64_t m_meterFrames = 0;
     std::uint64_t m_busSession = 0; // a new number whenever the unit leaves the bus
+    std::optional<std::size_t> m_bytesBeforeDrop;
     std::deque<ReceivedRequest> m_log;
     std::map<std::int32_t, std::size_t> m_counts; // by kind
     std::size_t m_rejected = 0;
