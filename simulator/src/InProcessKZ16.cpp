@@ -77,7 +77,9 @@ InProcessKZ16::InProcessKZ16(UsbBulkStandIn::InProcessEndpoint& endpoint,
             plug->unplug();
         }
     });
-    m_plug->plug(kz16);
+    if (m_kz16->onBus()) {
+        m_plug->plug(kz16);
+    }
 }
 
 InProcessKZ16::~InProcessKZ16() {

@@ -54,7 +54,9 @@ LocalSocketKZ16::LocalSocketKZ16(std::string folder, std::string socketName,
             socket->unplug();
         }
     });
-    m_socket->plug();
+    if (m_kz16->onBus()) {
+        m_socket->plug();
+    }
 }
 
 LocalSocketKZ16::~LocalSocketKZ16() {

@@ -71,6 +71,7 @@ SimulatedKZ16::SimulatedKZ16(SimulatorOptions options)
     , m_pads(std::make_unique<PadSamples>())
     , m_update(std::make_unique<FirmwareUpdateTarget>())
     , m_faults(std::make_unique<OutputFaults>())
+    , m_onBus(options.onBusAtStart)
     , m_timer(std::make_unique<TaskTimer>()) {
     m_memory.write(0, SoundpadIdle, findDescriptor(Index::SystemSoundpadState), 0);
 }

@@ -73,6 +73,17 @@ TEST_F(InProcessKZ16Test, ReplugsAsANewDeviceWhenItReturnsToTheBus) {
     exchange(unit.kz16());
 }
 
+TEST_F(InProcessKZ16Test, StartsOffTheBusWhenAsked) {
+    SimulatorOptions options = quickOptions();
+    options.onBusAtStart = false;
+    InProcessKZ16 later(endpoint, unitDescription("KZ16 Later"), options);
+    EXPECT_FALSE(later.device());
+    EXPECT_FALSE(later.kz16().onBus());
+    later.kz16().returnToBus();
+    ASSERT_TRUE(later.device());
+    EXPECT_TRUE(listsDevices(2));
+}
+
 TEST_F(InProcessKZ16Test, RestartsOffTheBusForAnUpdate) {
     const auto first = unit.device();
     {

@@ -18,7 +18,8 @@ namespace KZ16::Simulator {
 // turns recording on. Any thread; the endpoint must outlive this object.
 class InProcessKZ16 {
 public:
-    // Plugs the device at once; when the hub refuses the description there is none.
+    // Plugs the device at once when the unit starts on the bus; when the hub refuses the
+    // description there is none.
     InProcessKZ16(UsbBulkStandIn::InProcessEndpoint& endpoint,
                   UsbBulkStandIn::DeviceDescription description, SimulatorOptions options = {});
     // Stops the simulator, then unplugs.

@@ -17,7 +17,7 @@ namespace KZ16::Simulator {
 // the simulator is called.
 class LocalSocketKZ16 {
 public:
-    // Plugs in at once (see isPlugged).
+    // Plugs in at once when the unit starts on the bus (see isPlugged).
     LocalSocketKZ16(std::string folder, std::string socketName,
                     UsbBulkStandIn::DeviceDescription description, SimulatorOptions options = {});
     // Stops the simulator, then unplugs.

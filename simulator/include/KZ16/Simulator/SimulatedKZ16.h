@@ -43,6 +43,8 @@ struct SimulatorOptions {
     std::chrono::milliseconds padTransferDelay{300};
     // Requests kept in the log; older ones are forgotten (their counts stay).
     std::size_t logLimit = 100000;
+    // Whether it starts on the bus; off it, returnToBus plugs it in.
+    bool onBusAtStart = true;
 };
 
 // One message the simulated unit received from the host.
@@ -90,7 +92,8 @@ public:
     // Every request received, after it was handled, on the receiving thread, no lock held.
     using RequestListener = std::function<void(const ReceivedRequest& request)>;
 
-    // Starts with the initial image, SystemSoundpadState idle (1), on the bus, meters off.
+    // Starts with the initial image, SystemSoundpadState idle (1), meters off, on the bus
+    // unless the options say otherwise.
     explicit SimulatedKZ16(SimulatorOptions options = {});
     // Stops.
     ~SimulatedKZ16();
