@@ -81,8 +81,8 @@ public:
     // state and meters. Application thread.
     void setSession(std::unique_ptr<Tavo::Communication::AbstractSession> session);
     bool hasSession() const;
-    // Posts on the current session: its status, or 0x80000000 without one. Any thread;
-    // not from a session observer of another device.
+    // Posts on the current session: its status, or 0x80000000 without one. Any thread but
+    // a session's worker (a session observer hands its message to a job queue instead).
     Tavo::Status postMessage(std::unique_ptr<Tavo::Communication::AbstractMessage> message);
 
     // Asks the unit for its firmware versions, again every versionRetryDelay until it has

@@ -255,11 +255,7 @@ TEST_F(DeviceEnvironmentTest, AUnitGoneBeforeItsQueuedArrivalRunsIsTreatedAsLost
 
 TEST_F(DeviceEnvironmentTest, UnpluggedDuringTheDumpTheVirtualDeviceGetsTheLastState) {
     unit.unit().setPieceSizes({61});
-    unit.unit().setRequestListener([this](const Simulator::ReceivedRequest& request) {
-        if (request.kind == KZ16SyncRequestMessage::Kind) {
-            unit.current()->unplug(); // part of the dump may still be on its way
-        }
-    });
+    unit.unit().dropOffBusAfter(1000); // within the dump, the first thing the unit sends
     registryEvents.keepDevices = true;
     start();
     const std::vector<std::uint8_t> before = imageOf(*virtualDevice());

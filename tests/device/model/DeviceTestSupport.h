@@ -2,12 +2,11 @@
 
 #include "KZ16/IKZ16DeviceObserver.h"
 #include "KZ16/KZ16Device.h"
-#include "KZ16/KZ16UsbIds.h"
 #include "KZ16/Simulator/InProcessKZ16.h"
 #include "KZ16/Simulator/SimulatedKZ16.h"
+#include "KZ16/Simulator/UnitDescription.h"
 #include "TavoUsbBulkLib/UsbBulkLibDeviceInfo.h"
 #include "USBBULK/UsbBulkProxy.h"
-#include "UsbBulkStandIn/DeviceDescription.h"
 #include "UsbBulkStandIn/DriverStandIn.h"
 #include "UsbBulkStandIn/InProcessEndpoint.h"
 
@@ -79,15 +78,6 @@ inline SimulatorOptions quickOptions() {
     return options;
 }
 
-inline UsbBulkStandIn::DeviceDescription kz16Description(std::string name) {
-    UsbBulkStandIn::DeviceDescription description;
-    description.name = std::move(name);
-    description.vendorId = KZ16UsbIds::VendorId;
-    description.productId = KZ16UsbIds::ProductId;
-    description.text1 = "KZ16";
-    return description;
-}
-
 // A request the simulated unit received, with the time it arrived.
 struct TimedRequest {
     Simulator::ReceivedRequest request;
@@ -101,7 +91,7 @@ public:
     PluggedUnit(UsbBulkStandIn::InProcessEndpoint& endpoint, std::string name,
                 SimulatorOptions options = quickOptions())
         : m_name(std::move(name))
-        , m_plugged(endpoint, kz16Description(m_name), std::move(options)) {
+        , m_plugged(endpoint, Simulator::unitDescription(m_name), std::move(options)) {
         unit().dropOffBus();
         unit().setRequestListener([this](const Simulator::ReceivedRequest& request) {
             std::lock_guard lock(m_mutex);
