@@ -6,7 +6,8 @@ import "controls"
 
 // The bar above the console: which device the console drives (a connected KZ16, the virtual
 // device, or none), its firmware version, a choice among several connected devices, the meter
-// point and the program's document versions.
+// point, and a popup with the program's document versions, the interface language and the
+// user's usage-data choice.
 Rectangle {
     id: bar
 
@@ -33,8 +34,20 @@ Rectangle {
                                         : virtualDevice ? qsTr("Offline \u2014 no KZ16 on USB")
                                         : deviceID
 
+    // A language's name in the interface's language.
+    function languageName(code) {
+        switch (code) {
+        case "en_US": return qsTranslate("VQLanguageSelector", "English");
+        case "ja_JP": return qsTranslate("VQLanguageSelector", "Japanese");
+        case "zh_CN": return qsTranslate("VQLanguageSelector", "Simplified Chinese");
+        }
+        return code;
+    }
+
     implicitHeight: 52
     color: Theme.panel
+
+    VQLanguageSelector { id: languageChoice }
 
     Rectangle {
         anchors.bottom: parent.bottom
@@ -174,6 +187,7 @@ Rectangle {
         }
 
         SegmentButton {
+            objectName: "about"
             text: "i"
             implicitWidth: 26
             checked: about.opened
@@ -202,6 +216,58 @@ Rectangle {
             Value { text: typeof PRIVACY_POLICY === "undefined" ? "" : PRIVACY_POLICY }
             Legend { text: qsTr("LICENCE AGREEMENT") }
             Value { text: typeof EULA === "undefined" ? "" : EULA }
+            Legend { text: qsTranslate("VQLanguageSelector", "Language").toUpperCase() }
+            Row {
+                spacing: 4
+                Repeater {
+                    model: Object.keys(languageChoice.languages).sort()
+                    delegate: SegmentButton {
+                        required property string modelData
+                        objectName: "language_" + modelData
+                        // Each language in its own words, so anyone finds theirs.
+                        text: languageChoice.languages[modelData]
+                        checked: languageChoice.currentLanguage === modelData
+                        Accessible.name: bar.languageName(modelData)
+                        onClicked: UserSettings.language = modelData
+                    }
+                }
+            }
+            Legend { text: qsTr("USAGE DATA") }
+            CheckBox {
+                id: analytics
+                objectName: "analytics"
+                padding: 0
+                spacing: 8
+                text: qsTr("Share anonymous usage statistics")
+                checked: UserSettings.analyticsEnabled
+                onToggled: UserSettings.analyticsEnabled = checked
+                indicator: Rectangle {
+                    x: analytics.leftPadding
+                    anchors.verticalCenter: parent.verticalCenter
+                    implicitWidth: 16
+                    implicitHeight: 16
+                    radius: 2
+                    color: analytics.checked ? Theme.select : Theme.well
+                    border.color: analytics.activeFocus ? Theme.focus : analytics.checked ? Qt.darker(Theme.select, 1.5) : Theme.wellEdge
+                    Text {
+                        anchors.centerIn: parent
+                        visible: analytics.checked
+                        text: "\u2713"
+                        color: "#0d1117"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 13
+                        font.bold: true
+                    }
+                }
+                contentItem: Text {
+                    leftPadding: analytics.indicator.width + analytics.spacing
+                    verticalAlignment: Text.AlignVCenter
+                    text: analytics.text
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.labelSize
+                }
+            }
         }
     }
 

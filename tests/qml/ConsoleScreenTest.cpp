@@ -2,6 +2,7 @@
 // device changes without writing them back, writes on keyboard and mouse gestures, polls its
 // meters, and leaves a screenshot of itself in the build folder.
 #include "standin/StandInVQFramework.h"
+#include "support/IsolatedSettings.h"
 
 #include "VQ/VQParamID.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 const QString kVirtual = QStringLiteral("kz16-virtual-device");
 const QString kConnected = QStringLiteral("\\\\?\\usb#vid_0000&pid_0000#kz16-1");
+const QString kPrivacyPolicy = QStringLiteral("3b0f3c52-6f0e-4f4e-9a56-2f1d1c1e7a01");
+const QString kEula = QStringLiteral("9c7e2d10-4b5a-4c3e-8f21-6a0d5e4b3c02");
 
 // Searches the visual tree: items made by a Repeater have no QObject parent.
 QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
@@ -59,19 +62,21 @@ private:
     int mic1Level() const;
     void saveScreenshot(const QString& name);
 
+    IsolatedSettings m_settings;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
     QQuickItem* m_console = nullptr;
 };
 
 void ConsoleScreenTest::initTestCase() {
+    QVERIFY(m_settings.isValid());
+    // Accepted before, so no agreement dialog covers the console.
+    IsolatedSettings::acceptAgreements(kPrivacyPolicy, kEula);
     StandIn::registerTypes();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->rootContext()->setContextProperty(QStringLiteral("QML_DEBUG"), false);
-    m_engine->rootContext()->setContextProperty(
-        QStringLiteral("PRIVACY_POLICY"), QStringLiteral("3b0f3c52-6f0e-4f4e-9a56-2f1d1c1e7a01"));
-    m_engine->rootContext()->setContextProperty(
-        QStringLiteral("EULA"), QStringLiteral("9c7e2d10-4b5a-4c3e-8f21-6a0d5e4b3c02"));
+    m_engine->rootContext()->setContextProperty(QStringLiteral("PRIVACY_POLICY"), kPrivacyPolicy);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("EULA"), kEula);
     m_engine->load(QUrl(QStringLiteral("qrc:/KZController/main.qml")));
     QCOMPARE(m_engine->rootObjects().size(), 1);
     m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());

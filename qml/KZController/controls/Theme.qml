@@ -3,7 +3,10 @@ import QtQuick
 
 // Colours, sizes and fonts of the console look, shared by every screen.
 QtObject {
-    readonly property string fontFamily: "Noto Sans CJK JP"
+    // The interface language code, set by the window: Chinese text takes the simplified
+    // Chinese glyph forms, every other language the Japanese face.
+    property string language: ""
+    readonly property string fontFamily: language === "zh_CN" ? "Noto Sans CJK SC" : "Noto Sans CJK JP"
 
     // Surfaces, from the window down to recessed wells.
     readonly property color window: "#121417"

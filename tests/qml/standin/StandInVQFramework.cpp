@@ -1,5 +1,6 @@
 #include "StandInVQFramework.h"
 
+#include "VQ/VQLanguageSelector.h"
 #include "VQ/VQParamID.h"
 
 #include <QMetaEnum>
@@ -351,6 +352,7 @@ void registerTypes() {
     qmlRegisterUncreatableType<MeterID>(uri, 1, 0, "VQMeterID", enumOnly);
     qmlRegisterType<ParameterAccessor>(uri, 1, 0, "VQParameterAccessor");
     qmlRegisterUncreatableType<VQParamID>(uri, 1, 0, "VQParamID", enumOnly);
+    qmlRegisterType<VQLanguageSelector>(uri, 1, 0, "VQLanguageSelector");
 }
 
 } // namespace StandIn

@@ -256,8 +256,8 @@ public:
     Q_ENUM(ID)
 };
 
-// Registers the stand-ins, the real VQParamID and a stand-in VQMeterID under
-// com.quorin.vqframework 1.0.
+// Registers the stand-ins, the real VQParamID and VQLanguageSelector and a stand-in VQMeterID
+// under com.quorin.vqframework 1.0.
 void registerTypes();
 
 } // namespace StandIn

@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "controls"
+
+// Asks the user to accept the privacy policy and the licence agreement: on the first launch,
+// and again when either has a version the user has not accepted. Accepting is the way on;
+// the other choice quits the program. The window stores what was accepted.
+Popup {
+    id: dialog
+
+    // The current versions, and the ones the user accepted before (empty when none).
+    property string privacyPolicy: ""
+    property string eula: ""
+    property string acceptedPrivacyPolicy: ""
+    property string acceptedEula: ""
+    property bool firstLaunch: true
+
+    readonly property bool privacyPolicyIsNew: privacyPolicy !== acceptedPrivacyPolicy
+    readonly property bool eulaIsNew: eula !== acceptedEula
+
+    signal accepted()
+    signal declined()
+
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(460, parent ? parent.width - 40 : 460)
+    modal: true
+    focus: true
+    closePolicy: Popup.NoAutoClose
+    padding: 22
+
+    Overlay.modal: Rectangle { color: "#b3050607" }
+    background: Rectangle {
+        color: Theme.panel
+        border.color: Theme.stripEdge
+        radius: 6
+        Rectangle {
+            x: 1
+            y: 1
+            width: parent.width - 2
+            height: 3
+            radius: 2
+            color: Theme.select
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 14
+
+        Text {
+            Layout.fillWidth: true
+            text: dialog.firstLaunch ? qsTr("Welcome to KZ16 Controller") : qsTr("Updated terms")
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: 17
+            font.bold: true
+            wrapMode: Text.Wrap
+        }
+        Text {
+            Layout.fillWidth: true
+            text: dialog.firstLaunch
+                  ? qsTr("Before you start, please accept the privacy policy and the licence agreement of KZ16 Controller.")
+                  : qsTr("The terms have changed since you last accepted them. Please accept the current versions to go on.")
+            color: Theme.textDim
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.titleSize
+            lineHeight: 1.2
+            wrapMode: Text.Wrap
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: documents.implicitHeight + 20
+            radius: Theme.radius
+            color: Theme.well
+            border.color: Theme.wellEdge
+
+            GridLayout {
+                id: documents
+                anchors.fill: parent
+                anchors.margins: 10
+                columns: 3
+                columnSpacing: 12
+                rowSpacing: 8
+
+                Document { text: qsTr("Privacy policy") }
+                NewTag { shown: !dialog.firstLaunch && dialog.privacyPolicyIsNew }
+                Version { text: dialog.privacyPolicy }
+                Document { text: qsTr("Licence agreement") }
+                NewTag { shown: !dialog.firstLaunch && dialog.eulaIsNew }
+                Version { text: dialog.eula }
+            }
+        }
+
+        RowLayout {
+            Layout.topMargin: 4
+            spacing: 10
+            Item { Layout.fillWidth: true }
+            DialogButton {
+                objectName: "declineAgreement"
+                text: qsTr("Quit")
+                onClicked: dialog.declined()
+            }
+            DialogButton {
+                objectName: "acceptAgreement"
+                primary: true
+                focus: true
+                text: qsTr("Accept")
+                onClicked: dialog.accepted()
+            }
+        }
+    }
+
+    component Document: Text {
+        color: Theme.text
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.titleSize
+    }
+    // Keeps its grid cell when not shown.
+    component NewTag: Rectangle {
+        property bool shown: false
+        opacity: shown ? 1 : 0
+        Layout.alignment: Qt.AlignVCenter
+        implicitWidth: tag.implicitWidth + 10
+        implicitHeight: tag.implicitHeight + 4
+        radius: 2
+        color: Theme.offline
+        Text {
+            id: tag
+            anchors.centerIn: parent
+            text: qsTr("UPDATED")
+            color: "#111315"
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.legendSize - 1
+            font.bold: true
+        }
+    }
+    component Version: Text {
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignRight
+        elide: Text.ElideMiddle
+        color: Theme.textFaint
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.legendSize
+    }
+}

@@ -1,0 +1,17 @@
+pragma Singleton
+import QtQuick
+import Qt.labs.settings
+
+// The user's choices, kept in the program's settings store (organisation "Quorin") and
+// written back as they change. The window keeps its own geometry beside them.
+Settings {
+    // Cleared once the user has accepted the agreements for the first time.
+    property bool firstLaunch: true
+    // The versions of the privacy policy and the licence agreement the user last accepted.
+    property string acceptedPrivacyPolicy: ""
+    property string acceptedEula: ""
+    // The interface language code; empty follows the system's language.
+    property string language: ""
+    // Whether usage statistics may be reported; off until the user turns it on.
+    property bool analyticsEnabled: false
+}

@@ -1,0 +1,282 @@
+// The user's settings kept by the interface: the window's geometry, the usage-data choice and
+// the language come back after a reload; the interface follows the system's language until the
+// user picks one; the agreement dialog asks on the first launch and whenever a document version
+// differs from the accepted one, and not once the versions are accepted. Leaves screenshots of
+// the dialog and of the info popup in the build folder.
+#include "standin/StandInVQFramework.h"
+#include "support/IsolatedSettings.h"
+
+#include "VQ/VQLanguageSelector.h"
+
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtQuickTest>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kPrivacyPolicy = QStringLiteral("5d1e0a7c-3f8b-4b2e-9c61-0e7a4d2b8f10");
+const QString kEula = QStringLiteral("b82c4f19-6a3d-4e57-8d0c-91f3a6e2c704");
+const QString kOlder = QStringLiteral("0a0b0c0d-0000-4000-8000-000000000001");
+
+QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == objectName)
+            return child;
+        if (QQuickItem* found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class UserSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowGeometryAndUsageChoiceSurviveAReload();
+    void agreementDialogAsksForVersionsNotAccepted_data();
+    void agreementDialogAsksForVersionsNotAccepted();
+    void acceptingStoresTheVersionsAndAsksNoMore();
+    void decliningQuits();
+    void languageFollowsTheChoiceElseTheSystem_data();
+    void languageFollowsTheChoiceElseTheSystem();
+    void choosingALanguageTranslatesTheInterface();
+
+private:
+    // Loads the window with the given document versions; a null version is left unset.
+    void load(const QVariant& privacyPolicy = kPrivacyPolicy, const QVariant& eula = kEula);
+    // Destroys the window, which writes what is still pending to the store.
+    void unload();
+    QObject* agreement() const;
+    void click(const QString& objectName);
+    void saveScreenshot(const QString& name);
+
+    IsolatedSettings m_settings;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow* m_window = nullptr;
+};
+
+void UserSettingsTest::initTestCase() {
+    QVERIFY(m_settings.isValid());
+    StandIn::registerTypes();
+    VQLanguageSelector::initialize(QStringLiteral("en_US"), QStringLiteral(":/Language"),
+                                   {{QStringLiteral("en_US"), QStringLiteral("English")},
+                                    {QStringLiteral("ja_JP"), QStringLiteral("日本語")},
+                                    {QStringLiteral("zh_CN"), QStringLiteral("簡体字")}});
+}
+
+void UserSettingsTest::init() {
+    IsolatedSettings::clear();
+    StandIn::DeviceModel::instance().reset();
+    StandIn::DeviceModel::instance().setDeviceIDs({QStringLiteral("kz16-virtual-device")});
+}
+
+void UserSettingsTest::cleanup() {
+    unload();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    VQLanguageSelector().setCurrentLanguage(QStringLiteral("en_US"));
+}
+
+void UserSettingsTest::load(const QVariant& privacyPolicy, const QVariant& eula) {
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    QQmlContext* context = m_engine->rootContext();
+    context->setContextProperty(QStringLiteral("QML_DEBUG"), false);
+    if (!privacyPolicy.isNull())
+        context->setContextProperty(QStringLiteral("PRIVACY_POLICY"), privacyPolicy);
+    if (!eula.isNull())
+        context->setContextProperty(QStringLiteral("EULA"), eula);
+    m_engine->load(QUrl(QStringLiteral("qrc:/KZController/main.qml")));
+    QCOMPARE(m_engine->rootObjects().size(), 1);
+    m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
+    QVERIFY(m_window);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void UserSettingsTest::unload() {
+    m_window = nullptr;
+    m_engine.reset();
+}
+
+QObject* UserSettingsTest::agreement() const {
+    return m_window->findChild<QObject*>(QStringLiteral("agreement"));
+}
+
+void UserSettingsTest::click(const QString& objectName) {
+    QQuickItem* item = findItem(m_window->contentItem(), objectName);
+    QVERIFY2(item, qPrintable(objectName));
+    QVERIFY(item->isVisible());
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+void UserSettingsTest::saveScreenshot(const QString& name) {
+    QTest::qWait(50); // lets the popups finish their transitions
+    const QString path = QStringLiteral(KZ16_SCREENSHOT_DIR "/") + name;
+    QVERIFY(m_window->grabWindow().save(path));
+    qInfo("screenshot: %s", qPrintable(path));
+}
+
+void UserSettingsTest::windowGeometryAndUsageChoiceSurviveAReload() {
+    IsolatedSettings::acceptAgreements(kPrivacyPolicy, kEula);
+    load();
+    QCOMPARE(agreement()->property("opened").toBool(), false);
+    const QRect geometry(40, 30, 900, 620);
+    m_window->setGeometry(geometry);
+    QTRY_COMPARE(m_window->geometry(), geometry);
+    QQuickItem* console = findItem(m_window->contentItem(), QStringLiteral("console"));
+    QTRY_COMPARE(console->width(), geometry.width());
+    QVERIFY(QQuickTest::qWaitForPolish(console));
+    click(QStringLiteral("about"));
+    QQuickItem* analytics = findItem(m_window->contentItem(), QStringLiteral("analytics"));
+    QVERIFY(analytics);
+    QTRY_VERIFY(analytics->isVisible());
+    QCOMPARE(analytics->property("checked").toBool(), false);
+    click(QStringLiteral("analytics"));
+    QCOMPARE(analytics->property("checked").toBool(), true);
+    saveScreenshot(QStringLiteral("about.png"));
+    unload();
+
+    QSettings store;
+    QCOMPARE(store.value(QStringLiteral("Window/width")).toInt(), geometry.width());
+    QCOMPARE(store.value(QStringLiteral("analyticsEnabled")).toBool(), true);
+
+    load();
+    QCOMPARE(m_window->geometry(), geometry);
+    click(QStringLiteral("about"));
+    analytics = findItem(m_window->contentItem(), QStringLiteral("analytics"));
+    QVERIFY(analytics);
+    QCOMPARE(analytics->property("checked").toBool(), true);
+}
+
+void UserSettingsTest::agreementDialogAsksForVersionsNotAccepted_data() {
+    QTest::addColumn<QString>("acceptedPrivacyPolicy");
+    QTest::addColumn<QString>("acceptedEula");
+    QTest::addColumn<QVariant>("privacyPolicy");
+    QTest::addColumn<QVariant>("eula");
+    QTest::addColumn<bool>("asks");
+
+    const QVariant unset;
+    QTest::newRow("both accepted")
+        << kPrivacyPolicy << kEula << QVariant(kPrivacyPolicy) << QVariant(kEula) << false;
+    QTest::newRow("new privacy policy")
+        << kOlder << kEula << QVariant(kPrivacyPolicy) << QVariant(kEula) << true;
+    QTest::newRow("new licence agreement")
+        << kPrivacyPolicy << kOlder << QVariant(kPrivacyPolicy) << QVariant(kEula) << true;
+    QTest::newRow("an older build's versions")
+        << kPrivacyPolicy << kEula << QVariant(kOlder) << QVariant(kEula) << true;
+    QTest::newRow("no versions given") << QString() << QString() << unset << unset << false;
+}
+
+void UserSettingsTest::agreementDialogAsksForVersionsNotAccepted() {
+    QFETCH(QString, acceptedPrivacyPolicy);
+    QFETCH(QString, acceptedEula);
+    QFETCH(QVariant, privacyPolicy);
+    QFETCH(QVariant, eula);
+    QFETCH(bool, asks);
+
+    IsolatedSettings::acceptAgreements(acceptedPrivacyPolicy, acceptedEula);
+    load(privacyPolicy, eula);
+    QCOMPARE(agreement()->property("opened").toBool(), asks);
+    QCOMPARE(agreement()->property("firstLaunch").toBool(), false);
+}
+
+void UserSettingsTest::acceptingStoresTheVersionsAndAsksNoMore() {
+    load();
+    QObject* dialog = agreement();
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QCOMPARE(dialog->property("firstLaunch").toBool(), true);
+    // The console under the dialog takes no clicks while it asks.
+    click(QStringLiteral("meterPost"));
+    QCOMPARE(findItem(m_window->contentItem(), QStringLiteral("meterPost"))
+                 ->property("checked")
+                 .toBool(),
+             false);
+
+    saveScreenshot(QStringLiteral("agreement.png"));
+
+    click(QStringLiteral("acceptAgreement"));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    unload();
+
+    QSettings store;
+    QCOMPARE(store.value(QStringLiteral("acceptedPrivacyPolicy")).toString(), kPrivacyPolicy);
+    QCOMPARE(store.value(QStringLiteral("acceptedEula")).toString(), kEula);
+    QCOMPARE(store.value(QStringLiteral("firstLaunch")).toBool(), false);
+
+    load();
+    QCOMPARE(agreement()->property("opened").toBool(), false);
+}
+
+void UserSettingsTest::decliningQuits() {
+    load();
+    QSignalSpy quit(m_engine.get(), &QQmlEngine::quit);
+    QTRY_VERIFY(agreement()->property("opened").toBool());
+    click(QStringLiteral("declineAgreement"));
+    QCOMPARE(quit.count(), 1);
+    unload();
+    QCOMPARE(QSettings().value(QStringLiteral("acceptedEula")).toString(), QString());
+}
+
+void UserSettingsTest::languageFollowsTheChoiceElseTheSystem_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("system language") << QString() << "ja_JP"
+                                     << "ja_JP";
+    QTest::newRow("system language not offered") << QString() << "de_DE"
+                                                 << "en_US";
+    QTest::newRow("chosen language") << "zh_CN"
+                                     << "ja_JP"
+                                     << "zh_CN";
+}
+
+void UserSettingsTest::languageFollowsTheChoiceElseTheSystem() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, system);
+    QFETCH(QString, shown);
+
+    IsolatedSettings::acceptAgreements(kPrivacyPolicy, kEula);
+    if (!chosen.isEmpty())
+        QSettings().setValue(QStringLiteral("language"), chosen);
+    QLocale::setDefault(QLocale(system));
+    load();
+    QCOMPARE(VQLanguageSelector().currentLanguage(), shown);
+}
+
+void UserSettingsTest::choosingALanguageTranslatesTheInterface() {
+    IsolatedSettings::acceptAgreements(kPrivacyPolicy, kEula);
+    load();
+    click(QStringLiteral("about"));
+    QQuickItem* analytics = findItem(m_window->contentItem(), QStringLiteral("analytics"));
+    QVERIFY(analytics);
+    QCOMPARE(analytics->property("text").toString(),
+             QStringLiteral("Share anonymous usage statistics"));
+
+    click(QStringLiteral("language_ja_JP"));
+    QCOMPARE(VQLanguageSelector().currentLanguage(), QStringLiteral("ja_JP"));
+    QCOMPARE(analytics->property("text").toString(),
+             QStringLiteral("匿名の利用状況データを送信する"));
+    saveScreenshot(QStringLiteral("about-ja.png"));
+    unload();
+    QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("ja_JP"));
+
+    VQLanguageSelector().setCurrentLanguage(QStringLiteral("en_US"));
+    load();
+    QCOMPARE(VQLanguageSelector().currentLanguage(), QStringLiteral("ja_JP"));
+}
+
+QTEST_MAIN(UserSettingsTest)
+#include "UserSettingsTest.moc"
