@@ -28,6 +28,14 @@ public:
     KZ16ControllerApplication& operator=(const KZ16ControllerApplication&) = delete;
 
 private:
+    // Imports the current scene file into the "CurScene" area of the first registered device
+    // when that is the virtual device. False when the file cannot be read, the first device
+    // is another, or the import refuses the image (the area then keeps what it held).
+    bool restoreCurrentScene();
+    // Writes the "CurScene" area of the first registered device (connected or virtual) to the
+    // current scene file, atomically. False, leaving the file as it was, when there is no
+    // such device, the area is empty, or the file cannot be written.
+    bool storeCurrentScene();
     static void onObjectCreated(const QUrl& mainUrl, QObject* object, const QUrl& url);
 
     std::unique_ptr<KZ16GuiApplication> guiApplication;

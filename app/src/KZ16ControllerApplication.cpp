@@ -1,17 +1,26 @@
 #include "KZ16ControllerApplication.h"
 
 #include "ApplicationSettings.h"
+#include "KZ16/DeviceEnvironment.h"
+#include "KZ16/KZ16Device.h"
+#include "KZ16/KZ16VirtualDevice.h"
 #include "KZ16GuiApplication.h"
 #include "VBUSBDriverAccessor.h"
+#include "VQ/VQDeviceList.h"
+#include "VQ/VQFrameworkTypes.h"
 #include "VQ/VQLanguageSelector.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QResource>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <vector>
 
 namespace {
 
@@ -31,6 +40,34 @@ constexpr const char* kFonts[] = {
 void addResourceFont(const char* path) {
     QFontDatabase::addApplicationFontFromData(
         QResource(QString::fromLatin1(path)).uncompressedData());
+}
+
+constexpr char kCurrentSceneArea[] = "CurScene";
+
+// The first registered device, in the registry's order as VQDeviceList reports it; empty
+// when there is none.
+std::shared_ptr<Tavo::AbstractDevice> firstRegisteredDevice() {
+    const QStringList ids = VQDeviceList().deviceIDs();
+    Tavo::DeviceRegistry* registry = KZ16::DeviceEnvironment::instance().registry();
+    if (ids.isEmpty() || !registry)
+        return {};
+    return registry->findDevice(ids.first().toStdString());
+}
+
+// The device as a KZ16 device, connected or virtual; empty for any other.
+std::shared_ptr<KZ16::KZ16AbstractDevice>
+asKZ16Device(const std::shared_ptr<Tavo::AbstractDevice>& device) {
+    if (auto connected = Tavo::device_pointer_cast<KZ16::KZ16Device>(device))
+        return connected;
+    return Tavo::device_pointer_cast<KZ16::KZ16VirtualDevice>(device);
+}
+
+template <typename Step>
+void runIgnoringExceptions(Step step) noexcept {
+    try {
+        step();
+    } catch (...) {
+    }
 }
 
 // Creates folder and returns it; a failure shows later, when the folder is used.
@@ -53,7 +90,9 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     for (const char* font : kFonts)
         addResourceFont(font);
 
-    // The pads' sound store (on soundPadDirPath()) is created here, with the pad audio.
+    // The pads' sound store (on soundPadDirPath()) is created here and handed to the device
+    // environment, with the pad audio.
+    KZ16::DeviceEnvironment::instance().start(guiApplication.get(), nullptr);
 
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     consoleFile =
@@ -62,6 +101,7 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     userPresetDir = makeFolder(appData + QStringLiteral("/presets/user"));
     currentSceneFile =
         makeFolder(appData + QStringLiteral("/current")) + QStringLiteral("/current.scene");
+    restoreCurrentScene();
 
     // The console data list and console files (loading consoleFile), the scene list, the
     // console-file list, the sound-pad file list, the preset data list (reloaded), the preset
@@ -80,6 +120,7 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     // of SceneManagement and PresetManagement, the platform utilities, and the com.quorin.kz16
     // singletons and types of the firmware update, the pads, the file lists and analytics.
     qmlRegisterType<VBUSBDriverAccessor>("com.quorin.kz16", 1, 0, "VBUSBDriverAccessor");
+    registerVQFrameworkTypes(guiApplication.get(), engine.get(), mainUrl);
 
     VQLanguageSelector::initialize(QStringLiteral("en_US"), QStringLiteral(":/Language"),
                                    {{QStringLiteral("en_US"), QStringLiteral("English")},
@@ -98,8 +139,39 @@ KZ16ControllerApplication::~KZ16ControllerApplication() {
     engine.reset();
     QCoreApplication::processEvents();
     // The file lists and the analytics service are deleted here.
+    // Neither may throw out of the destructor; a scene not stored leaves the file as it was.
+    runIgnoringExceptions([this] { storeCurrentScene(); });
+    runIgnoringExceptions([] { KZ16::DeviceEnvironment::instance().stop(); });
     // The pads' sound store is deleted here.
     guiApplication.reset();
+}
+
+bool KZ16ControllerApplication::restoreCurrentScene() {
+    QFile file(currentSceneFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const auto device = Tavo::device_pointer_cast<KZ16::KZ16VirtualDevice>(firstRegisteredDevice());
+    if (!device)
+        return false;
+    // Checking the image is the import's business.
+    return device->db().setChunkData(std::vector<char>(bytes.begin(), bytes.end()),
+                                     kCurrentSceneArea, nullptr);
+}
+
+bool KZ16ControllerApplication::storeCurrentScene() {
+    const std::shared_ptr<KZ16::KZ16AbstractDevice> device = asKZ16Device(firstRegisteredDevice());
+    if (!device)
+        return false;
+    const std::vector<char> bytes = device->db().getChunkData(kCurrentSceneArea);
+    if (bytes.empty())
+        return false;
+    // Written aside and renamed over the file, so that a failed write keeps the last scene.
+    QSaveFile file(currentSceneFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    return file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit();
 }
 
 void KZ16ControllerApplication::onObjectCreated(const QUrl& mainUrl, QObject* object,

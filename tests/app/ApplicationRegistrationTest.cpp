@@ -21,14 +21,29 @@
 
 namespace {
 
-// The creatable types.
+enum class Kind { Creatable, Singleton };
+
 struct RegisteredName {
     const char* module;
     const char* name;
+    Kind kind;
 };
 
 constexpr RegisteredName kRegisteredNames[] = {
-    {"com.quorin.kz16", "VBUSBDriverAccessor"},
+    {"com.quorin.kz16", "VBUSBDriverAccessor", Kind::Creatable},
+    {"com.quorin.vqframework", "VQDeviceList", Kind::Creatable},
+    {"com.quorin.vqframework", "VQDevice", Kind::Creatable},
+    {"com.quorin.vqframework", "VQDeviceEventID", Kind::Creatable},
+    {"com.quorin.vqframework", "VQFirmwareUpdater", Kind::Creatable},
+    {"com.quorin.vqframework", "VQMeterDataAccessor", Kind::Creatable},
+    {"com.quorin.vqframework", "VQMeterID", Kind::Creatable},
+    {"com.quorin.vqframework", "VQParameterAccessor", Kind::Creatable},
+    {"com.quorin.vqframework", "VQParamID", Kind::Creatable},
+    {"com.quorin.vqframework", "VQSystem", Kind::Creatable},
+    {"com.quorin.vqframework", "VQSystemStatus", Kind::Creatable},
+    {"com.quorin.vqframework", "VQSystemEventID", Kind::Creatable},
+    {"com.quorin.vqframework", "VQLanguageSelector", Kind::Creatable},
+    {"com.quorin.vqframework", "VQScreen", Kind::Singleton},
 };
 
 class ApplicationRegistrationTest : public testing::Test {
@@ -129,8 +144,15 @@ TEST_F(ApplicationRegistrationTest, EveryRegisteredNameResolvesUnderItsModuleVer
         const QByteArray import =
             QByteArray("import QtQml\nimport ") + registered.module + " 1.0\n";
         QString errors;
-        EXPECT_NE(create(import + registered.name + " {}\n", errors), nullptr)
-            << errors.toStdString();
+        if (registered.kind == Kind::Creatable) {
+            EXPECT_NE(create(import + registered.name + " {}\n", errors), nullptr)
+                << errors.toStdString();
+            continue;
+        }
+        const std::unique_ptr<QObject> probe = create(
+            import + "QtObject { property QtObject instance: " + registered.name + " }\n", errors);
+        ASSERT_NE(probe, nullptr) << errors.toStdString();
+        EXPECT_NE(probe->property("instance").value<QObject*>(), nullptr);
     }
 }
 

@@ -1,0 +1,142 @@
+// kz16-controller as a process: started as a pretend user on the offscreen platform and
+// ended with SIGTERM, as a session manager would end it.
+
+#include "KZ16/KZ16ParameterDB.h"
+#include "KZ16/ParameterIndex.h"
+#include "TestUserFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+constexpr int kTimeoutMs = 60000;
+constexpr char kCurrentSceneArea[] = "CurScene";
+
+QByteArray toBytes(const std::vector<char>& bytes) {
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+// The current scene of a virtual device that was never changed.
+QByteArray initialScene() {
+    return toBytes(KZ16::KZ16ParameterDB().getChunkData(kCurrentSceneArea));
+}
+
+// A current scene with the second microphone panned hard right, as the database exports it
+// once it has imported the scene.
+QByteArray changedScene() {
+    KZ16::KZ16ParameterDB db;
+    const Tavo::ParameterAddress pan{KZ16::ParameterIndex::MicPan, 1};
+    db.setValue(&pan, db.maximumValue(&pan), false, nullptr);
+    return toBytes(db.getChunkData(kCurrentSceneArea));
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString appData(const TestUserFolders& user) {
+    return user.appData(QStringLiteral("kz16-controller"));
+}
+
+QString sceneFile(const TestUserFolders& user) {
+    return appData(user) + QStringLiteral("/current/current.scene");
+}
+
+} // namespace
+
+class ControllerProcessTest : public QObject {
+    Q_OBJECT
+
+private:
+    // Starts the program as user and waits until it holds the single-instance lock and
+    // handles SIGTERM: it has made its consoles folder by then (which no test makes).
+    static void start(QProcess& process, const TestUserFolders& user) {
+        process.setProcessEnvironment(user.environment());
+        process.setProgram(QStringLiteral(KZ16_CONTROLLER));
+        process.start();
+        QVERIFY2(process.waitForStarted(kTimeoutMs), qPrintable(process.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(appData(user) + QStringLiteral("/consoles")).isDir(),
+                                 kTimeoutMs);
+    }
+
+    // Ends the program with SIGTERM; it leaves its event loop and exits with 0.
+    static void stop(QProcess& process) {
+        process.terminate();
+        QVERIFY(process.waitForFinished(kTimeoutMs));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+    }
+
+private slots:
+    void secondInstanceExitsAtOnceTouchingNothing() {
+        const TestUserFolders user;
+        QProcess first;
+        start(first, user);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Another user's data folders, but the same runtime folder and so the same lock.
+        const TestUserFolders otherData;
+        QProcessEnvironment environment = user.environment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), otherData.data());
+        QProcess second;
+        second.setProcessEnvironment(environment);
+        second.start(QStringLiteral(KZ16_CONTROLLER), {});
+        QVERIFY(second.waitForFinished(kTimeoutMs));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(otherData.data()));
+
+        QCOMPARE(first.state(), QProcess::Running);
+        stop(first);
+    }
+
+    void currentSceneSurvivesARestart_data() {
+        QTest::addColumn<bool>("previousFileExists");
+        QTest::addColumn<QByteArray>("previousFile");
+        QTest::addColumn<QByteArray>("storedAtExit");
+
+        const QByteArray changed = changedScene();
+        QTest::newRow("first start") << false << QByteArray() << initialScene();
+        QTest::newRow("scene of the last run") << true << changed << changed;
+        QTest::newRow("damaged: not a chunk image")
+            << true << QByteArray("not a scene at all") << initialScene();
+        QTest::newRow("damaged: cut short")
+            << true << changed.left(changed.size() - 16) << initialScene();
+        QTest::newRow("damaged: empty") << true << QByteArray() << initialScene();
+    }
+
+    // The scene of the last run is imported into the virtual device at start, and the
+    // device's scene written back at exit: what is written tells what the device held. A
+    // refused file leaves the virtual device in its initial state.
+    void currentSceneSurvivesARestart() {
+        QFETCH(bool, previousFileExists);
+        QFETCH(QByteArray, previousFile);
+        QFETCH(QByteArray, storedAtExit);
+
+        const TestUserFolders user;
+        if (previousFileExists) {
+            QVERIFY(QDir().mkpath(QFileInfo(sceneFile(user)).path()));
+            QFile file(sceneFile(user));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(previousFile), previousFile.size());
+        }
+        QProcess controller;
+        start(controller, user);
+        if (QTest::currentTestFailed())
+            return;
+        stop(controller);
+
+        QVERIFY(readFile(sceneFile(user)) == storedAtExit);
+    }
+};
+
+QTEST_GUILESS_MAIN(ControllerProcessTest)
+#include "ControllerProcessTest.moc"
