@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,7 @@ namespace {
 using namespace KZ16::Simulator;
 
 struct Arguments {
-    std::string folder = UsbBulkStandIn::LocalSocketEndpoint::defaultFolder();
+    std::string folder; // empty: the endpoint's default folder
     std::string name = "KZ16 Simulator";
     std::string socket = "kz16-simulator";
     std::vector<std::pair<std::string, std::string>> versions;
@@ -76,6 +77,9 @@ std::optional<Arguments> parse(int argc, char** argv) {
         }
     }
     if (arguments.folder.empty()) {
+        arguments.folder = UsbBulkStandIn::LocalSocketEndpoint::defaultFolder();
+    }
+    if (arguments.folder.empty()) {
         std::fputs("kz16-simulator: no runtime folder; give one with --folder\n", stderr);
         return std::nullopt;
     }
@@ -106,15 +110,12 @@ int main(int argc, char** argv) {
     if (!arguments->versions.empty()) {
         options.versions = arguments->versions;
     }
-    LocalSocketKZ16 unit(arguments->folder, arguments->socket, unitDescription(arguments->name),
-                         options);
-    if (!unit.isPlugged()) {
-        std::fprintf(stderr, "kz16-simulator: cannot serve the socket %s\n",
-                     unit.socketPath().c_str());
-        return 1;
-    }
+    // Plugged in only once its requests are printed.
+    options.onBusAtStart = false;
+    auto unit = std::make_unique<LocalSocketKZ16>(arguments->folder, arguments->socket,
+                                                  unitDescription(arguments->name), options);
     const bool verbose = arguments->verbose;
-    unit.kz16().setRequestListener([verbose](const ReceivedRequest& request) {
+    unit->kz16().setRequestListener([verbose](const ReceivedRequest& request) {
         if (verbose || request.kind == KZ16::KZ16WriteParamMessage::Kind ||
             request.kind == KZ16::KZ16WriteParamsMessage::Kind) {
             std::printf("%s\n", describeRequest(request).c_str());
@@ -122,11 +123,19 @@ int main(int argc, char** argv) {
         }
     });
     std::printf("Serving the simulated KZ16 \"%s\" at %s; Ctrl-C unplugs it.\n",
-                arguments->name.c_str(), unit.socketPath().c_str());
+                arguments->name.c_str(), unit->socketPath().c_str());
     std::fflush(stdout);
+    unit->kz16().returnToBus();
+    if (!unit->isPlugged()) {
+        std::fprintf(stderr, "kz16-simulator: cannot serve the socket %s\n",
+                     unit->socketPath().c_str());
+        return 1;
+    }
 
     int signal = 0;
     sigwait(&stopSignals, &signal);
-    std::printf("Unplugging.\n");
+    // Once unplugged, every request that came in has been printed.
+    unit.reset();
+    std::printf("Unplugged.\n");
     return 0;
 }

@@ -27,16 +27,14 @@ namespace Index = KZ16::ParameterIndex;
 // kz16-simulator run as its user runs it, with its output in a file.
 class SimulatorProgram {
 public:
-    SimulatorProgram(const std::string& folder, const std::string& name,
-                     const std::string& output) {
+    SimulatorProgram(std::vector<std::string> arguments, const std::string& output) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0600);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         const std::string program = KZ16_SIMULATOR_PROGRAM;
-        std::vector<std::string> arguments = {program,  "--folder",  folder,
-                                              "--name", name,        "--socket",
-                                              "unit",   "--version", "MAIN=V2.10"};
+        arguments.insert(arguments.begin(), program);
         std::vector<char*> argv;
         for (std::string& argument : arguments) {
             argv.push_back(argument.data());
@@ -47,16 +45,19 @@ public:
         posix_spawn_file_actions_destroy(&actions);
     }
     ~SimulatorProgram() {
-        if (m_started && m_pid > 0) {
+        if (m_pid > 0) {
             ::kill(m_pid, SIGKILL);
             ::waitpid(m_pid, nullptr, 0);
         }
     }
 
     bool started() const { return m_started; }
-    // Sends signal and waits for the program; its exit status, or -1.
+    // Sends signal and waits for the program's exit status (-1: it did not exit).
     int stop(int signal) {
         ::kill(m_pid, signal);
+        return waitForExit();
+    }
+    int waitForExit() {
         int status = 0;
         ::waitpid(m_pid, &status, 0);
         m_pid = 0;
@@ -68,7 +69,14 @@ private:
     bool m_started = false;
 };
 
-class SimulatorProgramTest : public ::testing::TestWithParam<int> {
+std::string contents(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class SimulatorProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(temporary.isValid());
@@ -88,9 +96,14 @@ protected:
     std::unique_ptr<UsbBulkStandIn::LocalSocketEndpoint> endpoint;
 };
 
-TEST_P(SimulatorProgramTest, ServesOneUnitUntilStoppedAndPrintsTheWritesItReceives) {
+class SimulatorProgramStopTest : public SimulatorProgramTest,
+                                 public ::testing::WithParamInterface<int> {};
+
+TEST_P(SimulatorProgramStopTest, ServesOneUnitUntilStoppedAndPrintsTheWritesItReceives) {
     const std::string output = temporary.path().toStdString() + "/output.txt";
-    SimulatorProgram program(folder, "KZ16 Program", output);
+    SimulatorProgram program({"--folder", folder, "--name", "KZ16 Program", "--socket", "unit",
+                              "--version", "MAIN=V2.10"},
+                             output);
     ASSERT_TRUE(program.started());
     ASSERT_TRUE(listsDevices(1));
     {
@@ -109,16 +122,33 @@ TEST_P(SimulatorProgramTest, ServesOneUnitUntilStoppedAndPrintsTheWritesItReceiv
 
     EXPECT_EQ(program.stop(GetParam()), 0);
     EXPECT_TRUE(listsDevices(0));
-    std::ifstream file(output);
-    std::stringstream printed;
-    printed << file.rdbuf();
-    EXPECT_EQ(printed.str(), "Serving the simulated KZ16 \"KZ16 Program\" at " + folder +
-                                 "/unit.sock; Ctrl-C unplugs it.\n"
-                                 "MicLevel[1] = 77\n"
-                                 "Mic1EqName[0] element 0 = 86 'V'\n"
-                                 "Unplugging.\n");
+    EXPECT_EQ(contents(output), "Serving the simulated KZ16 \"KZ16 Program\" at " + folder +
+                                    "/unit.sock; Ctrl-C unplugs it.\n"
+                                    "MicLevel[1] = 77\n"
+                                    "Mic1EqName[0] element 0 = 86 'V'\n"
+                                    "Unplugged.\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(BySignal, SimulatorProgramTest, ::testing::Values(SIGINT, SIGTERM));
+TEST_F(SimulatorProgramTest, EndsAtOnceWhenItCannotServe) {
+    const std::string output = temporary.path().toStdString() + "/output.txt";
+    const std::pair<std::vector<std::string>, int> runs[] = {
+        {{"--folder", folder + "/missing/kz16"}, 1},
+        {{"--folder", folder, "--socket", "a/b"}, 1},
+        {{"--version", "V2.00"}, 2},
+        {{"--speed"}, 2},
+        {{"--folder"}, 2},
+    };
+    for (const auto& [arguments, status] : runs) {
+        SCOPED_TRACE(arguments.back());
+        SimulatorProgram program(arguments, output);
+        ASSERT_TRUE(program.started());
+        EXPECT_EQ(program.waitForExit(), status);
+    }
+    SimulatorProgram help({"--help"}, output);
+    EXPECT_EQ(help.waitForExit(), 0);
+    EXPECT_EQ(contents(output).rfind("Usage: kz16-simulator", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BySignal, SimulatorProgramStopTest, ::testing::Values(SIGINT, SIGTERM));
 
 } // namespace
