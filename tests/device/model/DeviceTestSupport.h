@@ -91,8 +91,7 @@ public:
     PluggedUnit(UsbBulkStandIn::InProcessEndpoint& endpoint, std::string name,
                 SimulatorOptions options = quickOptions())
         : m_name(std::move(name))
-        , m_plugged(endpoint, Simulator::unitDescription(m_name), std::move(options)) {
-        unit().dropOffBus();
+        , m_plugged(endpoint, Simulator::unitDescription(m_name), offBus(std::move(options))) {
         unit().setRequestListener([this](const Simulator::ReceivedRequest& request) {
             std::lock_guard lock(m_mutex);
             m_requests.push_back({request, std::chrono::steady_clock::now()});
@@ -133,6 +132,11 @@ public:
     }
 
 private:
+    static SimulatorOptions offBus(SimulatorOptions options) {
+        options.onBusAtStart = false;
+        return options;
+    }
+
     const std::string m_name;
     mutable std::mutex m_mutex;
     std::vector<TimedRequest> m_requests; // guarded by m_mutex
