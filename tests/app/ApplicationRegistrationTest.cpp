@@ -3,7 +3,9 @@
 
 #include "KZ16ControllerApplication.h"
 #include "TestUserFolders.h"
+#include "VQ/VQLanguageSelector.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -112,6 +114,19 @@ TEST_F(ApplicationRegistrationTest, AddsTheFourCjkFontsInOrder) {
         EXPECT_EQ(QFontDatabase::applicationFontFamilies(id),
                   QStringList{QString::fromLatin1(fonts[id].family)});
     }
+}
+
+TEST_F(ApplicationRegistrationTest, InstallsTheThreeLanguagesFromTheTranslations) {
+    const VQLanguageSelector selector;
+    EXPECT_EQ(selector.currentLanguage(), QStringLiteral("en_US"));
+    const QVariantMap languages{{QStringLiteral("en_US"), QStringLiteral("English")},
+                                {QStringLiteral("ja_JP"), QStringLiteral("日本語")},
+                                {QStringLiteral("zh_CN"), QStringLiteral("簡体字")}};
+    EXPECT_EQ(selector.languages(), languages);
+    for (const QString& code : languages.keys())
+        EXPECT_TRUE(
+            QFile::exists(QStringLiteral(":/Language/lang_") + code + QStringLiteral(".qm")))
+            << code.toStdString();
 }
 
 TEST_F(ApplicationRegistrationTest, ContextPropertiesReadAsSpecifiedInQml) {
