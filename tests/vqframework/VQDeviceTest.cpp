@@ -247,15 +247,17 @@ void VQDeviceTest::listFollowsRegistrations() {
     QSignalSpy changed(&list, &VQDeviceList::deviceIDsChanged);
     QSignalSpy otherChanged(&other, &VQDeviceList::deviceIDsChanged);
 
+    // Changes are reported from the event loop, outside the registry's notification.
     StandInEnvironment::registry().removeDevice("foreign");
-    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.count(), 0);
+    QTRY_COMPARE(changed.count(), 1);
     QCOMPARE(otherChanged.count(), 1);
     QCOMPARE(list.deviceIDs(), QStringList{virtualID});
 
     // A unit arrives: it is registered, then the virtual device goes.
     plugUnit();
     QTRY_COMPARE(list.deviceIDs(), QStringList{unitID});
-    QCOMPARE(changed.count(), 3);
+    QTRY_COMPARE(changed.count(), 3);
 }
 
 void VQDeviceTest::listWithoutRegistryIsEmpty() {

@@ -35,12 +35,14 @@ QStringList VQDeviceListImpl::deviceIDs() const {
     return result;
 }
 
+// The registry notifies with its observer mutex held; QML reacting to the change (creating
+// device facades that observe the device) runs from the event loop instead, outside that lock.
 void VQDeviceListImpl::onDeviceRegistered(std::shared_ptr<Tavo::AbstractDevice>) {
-    emit deviceIDsChanged();
+    QMetaObject::invokeMethod(this, &VQDeviceListImpl::deviceIDsChanged, Qt::QueuedConnection);
 }
 
 void VQDeviceListImpl::onDeviceUnregistered(std::shared_ptr<Tavo::AbstractDevice>) {
-    emit deviceIDsChanged();
+    QMetaObject::invokeMethod(this, &VQDeviceListImpl::deviceIDsChanged, Qt::QueuedConnection);
 }
 
 void VQDeviceListImpl::onRegistryDestroyed(Tavo::DeviceRegistry* registry) {
