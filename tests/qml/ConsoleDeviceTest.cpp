@@ -1,0 +1,122 @@
+// The console on the real device framework with a simulated KZ16 on the stand-in USB driver:
+// it starts on the virtual device, follows the KZ16 when it is plugged in, a fader moved by
+// keyboard reaches the unit's memory, a change made on the unit moves the fader, and it falls
+// back to the virtual device when the unit is unplugged. Leaves a screenshot in the build
+// folder.
+#include "KZ16/DeviceEnvironment.h"
+#include "KZ16/KZ16UsbIds.h"
+#include "KZ16/Simulator/InProcessKZ16.h"
+#include "UsbBulkStandIn/DriverStandIn.h"
+#include "UsbBulkStandIn/InProcessEndpoint.h"
+#include "VQ/VQFrameworkTypes.h"
+#include "support/IsolatedSettings.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString kVirtual = QStringLiteral("kz16-virtual-device");
+const QString kUnit = QStringLiteral("kz16-simulated-1");
+// MIC1_LEVEL lives at parameter 2, instance 0.
+constexpr std::uint16_t kMic1Level = 2;
+
+QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == objectName)
+            return child;
+        if (QQuickItem* found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class ConsoleDeviceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void followsASimulatedKZ16PluggedInAndOut();
+
+private:
+    IsolatedSettings m_settings;
+    std::unique_ptr<UsbBulkStandIn::DriverStandIn> m_driver;
+    std::unique_ptr<UsbBulkStandIn::InProcessEndpoint> m_endpoint;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow* m_window = nullptr;
+    QQuickItem* m_console = nullptr;
+};
+
+void ConsoleDeviceTest::initTestCase() {
+    QVERIFY(m_settings.isValid());
+    m_driver = std::make_unique<UsbBulkStandIn::DriverStandIn>();
+    m_endpoint = std::make_unique<UsbBulkStandIn::InProcessEndpoint>(m_driver->hub());
+    KZ16::DeviceEnvironment::instance().start(nullptr, nullptr);
+
+    const QUrl mainUrl(QStringLiteral("qrc:/KZController/main.qml"));
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->rootContext()->setContextProperty(QStringLiteral("QML_DEBUG"), false);
+    registerVQFrameworkTypes(qApp, m_engine.get(), mainUrl);
+    m_engine->load(mainUrl);
+    QCOMPARE(m_engine->rootObjects().size(), 1);
+    m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_console = findItem(m_window->contentItem(), QStringLiteral("console"));
+    QVERIFY(m_console);
+}
+
+void ConsoleDeviceTest::cleanupTestCase() {
+    m_engine.reset();
+    QCoreApplication::processEvents();
+    KZ16::DeviceEnvironment::instance().stop();
+    m_endpoint.reset();
+    m_driver.reset();
+}
+
+void ConsoleDeviceTest::followsASimulatedKZ16PluggedInAndOut() {
+    QCOMPARE(m_console->property("deviceID").toString(), kVirtual);
+    QQuickItem* fader =
+        findItem(findItem(m_console, QStringLiteral("mic1")), QStringLiteral("fader"));
+    QVERIFY(fader);
+    QVERIFY(fader->property("available").toBool());
+
+    UsbBulkStandIn::DeviceDescription description;
+    description.name = kUnit.toStdString();
+    description.vendorId = KZ16::KZ16UsbIds::VendorId;
+    description.productId = KZ16::KZ16UsbIds::ProductId;
+    auto unit = std::make_unique<KZ16::Simulator::InProcessKZ16>(*m_endpoint, description);
+    QTRY_COMPARE_WITH_TIMEOUT(m_console->property("deviceID").toString(), kUnit, 10000);
+    auto& kz16 = unit->kz16();
+    const std::optional<std::int32_t> start = kz16.value(kMic1Level, 0);
+    QVERIFY(start.has_value());
+    QTRY_COMPARE_WITH_TIMEOUT(fader->property("index").toInt(), *start, 10000);
+
+    // The keyboard moves the fader and the write reaches the unit.
+    fader->forceActiveFocus();
+    QTest::keyClick(m_window, Qt::Key_Up);
+    QCOMPARE(fader->property("index").toInt(), *start + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(kz16.value(kMic1Level, 0).value_or(-1), *start + 1, 10000);
+
+    // A fader moved on the unit moves the fader on screen.
+    QVERIFY(!Tavo::failed(kz16.changeParameter(kMic1Level, 0, 100)));
+    QTRY_COMPARE_WITH_TIMEOUT(fader->property("index").toInt(), 100, 10000);
+
+    const QImage shot = m_window->grabWindow();
+    QVERIFY(shot.save(QStringLiteral(KZ16_SCREENSHOT_DIR "/console-device.png")));
+
+    unit.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(m_console->property("deviceID").toString(), kVirtual, 10000);
+    QVERIFY(fader->property("available").toBool());
+}
+
+QTEST_MAIN(ConsoleDeviceTest)
+#include "ConsoleDeviceTest.moc"
