@@ -10,10 +10,6 @@ cmake --build build/release -j "$(nproc)" >build/release/build.log 2>&1 ||
     { cat build/release/build.log; exit 1; }
 
 app=build/release/app/kz16-controller
-if [ ! -x "$app" ]; then
-    echo "Built. The application itself is not part of the tree yet; nothing to start."
-    exit 0
-fi
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1600x1000x24" "$app" "$@"
 fi
