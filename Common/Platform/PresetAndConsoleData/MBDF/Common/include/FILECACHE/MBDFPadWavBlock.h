@@ -1,0 +1,27 @@
+#pragma once
+
+#include "FILECACHE/MBDFAbstractBlock.h"
+
+#include <vector>
+
+namespace FILECACHE {
+
+// "#PADWAV". Part 1: the pad index (i32). Part 2: a complete WAV file image.
+class MBDFPadWavBlock : public MBDFAbstractBlock {
+public:
+    static constexpr const char* kTag = "#PADWAV";
+
+    // Failure (nothing changed) for a negative index; Failure with part 2 left empty for
+    // empty bytes.
+    Tavo::Status setPadWave(std::int32_t padIndex, const std::vector<std::uint8_t>& bytes);
+
+    // -1 without part 1.
+    std::int32_t padIndex() const;
+    // Failure (out untouched) when part 2 is empty or not loaded.
+    Tavo::Status waveData(std::vector<std::uint8_t>& out) const;
+
+    bool isValid() const override;
+    std::uint32_t tagLength() const override { return 12; }
+};
+
+} // namespace FILECACHE

@@ -1,0 +1,37 @@
+#include "FILECACHE/MBDFPadWavBlock.h"
+
+#include "FILECACHE/BinaryAccessor.h"
+#include "FILECACHE/MBDFStatus.h"
+
+#include <array>
+#include <limits>
+
+namespace FILECACHE {
+
+Tavo::Status MBDFPadWavBlock::setPadWave(std::int32_t padIndex,
+                                         const std::vector<std::uint8_t>& bytes) {
+    if (padIndex < 0 || bytes.size() > std::numeric_limits<std::uint32_t>::max() - 4)
+        return MBDFStatus::Failure;
+    std::array<std::uint8_t, 4> part1{};
+    BinaryAccessor::writeInt(part1.data(), 4, padIndex, true);
+    Tavo::Status result = setTag(kTag) | setName(nullptr) | setPart1(part1.data(), 4);
+    result |= setPart2(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    return bytes.empty() ? MBDFStatus::Failure : result;
+}
+
+std::int32_t MBDFPadWavBlock::padIndex() const {
+    return part1Data() && part1Size() >= 4 ? BinaryAccessor::readInt(part1Data(), 4, true) : -1;
+}
+
+Tavo::Status MBDFPadWavBlock::waveData(std::vector<std::uint8_t>& out) const {
+    if (part2Size() == 0 || !part2Data())
+        return MBDFStatus::Failure;
+    out.assign(part2Data(), part2Data() + part2Size());
+    return MBDFStatus::Ok;
+}
+
+bool MBDFPadWavBlock::isValid() const {
+    return tag() == kTag && part1Size() != 0 && part2Size() != 0;
+}
+
+} // namespace FILECACHE
