@@ -1,0 +1,178 @@
+#include "QuickToolkit/QuickConcurrent.h"
+
+#include <QFutureWatcher>
+#include <QJSEngine>
+#include <QList>
+#include <QMetaMethod>
+#include <QPointer>
+#include <QPromise>
+#include <QThread>
+#include <QThreadPool>
+
+#include <array>
+#include <memory>
+#include <utility>
+
+namespace QuickToolkit {
+
+namespace {
+
+constexpr int kMaxParameters = 6;
+
+QString invokeErrorText() {
+    return QStringLiteral("Invoke Error");
+}
+
+// A plain string needs no engine, so the error reaches the callback even when neither the
+// target nor the caller belongs to one.
+void reportInvokeError(QJSValue callback) {
+    if (callback.isCallable())
+        callback.call({QJSValue(invokeErrorText())});
+}
+
+// Hands a result object made on the pool thread to the thread of the target, where QML
+// uses it and where its deferred deletion runs.
+void adoptResultObject(QObject* object, QThread* home) {
+    if (object && !object->parent() && object->thread() == QThread::currentThread())
+        object->moveToThread(home);
+}
+
+template <typename T>
+void adoptResult(T&, QThread*) {}
+
+void adoptResult(QObject*& result, QThread* home) {
+    adoptResultObject(result, home);
+}
+
+void adoptResult(QList<QObject*>& result, QThread* home) {
+    for (QObject* object : std::as_const(result))
+        adoptResultObject(object, home);
+}
+
+// A parentless result object that nobody claimed explicitly becomes the engine's.
+QJSValue wrapObject(QJSEngine& engine, QObject* object) {
+    return object ? engine.newQObject(object) : QJSValue(QJSValue::NullValue);
+}
+
+template <typename T>
+QJSValue toScriptValue(QJSEngine& engine, const T& result) {
+    return engine.toScriptValue(result);
+}
+
+QJSValue toScriptValue(QJSEngine& engine, QObject* result) {
+    return wrapObject(engine, result);
+}
+
+QJSValue toScriptValue(QJSEngine& engine, const QList<QObject*>& result) {
+    QJSValue array = engine.newArray(uint(result.size()));
+    for (qsizetype i = 0; i < result.size(); ++i)
+        array.setProperty(quint32(i), wrapObject(engine, result[i]));
+    return array;
+}
+
+// Pool-thread side: converts the arguments in place and calls the method when every one
+// converted; otherwise T's default value.
+template <typename T>
+T invokeOnPoolThread(const QPointer<QObject>& target, const QMetaMethod& method, QVariantList& args,
+                     QThread* home) {
+    T result{};
+    const int count = method.parameterCount();
+    if (count > kMaxParameters)
+        return result;
+    std::array<QByteArray, kMaxParameters> typeNames;
+    std::array<QGenericArgument, kMaxParameters> arguments;
+    for (int i = 0; i < count; ++i) {
+        if (!args[i].convert(method.parameterMetaType(i)))
+            return result;
+        typeNames[i] = method.parameterTypeName(i);
+        arguments[i] = QGenericArgument(typeNames[i].constData(), args[i].constData());
+    }
+    QObject* object = target.data();
+    if (!object)
+        return result;
+    method.invoke(object, Qt::DirectConnection, QGenericReturnArgument(method.typeName(), &result),
+                  arguments[0], arguments[1], arguments[2], arguments[3], arguments[4],
+                  arguments[5]);
+    adoptResult(result, home);
+    return result;
+}
+
+template <typename T>
+void start(QObject* target, const QMetaMethod& method, const QVariantList& args,
+           const QJSValue& callback, const QPointer<QJSEngine>& callerEngine) {
+    // A child of the target: destroyed with it, which also drops the completion handler.
+    auto* watcher = new QFutureWatcher<T>(target);
+    QObject::connect(
+        watcher, &QFutureWatcherBase::finished, target,
+        [target, watcher, callback, callerEngine]() mutable {
+            QJSEngine* engine = qjsEngine(target);
+            if (!engine)
+                engine = callerEngine.data();
+            watcher->deleteLater();
+            // A task dropped by a pool that shuts down leaves no result.
+            if (watcher->future().resultCount() == 0)
+                return;
+            const T result = watcher->result();
+            if (engine && callback.isCallable())
+                callback.call({QJSValue(QJSValue::NullValue), toScriptValue(*engine, result)});
+        });
+
+    auto promise = std::make_shared<QPromise<T>>();
+    watcher->setFuture(promise->future());
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, target = QPointer<QObject>(target), method,
+                                          args = QVariantList(args),
+                                          home = target->thread()]() mutable {
+        promise->addResult(invokeOnPoolThread<T>(target, method, args, home));
+        promise->finish();
+    });
+}
+
+using Starter = void (*)(QObject*, const QMetaMethod&, const QVariantList&, const QJSValue&,
+                         const QPointer<QJSEngine>&);
+
+// The result types in the order they are tried, each with its call machinery.
+Starter starterFor(QMetaType returnType) {
+    static const std::pair<QMetaType, Starter> starters[] = {
+        {QMetaType::fromType<QVector<qreal>>(), &start<QList<qreal>>},
+        {QMetaType::fromType<uint>(), &start<uint>},
+        {QMetaType::fromType<int>(), &start<int>},
+        {QMetaType::fromType<bool>(), &start<bool>},
+        {QMetaType::fromType<ushort>(), &start<ushort>},
+        {QMetaType::fromType<QString>(), &start<QString>},
+        {QMetaType::fromType<qlonglong>(), &start<qlonglong>},
+        {QMetaType::fromType<QObject*>(), &start<QObject*>},
+        {QMetaType::fromType<QList<QObject*>>(), &start<QList<QObject*>>},
+    };
+    for (const auto& [type, starter] : starters) {
+        if (type == returnType)
+            return starter;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QuickConcurrent::QuickConcurrent(QObject* parent)
+    : QObject(parent) {}
+
+void QuickConcurrent::run(QObject* obj, const QString& member, const QVariantList& args,
+                          const QJSValue& callback) {
+    if (!obj)
+        return reportInvokeError(callback);
+    const QMetaObject* metaObject = obj->metaObject();
+    const int index =
+        metaObject->indexOfMethod(QMetaObject::normalizedSignature(member.toUtf8().constData()));
+    if (index < 0)
+        return reportInvokeError(callback);
+    const QMetaMethod method = metaObject->method(index);
+    if (args.size() < method.parameterCount())
+        return reportInvokeError(callback);
+    const Starter starter = starterFor(method.returnMetaType());
+    if (!starter)
+        return reportInvokeError(callback);
+    QJSEngine* engine = qjsEngine(obj);
+    starter(obj, method, args, callback, engine ? engine : qjsEngine(this));
+}
+
+} // namespace QuickToolkit
