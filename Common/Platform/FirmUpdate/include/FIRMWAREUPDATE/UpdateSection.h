@@ -2,6 +2,7 @@
 
 #include "FIRMWAREUPDATE/SectorInfo.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
