@@ -1,5 +1,6 @@
 #include "VQ/VQFrameworkTypes.h"
 
+#include "VQ/VQCompGraphCalc.h"
 #include "VQ/VQDevice.h"
 #include "VQ/VQDeviceEventID.h"
 #include "VQ/VQDeviceList.h"
@@ -32,6 +33,7 @@ void registerVQFrameworkTypes(QObject* context, QQmlApplicationEngine* engine,
     qmlRegisterType<VQDevice>(uri, 1, 0, "VQDevice");
     qmlRegisterType<VQDeviceEventID>(uri, 1, 0, "VQDeviceEventID");
     qmlRegisterType<VQFirmwareUpdater>(uri, 1, 0, "VQFirmwareUpdater");
+    qmlRegisterType<VQCompGraphCalc>(uri, 1, 0, "VQCompGraphCalc");
     qmlRegisterType<VQMeterDataAccessor>(uri, 1, 0, "VQMeterDataAccessor");
     qmlRegisterType<VQMeterID>(uri, 1, 0, "VQMeterID");
     qmlRegisterType<VQParameterAccessor>(uri, 1, 0, "VQParameterAccessor");
