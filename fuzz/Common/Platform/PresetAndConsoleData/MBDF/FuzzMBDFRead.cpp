@@ -1,0 +1,86 @@
+#include "FILECACHE/MBDF.h"
+#include "FILECACHE/MBDFConsoleDataBlock.h"
+#include "FILECACHE/MBDFFileBlock.h"
+#include "FILECACHE/MBDFFileInfoBlock.h"
+#include "FILECACHE/MBDFPadWavBlock.h"
+#include "FILECACHE/MBDFPresetInfoBlock.h"
+#include "FILECACHE/MBDFSmdChunkDataBlock.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace FILECACHE;
+
+namespace {
+
+const std::filesystem::path& scratch() {
+    static const std::filesystem::path folder = [] {
+        auto path = std::filesystem::temp_directory_path() /
+                    ("fuzz_mbdf_read." + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+// Every getter of every typed view of one block.
+void inspect(const MBDFAbstractBlock& block) {
+    MBDFFileInfoBlock info;
+    info.assign(block);
+    (void)info.date(), (void)info.time(), (void)info.comment(), (void)info.flagBit0();
+    MBDFPresetInfoBlock preset;
+    preset.assign(block);
+    (void)preset.categoryName(), (void)preset.presetName(), (void)preset.origin();
+    MBDFSmdChunkDataBlock chunk;
+    chunk.assign(block);
+    std::vector<std::uint8_t> bytes(std::min<std::uint32_t>(chunk.chunkSize(), 1 << 20) + 1);
+    chunk.chunkData(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    (void)chunk.chunkName();
+    MBDFPadWavBlock pad;
+    pad.assign(block);
+    pad.waveData(bytes);
+    (void)pad.padIndex();
+    MBDFConsoleDataBlock scene;
+    scene.assign(block);
+    std::string title, comment, date, time, uuid;
+    scene.parseHeader(title, comment, date, time, uuid);
+    MBDFFileBlock file;
+    file.assign(block);
+    (void)file.storedName();
+    file.extractFile((scratch() / "out").c_str());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    MBDFConsoleDataBlock::registerFactory();
+    const std::string path = (scratch() / "input.kz16").string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+
+    for (bool loadPart2 : {false, true}) {
+        MBDF file;
+        file.read(path.c_str(), loadPart2);
+        (void)file.validate(), (void)file.isModel("KZ16"), (void)file.uuid();
+        for (auto it = file.blocksBegin(); it != file.blocksEnd(); ++it)
+            inspect(**it);
+    }
+
+    std::uint32_t offset = 0;
+    while (offset < size) {
+        MBDFAbstractBlock block;
+        std::uint32_t consumed = 0;
+        if (block.readFromMemory(data + offset, static_cast<std::uint32_t>(size - offset),
+                                 consumed) != 0 ||
+            consumed == 0)
+            break;
+        inspect(block);
+        offset += consumed;
+    }
+    return 0;
+}
