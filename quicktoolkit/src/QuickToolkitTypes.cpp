@@ -1,6 +1,12 @@
 #include "QuickToolkit/QuickToolkitTypes.h"
 
+#include "QuickToolkit/PackedRealArray.h"
+#include "QuickToolkit/PackedRealArrayProvider.h"
+#include "QuickToolkit/QuickApplication.h"
 #include "QuickToolkit/QuickConcurrent.h"
+#include "QuickToolkit/QuickPathProvider.h"
+#include "QuickToolkit/QuickProcess.h"
+#include "QuickToolkit/QuickWindowProperties.h"
 
 #include <QQmlEngine>
 
@@ -27,6 +33,12 @@ void registerSingleton(const char* name) {
 void registerTypes() {
     initQuickToolkitResources();
     registerSingleton<QuickConcurrent>("QuickConcurrent");
+    registerSingleton<PackedRealArrayProvider>("NewPackedRealArray");
+    registerSingleton<QuickPathProvider>("NewPath");
+    registerSingleton<QuickApplication>("QuickApplication");
+    qmlRegisterType<PackedRealArray>(kUri, 1, 0, "PackedRealArray");
+    qmlRegisterType<QuickProcess>(kUri, 1, 0, "QuickProcess");
+    qmlRegisterType<QuickWindowProperties>(kUri, 1, 0, "QuickWindowProperties");
 }
 
 } // namespace QuickToolkit
