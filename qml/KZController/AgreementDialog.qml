@@ -1,12 +1,13 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import "controls"
 
 // Asks the user to accept the privacy policy and the licence agreement: on the first launch,
 // and again when either has a version the user has not accepted. Accepting is the way on;
-// the other choice quits the program. The window stores what was accepted.
-Popup {
+// the other choice quits the program. The window stores what was accepted. While open it
+// covers the window with a dimmed layer that takes every pointer event; the window keeps the
+// keyboard from the screen below.
+FocusScope {
     id: dialog
 
     // The current versions, and the ones the user accepted before (empty when none).
@@ -18,19 +19,40 @@ Popup {
 
     readonly property bool privacyPolicyIsNew: privacyPolicy !== acceptedPrivacyPolicy
     readonly property bool eulaIsNew: eula !== acceptedEula
+    readonly property bool opened: visible
 
     signal accepted()
     signal declined()
 
-    anchors.centerIn: Overlay.overlay
-    width: Math.min(460, parent ? parent.width - 40 : 460)
-    modal: true
-    focus: true
-    closePolicy: Popup.NoAutoClose
-    padding: 22
+    function open() {
+        visible = true;
+        forceActiveFocus();
+    }
+    function close() {
+        visible = false;
+    }
 
-    Overlay.modal: Rectangle { color: "#b3050607" }
-    background: Rectangle {
+    anchors.fill: parent
+    visible: false
+    z: 1
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#b3050607"
+    }
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: function (wheel) { wheel.accepted = true; }
+    }
+
+    Rectangle {
+        id: panel
+        readonly property int padding: 22
+        anchors.centerIn: parent
+        width: Math.min(460, dialog.width - 40)
+        height: content.implicitHeight + 2 * padding
         color: Theme.panel
         border.color: Theme.stripEdge
         radius: 6
@@ -42,71 +64,78 @@ Popup {
             radius: 2
             color: Theme.select
         }
-    }
-
-    contentItem: ColumnLayout {
-        spacing: 14
-
-        Text {
-            Layout.fillWidth: true
-            text: dialog.firstLaunch ? qsTr("Welcome to KZ16 Controller") : qsTr("Updated terms")
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: 17
-            font.bold: true
-            wrapMode: Text.Wrap
+        // Clicks on the panel stay on the panel.
+        MouseArea {
+            anchors.fill: parent
         }
-        Text {
-            Layout.fillWidth: true
-            text: dialog.firstLaunch
-                  ? qsTr("Before you start, please accept the privacy policy and the licence agreement of KZ16 Controller.")
-                  : qsTr("The terms have changed since you last accepted them. Please accept the current versions to go on.")
-            color: Theme.textDim
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.titleSize
-            lineHeight: 1.2
-            wrapMode: Text.Wrap
-        }
+        ColumnLayout {
+            id: content
+            x: panel.padding
+            y: panel.padding
+            width: panel.width - 2 * panel.padding
+            spacing: 14
 
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: documents.implicitHeight + 20
-            radius: Theme.radius
-            color: Theme.well
-            border.color: Theme.wellEdge
-
-            GridLayout {
-                id: documents
-                anchors.fill: parent
-                anchors.margins: 10
-                columns: 3
-                columnSpacing: 12
-                rowSpacing: 8
-
-                Document { text: qsTr("Privacy policy") }
-                NewTag { shown: !dialog.firstLaunch && dialog.privacyPolicyIsNew }
-                Version { text: dialog.privacyPolicy }
-                Document { text: qsTr("Licence agreement") }
-                NewTag { shown: !dialog.firstLaunch && dialog.eulaIsNew }
-                Version { text: dialog.eula }
+            Text {
+                Layout.fillWidth: true
+                text: dialog.firstLaunch ? qsTr("Welcome to KZ16 Controller") : qsTr("Updated terms")
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: 17
+                font.bold: true
+                wrapMode: Text.Wrap
             }
-        }
-
-        RowLayout {
-            Layout.topMargin: 4
-            spacing: 10
-            Item { Layout.fillWidth: true }
-            DialogButton {
-                objectName: "declineAgreement"
-                text: qsTr("Quit")
-                onClicked: dialog.declined()
+            Text {
+                Layout.fillWidth: true
+                text: dialog.firstLaunch
+                      ? qsTr("Before you start, please accept the privacy policy and the licence agreement of KZ16 Controller.")
+                      : qsTr("The terms have changed since you last accepted them. Please accept the current versions to go on.")
+                color: Theme.textDim
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.titleSize
+                lineHeight: 1.2
+                wrapMode: Text.Wrap
             }
-            DialogButton {
-                objectName: "acceptAgreement"
-                primary: true
-                focus: true
-                text: qsTr("Accept")
-                onClicked: dialog.accepted()
+
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: documents.implicitHeight + 20
+                radius: Theme.radius
+                color: Theme.well
+                border.color: Theme.wellEdge
+
+                GridLayout {
+                    id: documents
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    columns: 3
+                    columnSpacing: 12
+                    rowSpacing: 8
+
+                    Document { text: qsTr("Privacy policy") }
+                    NewTag { shown: !dialog.firstLaunch && dialog.privacyPolicyIsNew }
+                    Version { text: dialog.privacyPolicy }
+                    Document { text: qsTr("Licence agreement") }
+                    NewTag { shown: !dialog.firstLaunch && dialog.eulaIsNew }
+                    Version { text: dialog.eula }
+                }
+            }
+
+            RowLayout {
+                Layout.topMargin: 4
+                spacing: 10
+                Item { Layout.fillWidth: true }
+                DialogButton {
+                    objectName: "declineAgreement"
+                    text: qsTr("Quit")
+                    onClicked: dialog.declined()
+                }
+                DialogButton {
+                    objectName: "acceptAgreement"
+                    primary: true
+                    focus: true
+                    text: qsTr("Accept")
+                    onClicked: dialog.accepted()
+                }
             }
         }
     }

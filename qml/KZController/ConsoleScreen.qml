@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import com.quorin.vqframework 1.0
 import "controls"
@@ -47,6 +46,7 @@ Rectangle {
 
     VQDeviceList { id: deviceList }
     VQDevice { id: device; deviceID: screen.deviceID }
+    Loader { id: scrollBar }
 
     ColumnLayout {
         anchors.fill: parent
@@ -73,7 +73,13 @@ Rectangle {
             boundsBehavior: Flickable.StopAtBounds
             interactive: contentWidth > width
             clip: true
-            ScrollBar.horizontal: ScrollBar { policy: console_.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+            // The scroll bar is created the first time the strips do not fit the laid out console.
+            function showScrollBar() {
+                if (interactive && width > 0 && scrollBar.status === Loader.Null)
+                    scrollBar.setSource("ConsoleScrollBar.qml", { flickable: console_ });
+            }
+            onInteractiveChanged: showScrollBar()
+            onWidthChanged: showScrollBar()
 
             RowLayout {
                 id: strips

@@ -1,13 +1,12 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import com.quorin.vqframework 1.0
 import "controls"
 
 // The bar above the console: which device the console drives (a connected KZ16, the virtual
 // device, or none), its firmware version, a choice among several connected devices, the meter
-// point, and a popup with the program's document versions, the interface language and the
-// user's usage-data choice.
+// point, and a button for the popup with the program's document versions, the interface language
+// and the user's usage-data choice (created the first time it is asked for).
 Rectangle {
     id: bar
 
@@ -34,20 +33,8 @@ Rectangle {
                                         : virtualDevice ? qsTr("Offline \u2014 no KZ16 on USB")
                                         : deviceID
 
-    // A language's name in the interface's language.
-    function languageName(code) {
-        switch (code) {
-        case "en_US": return qsTranslate("VQLanguageSelector", "English");
-        case "ja_JP": return qsTranslate("VQLanguageSelector", "Japanese");
-        case "zh_CN": return qsTranslate("VQLanguageSelector", "Simplified Chinese");
-        }
-        return code;
-    }
-
     implicitHeight: 52
     color: Theme.panel
-
-    VQLanguageSelector { id: languageChoice }
 
     Rectangle {
         anchors.bottom: parent.bottom
@@ -190,90 +177,19 @@ Rectangle {
             objectName: "about"
             text: "i"
             implicitWidth: 26
-            checked: about.opened
-            onClicked: about.opened ? about.close() : about.open()
+            checked: about.item !== null && about.item.opened
+            onClicked: {
+                about.active = true;
+                about.item.opened ? about.item.close() : about.item.open();
+            }
             Accessible.name: qsTr("About")
         }
     }
 
-    Popup {
+    Loader {
         id: about
-        x: bar.width - width - 12
-        y: bar.height + 6
-        padding: 14
-        background: Rectangle {
-            color: Theme.panel
-            border.color: Theme.stripEdge
-            radius: 4
-        }
-        contentItem: GridLayout {
-            columns: 2
-            columnSpacing: 14
-            rowSpacing: 6
-            Legend { text: qsTr("VERSION") }
-            Value { text: Qt.application.version }
-            Legend { text: qsTr("PRIVACY POLICY") }
-            Value { text: typeof PRIVACY_POLICY === "undefined" ? "" : PRIVACY_POLICY }
-            Legend { text: qsTr("LICENCE AGREEMENT") }
-            Value { text: typeof EULA === "undefined" ? "" : EULA }
-            Legend { text: qsTranslate("VQLanguageSelector", "Language").toUpperCase() }
-            Row {
-                spacing: 4
-                Repeater {
-                    model: Object.keys(languageChoice.languages).sort()
-                    delegate: SegmentButton {
-                        required property string modelData
-                        objectName: "language_" + modelData
-                        // Each language in its own words, so anyone finds theirs.
-                        text: languageChoice.languages[modelData]
-                        checked: languageChoice.currentLanguage === modelData
-                        Accessible.name: bar.languageName(modelData)
-                        onClicked: UserSettings.language = modelData
-                    }
-                }
-            }
-            Legend { text: qsTr("USAGE DATA") }
-            CheckBox {
-                id: analytics
-                objectName: "analytics"
-                padding: 0
-                spacing: 8
-                text: qsTr("Share anonymous usage statistics")
-                checked: UserSettings.analyticsEnabled
-                onToggled: UserSettings.analyticsEnabled = checked
-                indicator: Rectangle {
-                    x: analytics.leftPadding
-                    anchors.verticalCenter: parent.verticalCenter
-                    implicitWidth: 16
-                    implicitHeight: 16
-                    radius: 2
-                    color: analytics.checked ? Theme.select : Theme.well
-                    border.color: analytics.activeFocus ? Theme.focus : analytics.checked ? Qt.darker(Theme.select, 1.5) : Theme.wellEdge
-                    Text {
-                        anchors.centerIn: parent
-                        visible: analytics.checked
-                        text: "\u2713"
-                        color: "#0d1117"
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 13
-                        font.bold: true
-                    }
-                }
-                contentItem: Text {
-                    leftPadding: analytics.indicator.width + analytics.spacing
-                    verticalAlignment: Text.AlignVCenter
-                    text: analytics.text
-                    color: Theme.text
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.labelSize
-                }
-            }
-        }
-    }
-
-    component Value: Text {
-        color: Theme.text
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.labelSize
+        active: false
+        source: "AboutPopup.qml"
+        onLoaded: item.parent = bar
     }
 }

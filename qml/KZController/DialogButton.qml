@@ -1,40 +1,54 @@
 import QtQuick
-import QtQuick.Controls
 import "controls"
 
 // A push button of the program's dialogs; the primary one carries the selection colour.
-// Space, Return and Enter press it when it has the focus.
-Button {
+// A click, or Space, Return and Enter when it has the focus, presses it.
+Rectangle {
     id: button
 
+    property string text: ""
     property bool primary: false
+    readonly property bool down: pointer.pressed
+    readonly property bool hovered: pointer.containsMouse
 
-    implicitWidth: Math.max(96, implicitContentWidth + leftPadding + rightPadding)
+    signal clicked()
+
+    implicitWidth: Math.max(96, caption.implicitWidth + 32)
     implicitHeight: 30
-    leftPadding: 16
-    rightPadding: 16
-    font.family: Theme.fontFamily
-    font.pixelSize: Theme.labelSize
-    font.bold: true
+    radius: Theme.radius
+    color: primary ? (down ? Qt.darker(Theme.select, 1.2) : hovered ? Qt.lighter(Theme.select, 1.1) : Theme.select)
+                   : (down ? "#202428" : hovered ? "#353a40" : "#2a2e33")
+    border.width: activeFocus ? 2 : 1
+    border.color: activeFocus ? Theme.focus : primary ? Qt.darker(Theme.select, 1.5) : "#0a0b0c"
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
 
+    Keys.onSpacePressed: clicked()
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
-    contentItem: Text {
+    Text {
+        id: caption
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
         text: button.text
-        font: button.font
         color: button.primary ? "#0d1117" : Theme.legend
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.labelSize
+        font.bold: true
     }
-    background: Rectangle {
-        radius: Theme.radius
-        color: button.primary ? (button.down ? Qt.darker(Theme.select, 1.2)
-                                             : button.hovered ? Qt.lighter(Theme.select, 1.1) : Theme.select)
-                              : (button.down ? "#202428" : button.hovered ? "#353a40" : "#2a2e33")
-        border.width: button.activeFocus ? 2 : 1
-        border.color: button.activeFocus ? Theme.focus
-                                         : button.primary ? Qt.darker(Theme.select, 1.5) : "#0a0b0c"
+
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        hoverEnabled: true
+        onPressed: button.forceActiveFocus(Qt.MouseFocusReason)
+        onClicked: button.clicked()
     }
 }

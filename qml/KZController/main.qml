@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import Qt.labs.settings
 import com.quorin.vqframework 1.0
 import "controls"
 
 // The program's window. The application object loads this file and leaves the interface to it.
-ApplicationWindow {
+Window {
     id: window
 
     // The document versions of this build; the program sets them, a missing one asks nothing.
@@ -35,7 +34,6 @@ ApplicationWindow {
     visible: true
     title: qsTr("KZ16 Controller")
     color: Theme.window
-    font.family: Theme.fontFamily
 
     Settings {
         category: "Window"
@@ -60,9 +58,12 @@ ApplicationWindow {
     ConsoleScreen {
         objectName: "console"
         anchors.fill: parent
+        // The agreement dialog is modal: nothing below it takes the keyboard or the pointer.
+        enabled: !agreement.opened
     }
 
     AgreementDialog {
+        id: agreement
         objectName: "agreement"
         privacyPolicy: window.privacyPolicy
         eula: window.eula
