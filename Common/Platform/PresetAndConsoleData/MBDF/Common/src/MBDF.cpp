@@ -5,7 +5,7 @@
 #include "FILECACHE/MBDFNullBlock.h"
 #include "FILECACHE/PathFunctions.h"
 
-#include <cstring>
+#include <limits>
 #include <map>
 
 namespace FILECACHE {
@@ -118,6 +118,8 @@ Tavo::Status MBDF::readDataBlock(FileAccessor& file, bool loadPart2, bool& endRe
     std::uint32_t start = 0;
     if (Tavo::failed(file.tell(start)))
         return MBDFStatus::IoError;
+    if (start > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()))
+        return MBDFStatus::FormatError; // beyond what a seek can return to
     MBDFAbstractBlock probe;
     if (const Tavo::Status result = probe.readFromFile(file, false); Tavo::failed(result))
         return result;

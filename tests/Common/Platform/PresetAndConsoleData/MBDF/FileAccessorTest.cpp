@@ -1,0 +1,64 @@
+#include "FILECACHE/FileAccessor.h"
+#include "FILECACHE/MBDFStatus.h"
+
+#include "MBDFTestFiles.h"
+
+#include <filesystem>
+
+using namespace FILECACHE;
+
+class FileAccessorTest : public MBDFTestFiles {};
+
+TEST_F(FileAccessorTest, OpenModesAndStateCodes) {
+    FileAccessor file;
+    std::uint32_t done = 7;
+    std::uint8_t byte = 0;
+    EXPECT_EQ(file.read(&byte, 1, done), MBDFStatus::FormatError);
+    EXPECT_EQ(done, 0u);
+    EXPECT_EQ(file.write(&byte, 1, done), MBDFStatus::FormatError);
+    EXPECT_EQ(file.seek(0, 0), MBDFStatus::FormatError);
+    EXPECT_EQ(file.position(), 0u);
+    EXPECT_EQ(file.open(nullptr, FileAccessor::ReadOnly), FSW_E_BAD_ARGUMENT);
+    EXPECT_EQ(file.open(path("a").c_str(), 4), FSW_E_BAD_ARGUMENT);
+    EXPECT_EQ(file.open(path("a").c_str(), FileAccessor::ReadOnly), FSW_E_NOT_FOUND);
+    EXPECT_EQ(file.open(path("a").c_str(), FileAccessor::OpenExisting), FSW_E_NOT_FOUND);
+    EXPECT_FALSE(file.isOpen());
+
+    ASSERT_EQ(file.open(path("a").c_str(), FileAccessor::CreateAlways), 0);
+    EXPECT_EQ(file.open(path("a").c_str(), FileAccessor::CreateAlways), MBDFStatus::FormatError);
+    const std::uint8_t bytes[] = {1, 2, 3, 4, 5};
+    ASSERT_EQ(file.write(bytes, 5, done), 0);
+    EXPECT_EQ(file.position(), 5u);
+    EXPECT_EQ(file.seek(3, 0), FSW_E_BAD_ARGUMENT);
+    ASSERT_EQ(file.seek(0, 1), 0);
+    ASSERT_EQ(file.read(&byte, 1, done), 0);
+    EXPECT_EQ(byte, 2);
+    ASSERT_EQ(file.seek(2, 0), 0);
+    EXPECT_EQ(file.read(&byte, 1, done), FSW_END_OF_FILE);
+    EXPECT_EQ(done, 0u);
+    ASSERT_EQ(file.close(), 0);
+    EXPECT_EQ(FileAccessor::fileSize(path("a").c_str()), 5u);
+    EXPECT_EQ(FileAccessor::fileSize(path("missing").c_str()), 0u);
+
+    ASSERT_EQ(file.open(path("a").c_str(), FileAccessor::OpenAlways), 0);
+    EXPECT_EQ(file.position(), 0u);
+}
+
+TEST_F(FileAccessorTest, AttributesAndDirectories) {
+    createFile("f", bytesOf("x"));
+    bool readOnly = true, hidden = true, flag40 = true, directory = true;
+    ASSERT_EQ(FileAccessor::attributes(path("f").c_str(), readOnly, hidden, flag40, directory), 0);
+    EXPECT_FALSE(readOnly || hidden || flag40 || directory);
+    ASSERT_EQ(FileAccessor::setAttributes(path("f").c_str(), true, false, false), 0);
+    ASSERT_EQ(FileAccessor::attributes(path("f").c_str(), readOnly, hidden, flag40, directory), 0);
+    EXPECT_TRUE(readOnly);
+    EXPECT_EQ(FileAccessor::attributes(nullptr, readOnly, hidden, flag40, directory),
+              FSW_E_BAD_ARGUMENT);
+    EXPECT_FALSE(readOnly);
+
+    ASSERT_EQ(FileAccessor::makeDirectories(path("d/e").c_str()), 0);
+    EXPECT_EQ(FileAccessor::makeDirectories(path("d/e").c_str()), FSW_ALREADY_EXISTED);
+    ASSERT_EQ(FileAccessor::attributes(path("d/e").c_str(), readOnly, hidden, flag40, directory),
+              0);
+    EXPECT_TRUE(directory);
+}
