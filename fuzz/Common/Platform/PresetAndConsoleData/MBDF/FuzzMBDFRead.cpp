@@ -18,14 +18,23 @@ using namespace FILECACHE;
 
 namespace {
 
+// A folder of this process for the input file and extracted entries, removed at exit.
+struct Scratch {
+    Scratch()
+        : folder(std::filesystem::temp_directory_path() /
+                 ("fuzz_mbdf_read." + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(folder);
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    std::filesystem::path folder;
+};
+
 const std::filesystem::path& scratch() {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() /
-                    ("fuzz_mbdf_read." + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
+    static const Scratch instance;
+    return instance.folder;
 }
 
 // Every getter of every typed view of one block.
