@@ -46,6 +46,13 @@ constexpr RegisteredName kRegisteredNames[] = {
     {"com.quorin.vqframework", "VQSystemEventID", Kind::Creatable},
     {"com.quorin.vqframework", "VQLanguageSelector", Kind::Creatable},
     {"com.quorin.vqframework", "VQScreen", Kind::Singleton},
+    {"QuickToolkit", "QuickConcurrent", Kind::Singleton},
+    {"QuickToolkit", "NewPackedRealArray", Kind::Singleton},
+    {"QuickToolkit", "NewPath", Kind::Singleton},
+    {"QuickToolkit", "QuickApplication", Kind::Singleton},
+    {"QuickToolkit", "PackedRealArray", Kind::Creatable},
+    {"QuickToolkit", "QuickProcess", Kind::Creatable},
+    {"QuickToolkit", "QuickWindowProperties", Kind::Creatable},
 };
 
 class ApplicationRegistrationTest : public testing::Test {
