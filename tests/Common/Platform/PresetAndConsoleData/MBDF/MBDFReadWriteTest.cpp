@@ -289,6 +289,22 @@ TEST_F(MBDFReadWriteTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     EXPECT_FALSE(std::filesystem::exists(p + ".tmp"));
 }
 
+TEST_F(MBDFReadWriteTest, AReadOnlyFileOrADirectoryIsNotReplaced) {
+    const std::string p = createFile("locked.kz16", goldenFile());
+    std::filesystem::permissions(p,
+                                 std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    MBDF file;
+    createPreset(file);
+    EXPECT_EQ(file.write(p.c_str()), MBDFStatus::IoError);
+    EXPECT_EQ(contentOf(p), goldenFile());
+    std::filesystem::create_directory(path("folder.kz16"));
+    EXPECT_EQ(file.write(path("folder.kz16").c_str()), MBDFStatus::IoError);
+    EXPECT_TRUE(std::filesystem::is_directory(path("folder.kz16")));
+}
+
 TEST_F(MBDFReadWriteTest, AnInvalidContainerIsRefusedBeforeTheFileIsTouched) {
     MBDF file;
     EXPECT_FALSE(file.validate());

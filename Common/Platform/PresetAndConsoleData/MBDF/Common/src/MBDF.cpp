@@ -241,6 +241,11 @@ Tavo::Status MBDF::writeFile(const char* path, const std::atomic_bool* abortFlag
     DummyMBDFObserver dummy;
     IMBDFObserver& sink = observer ? *observer : dummy;
 
+    // Replacing the file must not get round a read-only file that writing in place would meet.
+    bool readOnly = false, hidden = false, flag40 = false, directory = false;
+    if (Tavo::succeeded(FileAccessor::attributes(path, readOnly, hidden, flag40, directory)) &&
+        (readOnly || directory))
+        return MBDFStatus::IoError;
     const std::string temporary = temporaryPathFor(path);
     FileAccessor file;
     if (Tavo::failed(file.open(temporary.c_str(), FileAccessor::CreateAlways)))

@@ -16,7 +16,6 @@
 namespace FILECACHE {
 
 class IMBDFObserver;
-class MBDFFileBlock;
 
 // One MBDF file in memory: the top block, the data blocks in file order (owned), the end
 // block, and the path of the last read or write. A short-lived object of one thread.
@@ -25,7 +24,8 @@ class MBDFFileBlock;
 // registered factory comes out typed, every other one generic. write replaces the file at
 // path atomically: the blocks go to a temporary file beside it, which is flushed and renamed
 // over the path only when every block was written, so a failed or aborted write leaves the
-// old file as it was. Results are MBDFStatus codes; an aborted read or write returns 0.
+// old file as it was; a read-only file or a directory at path is refused with IoError. Results are
+// MBDFStatus codes; an aborted read or write returns 0.
 class MBDF {
 public:
     using BlockList = std::list<MBDFAbstractBlock*>;
