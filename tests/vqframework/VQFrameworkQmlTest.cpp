@@ -21,6 +21,7 @@ const QByteArray everyName = moduleImport + R"(
 Item {
     property list<QtObject> made: [
         VQDeviceList {}, VQDevice {}, VQDeviceEventID {}, VQFirmwareUpdater {},
+        VQCompGraphCalc {}, VQEQGraphCalc {},
         VQMeterDataAccessor {}, VQMeterID {}, VQParameterAccessor {}, VQParamID {},
         VQSystem {}, VQSystemStatus {}, VQSystemEventID {}, VQLanguageSelector {}
     ]
@@ -28,9 +29,27 @@ Item {
         VQDevice.Connected, VQDeviceEventID.NumberOfIDs, VQFirmwareUpdater.UpdateUnavailable,
         VQMeterDataAccessor.Text, VQMeterID.Monitor2PostR, VQParameterAccessor.Value,
         VQParamID.MONITOR2_SOUNDPAD_LEVEL, VQSystemStatus.FirmwareUpdateMode,
-        VQSystemEventID.NumberOfIDs, VQScreen.Landscape
+        VQSystemEventID.NumberOfIDs, VQScreen.Landscape, VQCompGraphCalc.Knee,
+        VQEQGraphCalc.BandAll
     ]
     property int orientation: VQScreen.orientation
+    // The graph invokables take QML numbers and arrays.
+    property var graphLines: []
+    VQCompGraphCalc {
+        id: comp
+        inputMin: -80; inputMax: 20; outputMin: -80; outputMax: 20
+        canvasWidth: 100; canvasHeight: 100
+    }
+    VQEQGraphCalc {
+        id: eq
+        freqMin: 20; freqMax: 20000; gainMin: -20; gainMax: 20
+        canvasWidth: 300; canvasHeight: 100
+    }
+    Component.onCompleted: graphLines = [comp.yScaleLines(20).length,
+                                         comp.generateGraphPath().length,
+                                         eq.xScaleLines([1, 2, 5]).length,
+                                         eq.yScaleLines(10, true).length,
+                                         eq.generateGraphPath(VQEQGraphCalc.BandAll).length]
 }
 )";
 
@@ -115,23 +134,18 @@ void VQFrameworkQmlTest::everyNameResolvesUnderVersionOne() {
     const std::unique_ptr<QObject> root = create(engine, everyName);
     QVERIFY(root);
     const QQmlListReference made(root.get(), "made");
-    const QStringList classes{"VQDeviceList",
-                              "VQDevice",
-                              "VQDeviceEventID",
-                              "VQFirmwareUpdater",
-                              "VQMeterDataAccessor",
-                              "VQMeterID",
-                              "VQParameterAccessor",
-                              "VQParamID",
-                              "VQSystem",
-                              "VQSystemStatus",
-                              "VQSystemEventID",
-                              "VQLanguageSelector"};
+    const QStringList classes{"VQDeviceList",        "VQDevice",          "VQDeviceEventID",
+                              "VQFirmwareUpdater",   "VQCompGraphCalc",   "VQEQGraphCalc",
+                              "VQMeterDataAccessor", "VQMeterID",         "VQParameterAccessor",
+                              "VQParamID",           "VQSystem",          "VQSystemStatus",
+                              "VQSystemEventID",     "VQLanguageSelector"};
     QCOMPARE(made.count(), classes.size());
     for (qsizetype i = 0; i < classes.size(); ++i) {
         QCOMPARE(made.at(i)->metaObject()->className(), classes.at(i));
     }
-    QCOMPARE(root->property("values").toList(), (QVariantList{3, 1, 2, 3, 52, 2, 417, 3, 0, 2}));
+    QCOMPARE(root->property("values").toList(),
+             (QVariantList{3, 1, 2, 3, 52, 2, 417, 3, 0, 2, 2, 10}));
+    QCOMPARE(root->property("graphLines").toList(), (QVariantList{6, 101, 10, 5, 301}));
     QCOMPARE(root->property("orientation").toInt(), 0); // no window yet
 }
 

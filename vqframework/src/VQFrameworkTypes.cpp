@@ -4,6 +4,7 @@
 #include "VQ/VQDevice.h"
 #include "VQ/VQDeviceEventID.h"
 #include "VQ/VQDeviceList.h"
+#include "VQ/VQEQGraphCalc.h"
 #include "VQ/VQFirmwareUpdater.h"
 #include "VQ/VQLanguageSelector.h"
 #include "VQ/VQMeterDataAccessor.h"
@@ -34,6 +35,7 @@ void registerVQFrameworkTypes(QObject* context, QQmlApplicationEngine* engine,
     qmlRegisterType<VQDeviceEventID>(uri, 1, 0, "VQDeviceEventID");
     qmlRegisterType<VQFirmwareUpdater>(uri, 1, 0, "VQFirmwareUpdater");
     qmlRegisterType<VQCompGraphCalc>(uri, 1, 0, "VQCompGraphCalc");
+    qmlRegisterType<VQEQGraphCalc>(uri, 1, 0, "VQEQGraphCalc");
     qmlRegisterType<VQMeterDataAccessor>(uri, 1, 0, "VQMeterDataAccessor");
     qmlRegisterType<VQMeterID>(uri, 1, 0, "VQMeterID");
     qmlRegisterType<VQParameterAccessor>(uri, 1, 0, "VQParameterAccessor");
