@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import "Expression.js" as Expression
 import "MeterScale.js" as MeterScale
 
@@ -47,6 +48,15 @@ Item {
         } else if (peakLeft > 0 && --peakLeft === 0) {
             peaking = false;
         }
+    }
+
+    // One-row rectangles, as an SVG path, every third row of a width x height area from the
+    // bottom up.
+    function gapRows(width, height) {
+        var path = "";
+        for (var y = height - 3; y > 0; y -= 3)
+            path += "M0 " + y + "h" + width + "v1h" + (-width) + "z";
+        return path;
     }
     function clear() {
         level = 0;
@@ -129,18 +139,15 @@ Item {
                  : Theme.meterLow
         }
 
-        // Segment gaps.
-        Canvas {
+        // Segment gaps: a dark row every third row, counted from the bottom, drawn as one shape.
+        Shape {
+            id: gaps
             anchors.fill: parent
             anchors.margins: 1
-            onHeightChanged: requestPaint()
-            onWidthChanged: requestPaint()
-            onPaint: {
-                var ctx = getContext("2d");
-                ctx.clearRect(0, 0, width, height);
-                ctx.fillStyle = "rgba(0, 0, 0, 0.55)";
-                for (var y = height - 3; y > 0; y -= 3)
-                    ctx.fillRect(0, y, width, 1);
+            ShapePath {
+                fillColor: "#8c000000"
+                strokeWidth: -1
+                PathSvg { path: meter.gapRows(gaps.width, gaps.height) }
             }
         }
     }
