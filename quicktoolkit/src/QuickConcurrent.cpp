@@ -10,7 +10,11 @@
 #include <QThreadPool>
 
 #include <array>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <utility>
 
 namespace QuickToolkit {
@@ -97,6 +101,31 @@ T invokeOnPoolThread(const QPointer<QObject>& target, const QMetaMethod& method,
     return result;
 }
 
+// Tasks and results cross between the GUI thread and the pool through these, under a
+// standard mutex each, so that the hand-over is visible to the thread sanitizer as well
+// (Qt's own pool and future locks are not). The pool runs one queued task per start.
+std::mutex taskQueueMutex;
+std::deque<std::function<void()>> taskQueue; // guarded by taskQueueMutex
+std::mutex resultMutex;                      // guards the results in the calls' futures
+
+void runNextTask() {
+    std::function<void()> task;
+    {
+        const std::lock_guard lock(taskQueueMutex);
+        task = std::move(taskQueue.front());
+        taskQueue.pop_front();
+    }
+    task();
+}
+
+void startOnPool(std::function<void()> task) {
+    {
+        const std::lock_guard lock(taskQueueMutex);
+        taskQueue.push_back(std::move(task));
+    }
+    QThreadPool::globalInstance()->start(&runNextTask);
+}
+
 template <typename T>
 void start(QObject* target, const QMetaMethod& method, const QVariantList& args,
            const QJSValue& callback, const QPointer<QJSEngine>& callerEngine) {
@@ -109,21 +138,27 @@ void start(QObject* target, const QMetaMethod& method, const QVariantList& args,
             if (!engine)
                 engine = callerEngine.data();
             watcher->deleteLater();
-            // A task dropped by a pool that shuts down leaves no result.
-            if (watcher->future().resultCount() == 0)
-                return;
-            const T result = watcher->result();
-            if (engine && callback.isCallable())
-                callback.call({QJSValue(QJSValue::NullValue), toScriptValue(*engine, result)});
+            std::optional<T> result;
+            {
+                const std::lock_guard lock(resultMutex);
+                // A task dropped by a pool that shuts down leaves no result.
+                if (watcher->future().resultCount() > 0)
+                    result = watcher->result();
+            }
+            if (result && engine && callback.isCallable())
+                callback.call({QJSValue(QJSValue::NullValue), toScriptValue(*engine, *result)});
         });
 
     auto promise = std::make_shared<QPromise<T>>();
     watcher->setFuture(promise->future());
     promise->start();
-    QThreadPool::globalInstance()->start([promise, target = QPointer<QObject>(target), method,
-                                          args = QVariantList(args),
-                                          home = target->thread()]() mutable {
-        promise->addResult(invokeOnPoolThread<T>(target, method, args, home));
+    startOnPool([promise, target = QPointer<QObject>(target), method, args = QVariantList(args),
+                 home = target->thread()]() mutable {
+        T result = invokeOnPoolThread<T>(target, method, args, home);
+        {
+            const std::lock_guard lock(resultMutex);
+            promise->addResult(std::move(result));
+        }
         promise->finish();
     });
 }

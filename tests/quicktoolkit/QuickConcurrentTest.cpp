@@ -7,13 +7,13 @@
 #include <QJSValue>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QSemaphore>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
 
 #include <atomic>
 #include <memory>
+#include <semaphore>
 
 namespace {
 
@@ -88,12 +88,13 @@ public:
     }
 };
 
-// Holds the pool's only thread until released, so a task stays queued.
+// Holds the pool's only thread until released, so a task stays queued. The semaphore is a
+// standard one so that the thread sanitizer sees the hand-over.
 class PoolGate {
 public:
     PoolGate() {
         QThreadPool::globalInstance()->setMaxThreadCount(1);
-        QThreadPool::globalInstance()->start([this] { gate.acquire(); });
+        QThreadPool::globalInstance()->start(&hold);
     }
     ~PoolGate() {
         release();
@@ -108,7 +109,9 @@ public:
     }
 
 private:
-    QSemaphore gate;
+    static void hold() { gate.acquire(); }
+
+    static inline std::binary_semaphore gate{0};
     bool released = false;
 };
 
