@@ -1,6 +1,7 @@
 // Calls made from QML through QuickConcurrent.run, their callbacks, and the promise wrapper.
 
 #include "QuickToolkit/QuickConcurrent.h"
+#include "QmlProbe.h"
 #include "QuickToolkit/QuickToolkitTypes.h"
 
 #include <QCoreApplication>
@@ -115,11 +116,6 @@ private:
     bool released = false;
 };
 
-// The root of the QML callers; the test imports no Qt modules.
-class Probe : public QObject {
-    Q_OBJECT
-};
-
 constexpr char kCaller[] = R"(import QuickToolkitTest 1.0
 import QuickToolkit 1.0
 import "qrc:/QuickToolkit/promisify.js" as P
@@ -200,7 +196,7 @@ private:
 private slots:
     void initTestCase() {
         QuickToolkit::registerTypes();
-        qmlRegisterType<Probe>("QuickToolkitTest", 1, 0, "Probe");
+        registerProbe();
         engine = std::make_unique<QQmlEngine>();
         caller = createCaller(*engine, &target, &recorder);
         QVERIFY(caller);
