@@ -15,12 +15,14 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QResource>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <thread>
 #include <vector>
 
 namespace {
@@ -88,8 +90,13 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral("2.0.0"));
 
     Q_INIT_RESOURCE(cjkfonts); // linked from this static library
-    for (const char* font : kFonts)
-        addResourceFont(font);
+    // The font database is thread-safe: the fonts go in on a thread of their own while the
+    // objects below are made and the interface is compiled, and are all in before it is
+    // created. The thread is joined on every way out of this constructor.
+    std::jthread fontLoader([] {
+        for (const char* font : kFonts)
+            addResourceFont(font);
+    });
 
     // The pads' sound store (on soundPadDirPath()) is created here and handed to the device
     // environment, with the pad audio.
@@ -134,7 +141,13 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
         engine.get(), &QQmlApplicationEngine::objectCreated, guiApplication.get(),
         [mainUrl](QObject* object, const QUrl& url) { onObjectCreated(mainUrl, object, url); },
         Qt::QueuedConnection);
-    engine->load(mainUrl);
+    {
+        // Compiles main.qml and every type it uses into the engine's type cache, which
+        // load() then takes them from; errors are reported by load().
+        const QQmlComponent compiled(engine.get(), mainUrl);
+        fontLoader.join();
+        engine->load(mainUrl);
+    }
 }
 
 KZ16ControllerApplication::~KZ16ControllerApplication() {
