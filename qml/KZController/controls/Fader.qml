@@ -36,16 +36,8 @@ ParameterControl {
             required property var modelData
             readonly property bool unity: modelData.label === "0"
             y: fader.markY(modelData.index)
-            Repeater {
-                model: [-10, 5]
-                delegate: Rectangle {
-                    required property int modelData
-                    x: groove.x + groove.width / 2 + modelData
-                    width: 5
-                    height: 1
-                    color: mark.unity ? Theme.text : Theme.textFaint
-                }
-            }
+            Tick { x: groove.x + groove.width / 2 - 10; unity: mark.unity }
+            Tick { x: groove.x + groove.width / 2 + 5; unity: mark.unity }
             Text {
                 x: fader.capX - 3 - width
                 anchors.verticalCenter: parent.top
@@ -96,17 +88,12 @@ ParameterControl {
             GradientStop { position: 0.52; color: "#2b2f34" }
             GradientStop { position: 1; color: "#4a5057" }
         }
-        Repeater {
-            model: [-13, -9, -5, 5, 9, 13]
-            delegate: Rectangle {
-                required property int modelData
-                x: 5
-                y: cap.height / 2 + modelData
-                width: cap.width - 10
-                height: 1
-                color: "#1f2226"
-            }
-        }
+        Ridge { offset: -13 }
+        Ridge { offset: -9 }
+        Ridge { offset: -5 }
+        Ridge { offset: 5 }
+        Ridge { offset: 9 }
+        Ridge { offset: 13 }
         Rectangle {
             x: 3
             y: cap.height / 2 - 1
@@ -142,5 +129,22 @@ ParameterControl {
         anchors.fill: parent
         control: fader
         span: fader.travel
+    }
+
+    // A legend tick beside the groove, brighter at 0 dB.
+    component Tick: Rectangle {
+        property bool unity: false
+        width: 5
+        height: 1
+        color: unity ? Theme.text : Theme.textFaint
+    }
+    // A grip ridge on the cap, offset rows from its middle.
+    component Ridge: Rectangle {
+        property int offset: 0
+        x: 5
+        y: parent.height / 2 + offset
+        width: parent.width - 10
+        height: 1
+        color: "#1f2226"
     }
 }
