@@ -9,6 +9,7 @@
 #include "UsbBulkStandIn/DriverStandIn.h"
 #include "UsbBulkStandIn/InProcessEndpoint.h"
 #include "VQ/VQFrameworkTypes.h"
+#include "support/FindItem.h"
 #include "support/IsolatedSettings.h"
 
 #include <QQmlApplicationEngine>
@@ -26,16 +27,6 @@ const QString kVirtual = QStringLiteral("kz16-virtual-device");
 const QString kUnit = QStringLiteral("kz16-simulated-1");
 // MIC1_LEVEL lives at parameter 2, instance 0.
 constexpr std::uint16_t kMic1Level = 2;
-
-QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
-    for (QQuickItem* child : root->childItems()) {
-        if (child->objectName() == objectName)
-            return child;
-        if (QQuickItem* found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // device changes without writing them back, writes on keyboard and mouse gestures, polls its
 // meters, and leaves a screenshot of itself in the build folder.
 #include "standin/StandInVQFramework.h"
+#include "support/FindItem.h"
 #include "support/IsolatedSettings.h"
 
 #include "VQ/VQParamID.h"
@@ -22,17 +23,6 @@ const QString kVirtual = QStringLiteral("kz16-virtual-device");
 const QString kConnected = QStringLiteral("\\\\?\\usb#vid_0000&pid_0000#kz16-1");
 const QString kPrivacyPolicy = QStringLiteral("3b0f3c52-6f0e-4f4e-9a56-2f1d1c1e7a01");
 const QString kEula = QStringLiteral("9c7e2d10-4b5a-4c3e-8f21-6a0d5e4b3c02");
-
-// Searches the visual tree: items made by a Repeater have no QObject parent.
-QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
-    for (QQuickItem* child : root->childItems()) {
-        if (child->objectName() == objectName)
-            return child;
-        if (QQuickItem* found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
 
 QString boundDevice(QQuickItem* control) {
     auto* accessor = control->property("accessor").value<QObject*>();

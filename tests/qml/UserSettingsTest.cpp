@@ -4,6 +4,7 @@
 // differs from the accepted one, and not once the versions are accepted. Leaves screenshots of
 // the dialog and of the info popup in the build folder.
 #include "standin/StandInVQFramework.h"
+#include "support/FindItem.h"
 #include "support/IsolatedSettings.h"
 
 #include "VQ/VQLanguageSelector.h"
@@ -24,16 +25,6 @@ namespace {
 const QString kPrivacyPolicy = QStringLiteral("5d1e0a7c-3f8b-4b2e-9c61-0e7a4d2b8f10");
 const QString kEula = QStringLiteral("b82c4f19-6a3d-4e57-8d0c-91f3a6e2c704");
 const QString kOlder = QStringLiteral("0a0b0c0d-0000-4000-8000-000000000001");
-
-QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
-    for (QQuickItem* child : root->childItems()) {
-        if (child->objectName() == objectName)
-            return child;
-        if (QQuickItem* found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
 
 } // namespace
 
