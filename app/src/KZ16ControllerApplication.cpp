@@ -5,6 +5,7 @@
 #include "KZ16/KZ16Device.h"
 #include "KZ16/KZ16VirtualDevice.h"
 #include "KZ16GuiApplication.h"
+#include "QuickGadget/QuickGadgetTypes.h"
 #include "QuickToolkit/QuickToolkitTypes.h"
 #include "VBUSBDriverAccessor.h"
 #include "VQ/VQDeviceList.h"
@@ -128,6 +129,7 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     // of SceneManagement and PresetManagement, the platform utilities, and the com.quorin.kz16
     // singletons and types of the firmware update, the pads, the file lists and analytics.
     QuickToolkit::registerTypes();
+    QuickGadget::registerTypes();
     qmlRegisterType<VBUSBDriverAccessor>("com.quorin.kz16", 1, 0, "VBUSBDriverAccessor");
     registerVQFrameworkTypes(guiApplication.get(), engine.get(), mainUrl);
 

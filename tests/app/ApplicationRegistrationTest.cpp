@@ -53,6 +53,9 @@ constexpr RegisteredName kRegisteredNames[] = {
     {"QuickToolkit", "PackedRealArray", Kind::Creatable},
     {"QuickToolkit", "QuickProcess", Kind::Creatable},
     {"QuickToolkit", "QuickWindowProperties", Kind::Creatable},
+    {"QuickGadget", "WaveformGeometry", Kind::Creatable},
+    {"QuickGadget", "WaveformPainted", Kind::Creatable},
+    {"QuickGadget", "Ruler", Kind::Creatable},
 };
 
 class ApplicationRegistrationTest : public testing::Test {
