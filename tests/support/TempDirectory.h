@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
-// A fresh directory per test, removed with everything in it afterwards.
+// A fresh directory per test, removed with everything in it afterwards (read-only entries
+// included).
 class TempDirectory : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fswXXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "kz16XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         m_Root = pattern;
     }
@@ -25,11 +29,14 @@ protected:
     }
 
     std::string path(const std::string& name) const { return (m_Root / name).string(); }
+    std::string folder() const { return m_Root.string(); }
 
-    std::string createFile(const std::string& name, const std::string& content) const {
-        const std::string p = path(name);
-        std::ofstream(p, std::ios::binary) << content;
-        return p;
+    std::string createFile(const std::string& name, std::string_view content) const {
+        return writeFile(name, content.data(), content.size());
+    }
+    std::string createFile(const std::string& name,
+                           const std::vector<std::uint8_t>& content) const {
+        return writeFile(name, reinterpret_cast<const char*>(content.data()), content.size());
     }
 
     static std::string contentOf(const std::string& p) {
@@ -38,4 +45,11 @@ protected:
     }
 
     std::filesystem::path m_Root;
+
+private:
+    std::string writeFile(const std::string& name, const char* data, std::size_t size) const {
+        const std::string p = path(name);
+        std::ofstream(p, std::ios::binary).write(data, static_cast<std::streamsize>(size));
+        return p;
+    }
 };
