@@ -1,6 +1,7 @@
 #include "KZ16ControllerApplication.h"
 
 #include "ApplicationSettings.h"
+#include "FIRMWAREUPDATE/FirmwareUpdaterAPI.h"
 #include "KZ16/DeviceEnvironment.h"
 #include "KZ16/KZ16Device.h"
 #include "KZ16/KZ16VirtualDevice.h"
@@ -18,6 +19,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QResource>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -130,6 +132,13 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     // singletons and types of the firmware update, the pads, the file lists and analytics.
     QuickToolkit::registerTypes();
     QuickGadget::registerTypes();
+    // The singletons stay the program's: no engine may delete them.
+    FIRMWAREUPDATE::FirmwareUpdaterAPI* firmwareUpdaterAPI =
+        FIRMWAREUPDATE::FirmwareUpdaterAPI::instance();
+    QJSEngine::setObjectOwnership(firmwareUpdaterAPI, QJSEngine::CppOwnership);
+    qmlRegisterSingletonType<FIRMWAREUPDATE::FirmwareUpdaterAPI>(
+        "com.quorin.kz16", 1, 0, "FirmwareUpdaterAPI",
+        [firmwareUpdaterAPI](QQmlEngine*, QJSEngine*) -> QObject* { return firmwareUpdaterAPI; });
     qmlRegisterType<VBUSBDriverAccessor>("com.quorin.kz16", 1, 0, "VBUSBDriverAccessor");
     registerVQFrameworkTypes(guiApplication.get(), engine.get(), mainUrl);
 
