@@ -62,12 +62,18 @@ bool FirmwareUpdaterAPI::hasPendingSections() const {
 
 void FirmwareUpdaterAPI::onProgressChanged(double ratio) {
     m_progress.store(ratio);
+    std::lock_guard lock(m_signalMutex);
     emit progressChangedSignal(ratio);
 }
 
 void FirmwareUpdaterAPI::onStateChanged(int state) {
     m_state.store(state);
+    std::lock_guard lock(m_signalMutex);
     emit stateChangedSignal(static_cast<FirmwareUpdaterStatus>(state));
+}
+
+void FirmwareUpdaterAPI::waitForEmissions() const {
+    std::lock_guard lock(m_signalMutex);
 }
 
 } // namespace FIRMWAREUPDATE

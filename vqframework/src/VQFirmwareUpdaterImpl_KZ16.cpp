@@ -1,5 +1,7 @@
 #include "VQ/VQFirmwareUpdaterImpl_KZ16.h"
 
+#include <QEvent>
+
 #include <array>
 
 namespace {
@@ -53,6 +55,13 @@ VQFirmwareUpdaterImpl_KZ16::VQFirmwareUpdaterImpl_KZ16(const QString& deviceID)
 VQFirmwareUpdaterImpl_KZ16::~VQFirmwareUpdaterImpl_KZ16() {
     disconnect(m_progressConnection);
     disconnect(m_stateConnection);
+}
+
+bool VQFirmwareUpdaterImpl_KZ16::event(QEvent* event) {
+    if (event->type() == QEvent::MetaCall) {
+        FirmwareUpdaterAPI::instance()->waitForEmissions();
+    }
+    return VQFirmwareUpdaterAbstractImpl::event(event);
 }
 
 void VQFirmwareUpdaterImpl_KZ16::setOptions(QVariantMap options) {

@@ -20,10 +20,10 @@ namespace FIRMWAREUPDATE {
 // and keeps its ownership.
 //
 // Threads: the observer calls come on the updater's threads with its observer mutex held;
-// they store an atomic value and emit a signal, which the interface takes by queued
-// connections. Everything else may be called from any thread; the API mutex guards the
-// followed updater, so a call through it never meets an updater being finalized. Lock order:
-// the API mutex, then the updater's observer mutex.
+// they store an atomic value and emit a signal under the signal mutex, which the interface
+// takes by queued connections. Everything else may be called from any thread; the API mutex
+// guards the followed updater, so a call through it never meets an updater being finalized.
+// Lock order: the API mutex, then the updater's observer mutex, then the signal mutex.
 class FirmwareUpdaterAPI final : public QObject, public IFirmwareUpdaterObserver {
     Q_OBJECT
     Q_INTERFACES(FIRMWAREUPDATE::IFirmwareUpdaterObserver)
@@ -77,9 +77,16 @@ public:
                      FirmwareUpdater::VersionMap& target) const;
     bool hasPendingSections() const;
 
+    // Both emit under the signal mutex.
     void onProgressChanged(double ratio) override;
     // Relays every state.
     void onStateChanged(int state) override;
+
+    // Returns once no signal is being emitted. A receiver on another thread calls it before a
+    // queued signal's slot runs (from event() for QEvent::MetaCall), so that the signal's
+    // arguments are seen made: Qt's event queue orders the two as well, but out of the thread
+    // sanitizer's sight.
+    void waitForEmissions() const;
 
 signals:
     void progressChangedSignal(double progress);
@@ -90,6 +97,7 @@ private:
 
     mutable std::mutex m_mutex;
     FirmwareUpdater* m_updater = nullptr; // not owned; guarded by m_mutex
+    mutable std::mutex m_signalMutex;     // held while a signal is emitted
     std::atomic<double> m_progress{0.0};
     std::atomic<int> m_state{UpdaterStatus_Uninitialized};
     std::atomic<bool> m_resumeUpdate{false};

@@ -38,6 +38,9 @@ public:
     void cancelUpdate() override {}
     const QString& updateStatusMessage() const override { return m_statusMessage; }
 
+    // Takes the API's slot calls only once it has emitted their signals.
+    bool event(QEvent* event) override;
+
 public slots:
     void slotProgressChanged(double progressRatio);
     void slotStateChanged(FIRMWAREUPDATE::FirmwareUpdaterAPI::FirmwareUpdaterStatus eStatus);
