@@ -225,8 +225,16 @@ TEST_F(KZ16DeviceTest, TheVersionRequestRepeatsUntilTheUnitAnswers) {
     EXPECT_EQ(events.versionChanges, 1);
 }
 
+// The version request is repeated only after a second, far longer than any answer takes, so a
+// slow answer (a loaded machine, a sanitizer) is never overtaken by the repetition.
+KZ16DeviceTimings patientVersionRequest() {
+    KZ16DeviceTimings timings = quickTimings();
+    timings.versionRetryDelay = 1s;
+    return timings;
+}
+
 TEST_F(KZ16DeviceTest, AnsweredAtOnceOneRequestAndOneNotification) {
-    connect();
+    connect(quickOptions(), patientVersionRequest());
     ASSERT_TRUE(processUntil([&] { return events.versionChanges == 1; }));
     EXPECT_EQ(device->versions().at("MAIN"), "V2.00");
     const std::size_t keepAlives = unit->requests(KeepAlive).size();
@@ -236,7 +244,7 @@ TEST_F(KZ16DeviceTest, AnsweredAtOnceOneRequestAndOneNotification) {
 }
 
 TEST_F(KZ16DeviceTest, LossEndsTheSessionAndReArrivalStartsANewOne) {
-    connect();
+    connect(quickOptions(), patientVersionRequest());
     ASSERT_TRUE(processUntil([&] { return events.versionChanges == 1; }));
     ASSERT_TRUE(synced());
 
