@@ -145,9 +145,10 @@ void KZ16Device::setSession(std::unique_ptr<AbstractSession> session) {
         }
         if (m_session) {
             m_session->removeObserver(this);
-        }
-        if (m_session) {
             m_firmwareUpdater->setSession(nullptr);
+        }
+        if (session) {
+            m_firmwareUpdater->setSession(session.get()); // before the requests go out
         }
         m_synchronizer->setSession(nullptr);
         m_meterUpdater.setSession(nullptr);
@@ -158,9 +159,6 @@ void KZ16Device::setSession(std::unique_ptr<AbstractSession> session) {
         }
         m_synchronizer->setSession(m_session.get());
         m_meterUpdater.setSession(m_session.get());
-        if (m_session) {
-            m_firmwareUpdater->setSession(m_session.get());
-        }
         if (m_session) {
             m_session->addObserver(this);
         }

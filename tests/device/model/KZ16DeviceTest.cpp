@@ -207,7 +207,10 @@ TEST_F(KZ16DeviceTest, AKeepAliveGoesOutEveryPeriod) {
 TEST_F(KZ16DeviceTest, TheVersionRequestRepeatsUntilTheUnitAnswers) {
     SimulatorOptions silent = quickOptions();
     silent.versions.clear(); // never answers
-    connect(silent);
+    // Repeated often enough to count, yet slower than an answer on a loaded machine.
+    KZ16DeviceTimings timings = quickTimings();
+    timings.versionRetryDelay = 150ms;
+    connect(silent, timings);
     ASSERT_TRUE(processUntil([&] { return unit->requests(VersionRequest).size() >= 3; }));
     EXPECT_TRUE(device->versions().empty());
     EXPECT_EQ(events.versionChanges, 0);
@@ -220,7 +223,10 @@ TEST_F(KZ16DeviceTest, TheVersionRequestRepeatsUntilTheUnitAnswers) {
     // Answered: several retry periods (measured by keep-alives) bring no further request.
     const std::size_t requests = unit->requests(VersionRequest).size();
     const std::size_t keepAlives = unit->requests(KeepAlive).size();
-    ASSERT_TRUE(processUntil([&] { return unit->requests(KeepAlive).size() >= keepAlives + 5; }));
+    const auto retryPeriods =
+        static_cast<std::size_t>(3 * timings.versionRetryDelay / timings.keepAlivePeriod);
+    ASSERT_TRUE(processUntil(
+        [&] { return unit->requests(KeepAlive).size() >= keepAlives + retryPeriods; }));
     EXPECT_EQ(unit->requests(VersionRequest).size(), requests);
     EXPECT_EQ(events.versionChanges, 1);
 }
