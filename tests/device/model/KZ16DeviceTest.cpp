@@ -1,6 +1,8 @@
 #include "DeviceTestSupport.h"
+#include "FIRMWAREUPDATE/FirmwareUpdaterAPI.h"
 #include "KZ16/KZ16ActiveSenseNotificationMessage.h"
 #include "KZ16/KZ16FirmwareVersionRequestMessage.h"
+#include "KZ16/KZ16ModelNameRequestMessage.h"
 #include "KZ16/KZ16SyncRequestMessage.h"
 #include "KZ16/KZ16TxMeterDataControlMessage.h"
 #include "KZ16/KZ16WriteParamMessage.h"
@@ -247,6 +249,31 @@ TEST_F(KZ16DeviceTest, AnsweredAtOnceOneRequestAndOneNotification) {
     ASSERT_TRUE(processUntil([&] { return unit->requests(KeepAlive).size() >= keepAlives + 3; }));
     EXPECT_EQ(unit->requests(VersionRequest).size(), 1u);
     EXPECT_EQ(events.versionChanges, 1);
+}
+
+TEST_F(KZ16DeviceTest, TheUnitsVersionsReachItsFirmwareUpdaterOverTheBuiltInImage) {
+    using FIRMWAREUPDATE::FirmwareUpdaterAPI;
+    SimulatorOptions older = quickOptions();
+    older.versions = {{"MAIN", "V1.00"}};
+    connect(older);
+    FirmwareUpdaterAPI* api = FirmwareUpdaterAPI::instance();
+    ASSERT_TRUE(processUntil([&] {
+        return api->followsFirmwareUpdater() &&
+               api->state() == FirmwareUpdaterAPI::UpdaterStatus_WaitForAction;
+    }));
+    EXPECT_TRUE(api->hasPendingSections());
+    FIRMWAREUPDATE::FirmwareUpdater::VersionMap current;
+    FIRMWAREUPDATE::FirmwareUpdater::VersionMap target;
+    api->getVersions(current, target);
+    EXPECT_EQ(current.at("MAIN"), "V1.00");
+    EXPECT_EQ(target.at("MAIN"), "V2.00");
+    EXPECT_EQ(unit->requests(KZ16ModelNameRequestMessage::Kind).size(), 1u);
+
+    // Gone with its device: the API follows no updater.
+    device->db().removeObserver(&reports);
+    device->observers().remove(&events);
+    device.reset();
+    EXPECT_FALSE(api->followsFirmwareUpdater());
 }
 
 TEST_F(KZ16DeviceTest, LossEndsTheSessionAndReArrivalStartsANewOne) {
