@@ -433,7 +433,7 @@ TEST_F(FirmwareUpdaterTest, FinalizeLeavesTheApiToTheUpdaterLaunchedSince) {
     FirmwareUpdater first(quickTimeouts());
     ASSERT_EQ(first.initialize(smallImage(), false), 0);
     start(); // a second updater, launched later: the API follows it
-    ASSERT_TRUE(log.waitFor(WaitForAction));
+    ASSERT_TRUE(eventually([&] { return api->state() == WaitForAction; }));
 
     first.finalize();
     EXPECT_TRUE(api->followsFirmwareUpdater());
