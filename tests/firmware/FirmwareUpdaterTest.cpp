@@ -53,12 +53,12 @@ const std::vector<std::pair<std::string, std::string>> OlderFirmware{{"MAIN", "V
 // Two "MAIN" sections: sectors 10 and 11 of 64 bytes, then sector 20 of 48 bytes, in 16-byte
 // blocks (4, 4 and 3 of them), 176 bytes in all.
 std::vector<std::uint8_t> smallImage() {
-    ImageBuilder::SectionSpec first;
+    ImageBuilder::SectionLayout first;
     first.blockSize = 16;
     first.sectors = {{10, 1, 1, 64}, {11, 1, 1, 64}};
     first.seed = 7;
     first.fill = ImageBuilder::Fill::Scrambled;
-    ImageBuilder::SectionSpec second = first;
+    ImageBuilder::SectionLayout second = first;
     second.sectors = {{20, 1, 1, 48}};
     second.seed = 9;
     return ImageBuilder::build({first, second});

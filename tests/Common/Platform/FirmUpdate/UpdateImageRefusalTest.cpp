@@ -25,9 +25,9 @@ void expectEmpty(const UpdateImage& image) {
 }
 
 // Two sections of two 64-byte sectors each.
-std::vector<SectionSpec> twoSections() {
-    SectionSpec section;
-    section.sectors = {SectorSpec{1, 1, 1, 64}, SectorSpec{2, 1, 1, 64}};
+std::vector<SectionLayout> twoSections() {
+    SectionLayout section;
+    section.sectors = {SectorLayout{1, 1, 1, 64}, SectorLayout{2, 1, 1, 64}};
     return {section, section};
 }
 
@@ -182,7 +182,7 @@ TEST(UpdateImageRefusalTest, EveryTruncationIsRefused) {
 
 TEST(UpdateImageRefusalTest, SectorsMustFitTheSectionDataAndSixteenBits) {
     const struct {
-        std::vector<SectorSpec> sectors;
+        std::vector<SectorLayout> sectors;
         std::uint32_t dataSize;
         bool parses;
     } cases[] = {
@@ -192,7 +192,7 @@ TEST(UpdateImageRefusalTest, SectorsMustFitTheSectionDataAndSixteenBits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dataSize);
-        SectionSpec section;
+        SectionLayout section;
         section.sectors = c.sectors;
         section.dataSize = c.dataSize;
         EXPECT_EQ(UpdateImage().parse(build({section})), c.parses);

@@ -130,7 +130,7 @@ TEST(UpdateImageTest, TextsEndAtTheirFirstNulOrFillTheirField) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        SectionSpec section;
+        SectionLayout section;
         section.area = c.area;
         section.version = c.version;
         UpdateImage image;
@@ -144,16 +144,16 @@ TEST(UpdateImageTest, TextsEndAtTheirFirstNulOrFillTheirField) {
 
 TEST(UpdateImageTest, TheImageTypeAndFormatAreNotCompared) {
     UpdateImage image;
-    EXPECT_TRUE(image.parse(build({SectionSpec{}}, nullptr, "OTHERIMG", "V9.99")));
+    EXPECT_TRUE(image.parse(build({SectionLayout{}}, nullptr, "OTHERIMG", "V9.99")));
     EXPECT_EQ(image.imageType(), "OTHERIMG");
 }
 
 TEST(UpdateImageTest, TheNextSectionStartsAfterTheDataLengthRoundedDown) {
-    SectionSpec odd;
-    odd.sectors = {SectorSpec{1, 1, 1, 6}};
+    SectionLayout odd;
+    odd.sectors = {SectorLayout{1, 1, 1, 6}};
     odd.dataSize = 6;
     std::vector<SectionPlace> places;
-    std::vector<std::uint8_t> bytes = build({odd, SectionSpec{}}, &places);
+    std::vector<std::uint8_t> bytes = build({odd, SectionLayout{}}, &places);
     ASSERT_EQ(places[1].header, places[0].data + 4);
     const std::vector<std::uint8_t> original = bytes;
 
@@ -168,7 +168,7 @@ TEST(UpdateImageTest, TheNextSectionStartsAfterTheDataLengthRoundedDown) {
 }
 
 TEST(UpdateImageTest, FindsSectionsByAreaNameWhateverTheCase) {
-    SectionSpec main1, sub, main2, mixed;
+    SectionLayout main1, sub, main2, mixed;
     main1.area = "MAIN";
     sub.area = "SUB";
     sub.version = "V1.05";
@@ -222,9 +222,9 @@ TEST(UpdateImageTest, AnImageNotLoadedHasNoVersions) {
 }
 
 TEST(UpdateImageTest, ASecondParseIsRefusedAndLeavesTheImageAsItWas) {
-    SectionSpec first;
+    SectionLayout first;
     first.version = "V1.00";
-    SectionSpec second;
+    SectionLayout second;
     second.version = "V2.00";
     UpdateImage image;
     ASSERT_TRUE(image.parse(build({first})));
@@ -242,11 +242,11 @@ TEST(UpdateImageTest, ASecondParseIsRefusedAndLeavesTheImageAsItWas) {
 }
 
 TEST(UpdateImageTest, ARefusedImageCanBeFollowedByAValidOne) {
-    std::vector<std::uint8_t> corrupt = build({SectionSpec{}});
+    std::vector<std::uint8_t> corrupt = build({SectionLayout{}});
     corrupt[30] ^= 0xFF;
     UpdateImage image;
     EXPECT_FALSE(image.parse(std::move(corrupt)));
-    EXPECT_TRUE(image.parse(build({SectionSpec{}})));
+    EXPECT_TRUE(image.parse(build({SectionLayout{}})));
     EXPECT_EQ(image.sections().size(), 1u);
 }
 

@@ -36,7 +36,7 @@ private:
     std::uint32_t m_state;
 };
 
-void fillData(std::uint8_t* data, std::uint32_t size, const SectionSpec& section) {
+void fillData(std::uint8_t* data, std::uint32_t size, const SectionLayout& section) {
     Scrambler scrambler(section.seed);
     for (std::uint32_t k = 0; k < size; ++k) {
         data[k] = section.fill == Fill::Scrambled ? scrambler.next()
@@ -44,8 +44,9 @@ void fillData(std::uint8_t* data, std::uint32_t size, const SectionSpec& section
     }
 }
 
-std::vector<SectorSpec> sectorRun(std::uint32_t firstId, std::uint32_t count, std::uint16_t time) {
-    std::vector<SectorSpec> sectors;
+std::vector<SectorLayout> sectorRun(std::uint32_t firstId, std::uint32_t count,
+                                    std::uint16_t time) {
+    std::vector<SectorLayout> sectors;
     for (std::uint32_t i = 0; i < count; ++i) {
         sectors.push_back({firstId + i, time, time, kBuiltInSectorSize});
     }
@@ -54,9 +55,9 @@ std::vector<SectorSpec> sectorRun(std::uint32_t firstId, std::uint32_t count, st
 
 } // namespace
 
-std::vector<SectionSpec> builtInLayout() {
-    const auto section = [](std::vector<SectorSpec> sectors, std::uint8_t seed) {
-        SectionSpec spec;
+std::vector<SectionLayout> builtInLayout() {
+    const auto section = [](std::vector<SectorLayout> sectors, std::uint8_t seed) {
+        SectionLayout spec;
         spec.area = "MAIN";
         spec.version = "V2.00";
         spec.blockSize = 256;
@@ -73,16 +74,16 @@ std::vector<SectionSpec> builtInLayout() {
     };
 }
 
-std::vector<std::uint8_t> build(const std::vector<SectionSpec>& sections,
+std::vector<std::uint8_t> build(const std::vector<SectionLayout>& sections,
                                 std::vector<SectionPlace>* places, std::string_view type,
                                 std::string_view format) {
     std::vector<std::uint8_t> image(kFileHeaderSize, 0);
     putText(image, 0, 8, type);
     putText(image, 8, 8, format);
     putU32(image, 16, static_cast<std::uint32_t>(sections.size()));
-    for (const SectionSpec& section : sections) {
+    for (const SectionLayout& section : sections) {
         std::uint32_t sum = 0;
-        for (const SectorSpec& sector : section.sectors) {
+        for (const SectorLayout& sector : section.sectors) {
             sum += sector.size;
         }
         const std::uint32_t headerSize =
@@ -103,7 +104,7 @@ std::vector<std::uint8_t> build(const std::vector<SectionSpec>& sections,
         fillData(&image[data], dataSize, section);
         std::size_t sectorData = data;
         for (std::size_t s = 0; s < section.sectors.size(); ++s) {
-            const SectorSpec& sector = section.sectors[s];
+            const SectorLayout& sector = section.sectors[s];
             const std::size_t entry = at + kFixedSectionHeader + kSectorEntrySize * s;
             putU32(image, entry, sector.id);
             putU16(image, entry + 4, sector.eraseTime);
@@ -128,8 +129,8 @@ std::vector<std::uint8_t> build(const std::vector<SectionSpec>& sections,
 
 std::vector<MalformedImage> malformedImages() {
     // Two sections of two 64-byte sectors each; the first section's fields lie at these offsets.
-    SectionSpec small;
-    small.sectors = {SectorSpec{1, 1, 1, 64}, SectorSpec{2, 1, 1, 64}};
+    SectionLayout small;
+    small.sectors = {SectorLayout{1, 1, 1, 64}, SectorLayout{2, 1, 1, 64}};
     const std::vector<std::uint8_t> valid = build({small, small});
     constexpr std::size_t headerLength = kFileHeaderSize;
     constexpr std::size_t dataLength = kFileHeaderSize + 4;

@@ -12,7 +12,7 @@
 // format; this is a build-time tool and a test helper.
 namespace FIRMWAREUPDATE::ImageBuilder {
 
-struct SectorSpec {
+struct SectorLayout {
     std::uint32_t id = 0;
     std::uint16_t eraseTime = 100;   // in units of 100 ms
     std::uint16_t programTime = 100; // in units of 100 ms
@@ -25,11 +25,11 @@ enum class Fill {
     Scrambled, // a pseudo-random stream started from seed, so that no two sectors look alike
 };
 
-struct SectionSpec {
+struct SectionLayout {
     std::string area = "MAIN";
     std::string version = "V2.00";
     std::uint32_t blockSize = 16;
-    std::vector<SectorSpec> sectors = std::vector<SectorSpec>(1);
+    std::vector<SectorLayout> sectors = std::vector<SectorLayout>(1);
     // The data length; by default the sum of the sector sizes.
     std::optional<std::uint32_t> dataSize;
     std::uint8_t seed = 0;
@@ -48,12 +48,12 @@ inline constexpr std::string_view kBuiltInImageName = "kz16_0177_9c4037ae_main_v
 // The layout of the image the program carries: four "MAIN" sections of version "V2.00" with
 // 256-byte blocks and 4,096-byte sectors, ids 80 to 88, 110, 112 to 291 and 382 (erase and
 // programming times 100, and 900 for sector 382), each filled with its own scrambled stream.
-std::vector<SectionSpec> builtInLayout();
+std::vector<SectionLayout> builtInLayout();
 
 // A valid image of sections, CRC word included, of exactly its size. Sector checksums are
 // computed over each sector's bytes as far as they lie within the section's data. places, when
 // given, receives where each section lies.
-std::vector<std::uint8_t> build(const std::vector<SectionSpec>& sections,
+std::vector<std::uint8_t> build(const std::vector<SectionLayout>& sections,
                                 std::vector<SectionPlace>* places = nullptr,
                                 std::string_view type = "REZORAVU",
                                 std::string_view format = "V1.00");
