@@ -57,14 +57,14 @@ std::vector<SectorLayout> sectorRun(std::uint32_t firstId, std::uint32_t count,
 
 std::vector<SectionLayout> builtInLayout() {
     const auto section = [](std::vector<SectorLayout> sectors, std::uint8_t seed) {
-        SectionLayout spec;
-        spec.area = "MAIN";
-        spec.version = "V2.00";
-        spec.blockSize = 256;
-        spec.sectors = std::move(sectors);
-        spec.seed = seed;
-        spec.fill = Fill::Scrambled;
-        return spec;
+        SectionLayout layout;
+        layout.area = "MAIN";
+        layout.version = "V2.00";
+        layout.blockSize = 256;
+        layout.sectors = std::move(sectors);
+        layout.seed = seed;
+        layout.fill = Fill::Scrambled;
+        return layout;
     };
     return {
         section(sectorRun(80, 9, 100), 1),
