@@ -28,9 +28,15 @@ QString soundPadDirPath();
 // different pads do not wait for each other. Nothing else is guarded: the directory is
 // constant.
 //
-// listChanged(index) is emitted by a successful apply, after the pad's lock is released, on
-// the thread that called apply; receivers that live on another thread (QML, on the GUI
-// thread) get it queued. Nothing else emits it: the list does not watch the folder.
+// The list calls nothing of its caller's while it holds a pad: listChanged(index) is emitted
+// by a successful apply after the pad's mutex and lock are released, on the thread that
+// called apply, so a receiver connected directly may fetch or apply again, and receivers that
+// live on another thread (QML, on the GUI thread) get it queued. A failed apply emits nothing,
+// and nothing else emits it: the list does not watch the folder, so a change made by another
+// process or another list is not reported.
+//
+// SoundData objects: fetch makes a new one on the calling thread and hands it over; read and
+// apply only use the one they are given, which must not be used by another thread meanwhile.
 class SoundDataList : public QObject {
     Q_OBJECT
 
