@@ -8,6 +8,11 @@
 class KZ16GuiApplication;
 class QQmlApplicationEngine;
 class QUrl;
+class SoundPadFileDataList;
+
+namespace SoundPadIO {
+class SoundDataList;
+}
 
 // The application object: builds every long-lived object of the program in one fixed
 // order, registers the QML vocabulary, loads "qrc:/KZController/main.qml" and, when
@@ -39,10 +44,12 @@ private:
     static void onObjectCreated(const QUrl& mainUrl, QObject* object, const QUrl& url);
 
     std::unique_ptr<KZ16GuiApplication> guiApplication;
-    // soundDataList: the pads' sound store, with the sound-pad audio.
+    // The pads' sound store: made before the devices start, deleted after they stop.
+    std::unique_ptr<SoundPadIO::SoundDataList> soundDataList;
     std::unique_ptr<QQmlApplicationEngine> engine;
-    // consoleDataList, consoleFiles, sceneList, consoleFileList, presetList,
-    // soundPadFileList: the scene, console, preset and sound-pad file lists.
+    // consoleDataList, consoleFiles, sceneList, consoleFileList, presetList: the scene,
+    // console and preset file lists.
+    std::unique_ptr<SoundPadFileDataList> soundPadFileList;
     // analytics: the analytics service, with the platform utilities.
     // presetDataList: with the preset files.
     QString currentSceneFile;

@@ -1,12 +1,16 @@
 #include "KZ16ControllerApplication.h"
 
 #include "ApplicationSettings.h"
+#include "AudioKit/AudioKitTypes.h"
+#include "Data/SoundPadFileDataList.h"
 #include "KZ16/DeviceEnvironment.h"
 #include "KZ16/KZ16Device.h"
 #include "KZ16/KZ16VirtualDevice.h"
 #include "KZ16GuiApplication.h"
 #include "QuickGadget/QuickGadgetTypes.h"
 #include "QuickToolkit/QuickToolkitTypes.h"
+#include "SoundPadIO/SoundDataList.h"
+#include "SoundPadIO/SoundPadIOTypes.h"
 #include "VBUSBDriverAccessor.h"
 #include "VQ/VQDeviceList.h"
 #include "VQ/VQFrameworkTypes.h"
@@ -15,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QJSEngine>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -47,6 +52,16 @@ void addResourceFont(const char* path) {
 }
 
 constexpr char kCurrentSceneArea[] = "CurScene";
+
+constexpr char kKZ16Uri[] = "com.quorin.kz16";
+
+// A com.quorin.kz16 singleton that every engine gets as the same object, which stays the
+// program's (its ownership is set before it is registered).
+template <typename T>
+void registerProgramSingleton(const char* name, T* object) {
+    qmlRegisterSingletonType<T>(kKZ16Uri, 1, 0, name,
+                                [object](QQmlEngine*, QJSEngine*) -> QObject* { return object; });
+}
 
 // The first registered device, in the registry's order as VQDeviceList reports it; empty
 // when there is none.
@@ -99,9 +114,8 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
             addResourceFont(font);
     });
 
-    // The pads' sound store (on soundPadDirPath()) is created here and handed to the device
-    // environment, with the pad audio.
-    KZ16::DeviceEnvironment::instance().start(guiApplication.get(), nullptr);
+    soundDataList = std::make_unique<SoundPadIO::SoundDataList>(SoundPadIO::soundPadDirPath());
+    KZ16::DeviceEnvironment::instance().start(guiApplication.get(), soundDataList.get());
 
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     consoleFile =
@@ -112,9 +126,11 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
         makeFolder(appData + QStringLiteral("/current")) + QStringLiteral("/current.scene");
     restoreCurrentScene();
 
-    // The console data list and console files (loading consoleFile), the scene list, the
-    // console-file list, the sound-pad file list, the preset data list (reloaded), the preset
-    // list and the analytics service are created here, in this order, with the file lists.
+    // The console data list and console files (loading consoleFile), the scene list and the
+    // console-file list are created here, in this order, with the scene and console files.
+    soundPadFileList = std::make_unique<SoundPadFileDataList>();
+    // The preset data list (reloaded), the preset list and the analytics service are created
+    // here, in this order, with the preset files and the platform utilities.
 
     engine = std::make_unique<QQmlApplicationEngine>();
     const QUrl mainUrl(QStringLiteral("qrc:/KZController/main.qml"), QUrl::TolerantMode);
@@ -125,12 +141,22 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
                                 QString::fromLatin1(kPrivacyPolicyVersion));
     context->setContextProperty(QStringLiteral("EULA"), QString::fromLatin1(kEulaVersion));
 
-    // AudioKit, SoundPadIO, QuickToolkit and QuickGadget register here, then the enum holders
-    // of SceneManagement and PresetManagement, the platform utilities, and the com.quorin.kz16
-    // singletons and types of the firmware update, the pads, the file lists and analytics.
+    AudioKit::registerTypes();
+    SoundPadIO::registerTypes();
     QuickToolkit::registerTypes();
     QuickGadget::registerTypes();
-    qmlRegisterType<VBUSBDriverAccessor>("com.quorin.kz16", 1, 0, "VBUSBDriverAccessor");
+    // The enum holders of SceneManagement and PresetManagement and the platform utilities
+    // register here.
+    // What QML gets from the program stays the program's: no engine deletes it.
+    QJSEngine::setObjectOwnership(soundDataList.get(), QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(soundPadFileList.get(), QJSEngine::CppOwnership);
+    // The singletons of the firmware update and the sample synchroniser register here.
+    registerProgramSingleton("PadSoundDataList", soundDataList.get());
+    // The singletons of the scene, console-file and preset lists and analytics register here.
+    qRegisterMetaType<SoundPadFileDataList::Operation>();
+    qmlRegisterType<SoundPadFileDataList>(kKZ16Uri, 1, 0, "SoundPadFileDataList");
+    // The preset category enum holders register here.
+    qmlRegisterType<VBUSBDriverAccessor>(kKZ16Uri, 1, 0, "VBUSBDriverAccessor");
     registerVQFrameworkTypes(guiApplication.get(), engine.get(), mainUrl);
 
     VQLanguageSelector::initialize(QStringLiteral("en_US"), QStringLiteral(":/Language"),
@@ -155,11 +181,14 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
 KZ16ControllerApplication::~KZ16ControllerApplication() {
     engine.reset();
     QCoreApplication::processEvents();
-    // The file lists and the analytics service are deleted here.
+    // The scene, console-file and preset lists and the console data and files are deleted
+    // here, in this order.
+    soundPadFileList.reset();
+    // The analytics service is deleted here.
     // Neither may throw out of the destructor; a scene not stored leaves the file as it was.
     runIgnoringExceptions([this] { storeCurrentScene(); });
     runIgnoringExceptions([] { KZ16::DeviceEnvironment::instance().stop(); });
-    // The pads' sound store is deleted here.
+    soundDataList.reset();
     guiApplication.reset();
 }
 
