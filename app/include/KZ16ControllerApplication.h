@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class FirebaseAnalyticsService;
 class KZ16GuiApplication;
 class QQmlApplicationEngine;
 class QUrl;
@@ -43,7 +44,7 @@ private:
     std::unique_ptr<QQmlApplicationEngine> engine;
     // consoleDataList, consoleFiles, sceneList, consoleFileList, presetList,
     // soundPadFileList: the scene, console, preset and sound-pad file lists.
-    // analytics: the analytics service, with the platform utilities.
+    std::unique_ptr<FirebaseAnalyticsService> analytics;
     // presetDataList: with the preset files.
     QString currentSceneFile;
     QString consoleFile;

@@ -1,12 +1,16 @@
 #include "KZ16ControllerApplication.h"
 
 #include "ApplicationSettings.h"
+#include "FirebaseAnalyticsService.h"
+#include "IOSDocumentPickingUtility/IOSDocumentPicker.h"
 #include "KZ16/DeviceEnvironment.h"
 #include "KZ16/KZ16Device.h"
 #include "KZ16/KZ16VirtualDevice.h"
 #include "KZ16GuiApplication.h"
+#include "PermissionUtility/PermissionAccessor.h"
 #include "QuickGadget/QuickGadgetTypes.h"
 #include "QuickToolkit/QuickToolkitTypes.h"
+#include "ShareUtility/ShareActivity.h"
 #include "VBUSBDriverAccessor.h"
 #include "VQ/VQDeviceList.h"
 #include "VQ/VQFrameworkTypes.h"
@@ -15,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -74,6 +79,16 @@ void runIgnoringExceptions(Step step) noexcept {
     }
 }
 
+// Offers object to every engine that asks as the singleton name of com.quorin.kz16, registered
+// as its own type T; the object stays the caller's, and once it is gone engines get null.
+template <typename T>
+void registerProgramSingleton(const char* name, T* object) {
+    qmlRegisterSingletonType<T>("com.quorin.kz16", 1, 0, name,
+                                [instance = QPointer<T>(object)](QQmlEngine*, QJSEngine*) {
+                                    return static_cast<QObject*>(instance.data());
+                                });
+}
+
 // Creates folder and returns it; a failure shows later, when the folder is used.
 QString makeFolder(const QString& folder) {
     QDir::root().mkpath(folder);
@@ -113,8 +128,9 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     restoreCurrentScene();
 
     // The console data list and console files (loading consoleFile), the scene list, the
-    // console-file list, the sound-pad file list, the preset data list (reloaded), the preset
-    // list and the analytics service are created here, in this order, with the file lists.
+    // console-file list, the sound-pad file list, the preset data list (reloaded) and the
+    // preset list are created here, in this order, with the file lists.
+    analytics = std::make_unique<FirebaseAnalyticsService>();
 
     engine = std::make_unique<QQmlApplicationEngine>();
     const QUrl mainUrl(QStringLiteral("qrc:/KZController/main.qml"), QUrl::TolerantMode);
@@ -125,11 +141,22 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
                                 QString::fromLatin1(kPrivacyPolicyVersion));
     context->setContextProperty(QStringLiteral("EULA"), QString::fromLatin1(kEulaVersion));
 
-    // AudioKit, SoundPadIO, QuickToolkit and QuickGadget register here, then the enum holders
-    // of SceneManagement and PresetManagement, the platform utilities, and the com.quorin.kz16
-    // singletons and types of the firmware update, the pads, the file lists and analytics.
+    // AudioKit and SoundPadIO register first, with the pad audio.
     QuickToolkit::registerTypes();
     QuickGadget::registerTypes();
+    // The enum holders of SceneManagement and PresetManagement register here, with the file
+    // lists.
+    qmlRegisterType<PermissionUtility::PermissionAccessor>("PermissionUtility", 1, 0,
+                                                           "PermissionAccessor");
+    qmlRegisterType<IOSDocumentPickingUtility::IOSDocumentPicker>("IOSDocumentPickingUtility", 1, 0,
+                                                                  "IOSDocumentPicker");
+    qmlRegisterType<ShareUtility::ShareActivity>("ShareUtility", 1, 0, "ShareActivity");
+    // The objects offered as singletons stay the program's, so that no engine deletes them.
+    QJSEngine::setObjectOwnership(analytics.get(), QJSEngine::CppOwnership);
+    // The singletons of the firmware update, the pads and the file lists register here.
+    registerProgramSingleton("FirebaseAnalytics", analytics.get());
+    // SoundPadFileDataList and the preset category enum holders register here, with the file
+    // lists.
     qmlRegisterType<VBUSBDriverAccessor>("com.quorin.kz16", 1, 0, "VBUSBDriverAccessor");
     registerVQFrameworkTypes(guiApplication.get(), engine.get(), mainUrl);
 
@@ -137,7 +164,7 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
                                    {{QStringLiteral("en_US"), QStringLiteral("English")},
                                     {QStringLiteral("ja_JP"), QStringLiteral("日本語")},
                                     {QStringLiteral("zh_CN"), QStringLiteral("簡体字")}});
-    // The analytics service is initialised here.
+    analytics->initialize();
 
     QObject::connect(
         engine.get(), &QQmlApplicationEngine::objectCreated, guiApplication.get(),
@@ -155,7 +182,8 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
 KZ16ControllerApplication::~KZ16ControllerApplication() {
     engine.reset();
     QCoreApplication::processEvents();
-    // The file lists and the analytics service are deleted here.
+    // The file lists are deleted here, before the analytics service.
+    analytics.reset();
     // Neither may throw out of the destructor; a scene not stored leaves the file as it was.
     runIgnoringExceptions([this] { storeCurrentScene(); });
     runIgnoringExceptions([] { KZ16::DeviceEnvironment::instance().stop(); });

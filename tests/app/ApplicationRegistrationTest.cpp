@@ -32,6 +32,10 @@ struct RegisteredName {
 };
 
 constexpr RegisteredName kRegisteredNames[] = {
+    {"PermissionUtility", "PermissionAccessor", Kind::Creatable},
+    {"IOSDocumentPickingUtility", "IOSDocumentPicker", Kind::Creatable},
+    {"ShareUtility", "ShareActivity", Kind::Creatable},
+    {"com.quorin.kz16", "FirebaseAnalytics", Kind::Singleton},
     {"com.quorin.kz16", "VBUSBDriverAccessor", Kind::Creatable},
     {"com.quorin.vqframework", "VQDeviceList", Kind::Creatable},
     {"com.quorin.vqframework", "VQDevice", Kind::Creatable},
