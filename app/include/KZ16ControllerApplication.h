@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class FirebaseAnalyticsService;
 class KZ16GuiApplication;
 class QQmlApplicationEngine;
 class QUrl;
@@ -50,7 +51,7 @@ private:
     // consoleDataList, consoleFiles, sceneList, consoleFileList, presetList: the scene,
     // console and preset file lists.
     std::unique_ptr<SoundPadFileDataList> soundPadFileList;
-    // analytics: the analytics service, with the platform utilities.
+    std::unique_ptr<FirebaseAnalyticsService> analytics;
     // presetDataList: with the preset files.
     QString currentSceneFile;
     QString consoleFile;
