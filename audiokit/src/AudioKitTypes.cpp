@@ -2,6 +2,7 @@
 
 #include "AudioKit/AudioClip.h"
 #include "AudioKit/AudioDecoder.h"
+#include "AudioKit/AudioRecorder.h"
 #include "AudioKit/QuickAudioFormat.h"
 #include "AudioKit/WaveLoader.h"
 #include "AudioKit/WaveWriter.h"
@@ -29,6 +30,7 @@ void registerTypes() {
     qmlRegisterUncreatableMetaObject(QuickAudioFormat::staticMetaObject, uri, 1, 0, "AudioFormat",
                                      QStringLiteral("AudioFormat is a value type."));
     qmlRegisterType<AudioDecoder>(uri, 1, 0, "AudioDecoder");
+    qmlRegisterType<AudioRecorder>(uri, 1, 0, "AudioRecorder");
     qmlRegisterSingletonType<WaveLoader>(uri, 1, 0, "WaveLoader", newSingleton<WaveLoader>);
     qmlRegisterSingletonType<WaveWriter>(uri, 1, 0, "WaveWriter", newSingleton<WaveWriter>);
 }
