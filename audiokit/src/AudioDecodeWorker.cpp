@@ -21,6 +21,7 @@ const QString kCancelled = QStringLiteral("operation cancelled");
 const QString kUnknownError = QStringLiteral("unkonwn error");
 
 constexpr qint64 kBlockFrames = 1024;
+constexpr double kProgressStep = 1.0 / 1024;
 // libsndfile's own limit; also keeps every frame size far inside int.
 constexpr int kMaxChannels = 1024;
 
@@ -100,6 +101,7 @@ void AudioDecodeWorker::decode(const QString& fileName, const QAudioFormat& form
     QByteArray output;
     converter.reserveOutput(total, output);
     qint64 done = 0;
+    double reported = 0.0;
     for (;;) {
         if (cancelled()) {
             emit error(kCancelled);
@@ -116,10 +118,16 @@ void AudioDecodeWorker::decode(const QString& fileName, const QAudioFormat& form
                 return;
             }
         }
-        emit progressChanged(last || total == 0 ? 1.0
-                                                : std::min(1.0, double(done) / double(total)));
         if (last) {
+            emit progressChanged(1.0);
             break;
+        }
+        // At most about a thousand reports per file: a long file would otherwise wake the
+        // receiving thread tens of thousands of times for changes nobody can see.
+        const double progress = std::min(1.0, double(done) / double(total));
+        if (progress - reported >= kProgressStep) {
+            reported = progress;
+            emit progressChanged(progress);
         }
     }
     auto clip = std::make_unique<AudioClip>(output, format);

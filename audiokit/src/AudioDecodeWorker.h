@@ -33,7 +33,8 @@ public:
 signals:
     // A new clip without parent in the requested format, living on the result thread.
     void finished(AudioKit::AudioClip* clip);
-    // The share of the file's frames decoded so far; 1.0 just before finished.
+    // The share of the file's frames decoded so far, after each block of 1,024 frames that
+    // moves it on by 1/1,024 or more; 1.0 after the last block, just before finished.
     void progressChanged(double progress);
     // Why the decode ended without a clip: "Format error", "Decoder initialization error",
     // "error in ma_decoder_get_available_frames()" (the file does not say how long it is, or

@@ -7,35 +7,44 @@
 #include <QtGlobal>
 
 #include <algorithm>
-#include <cmath>
-#include <type_traits>
 
 namespace AudioKit::internal {
 
-template <typename T>
-bool unordered(T magnitude) {
-    if constexpr (std::is_floating_point_v<T>) {
-        return std::isnan(magnitude);
-    } else {
-        return false;
+// The largest magnitude among values [first, first + count) of bytes, ignoring values that
+// are not a number; -1 when there is none. Without an index to track, the loop vectorises.
+template <typename Samples>
+auto largestMagnitude(const char* bytes, qint64 first, qint64 count) {
+    using Magnitude = decltype(Samples::magnitude(typename Samples::Stored{}));
+    Magnitude largest = -1;
+    for (qint64 i = first; i < first + count; ++i) {
+        const Magnitude magnitude = Samples::magnitude(load<Samples>(bytes, i));
+        largest = magnitude > largest ? magnitude : largest;
     }
+    return largest;
 }
 
 // The value of largest magnitude among values [first, last) of bytes (the first of equal
-// magnitudes, with its sign); the first value when none compares (all not a number).
+// magnitudes, with its sign); the first value when none compares (all not a number). Works
+// through blocks: only a block whose largest magnitude beats the best so far is searched
+// for the value that has it.
 template <typename Samples>
 double peakOf(const char* bytes, qint64 first, qint64 last) {
-    auto best = load<Samples>(bytes, first);
-    auto bestMagnitude = Samples::magnitude(best);
-    for (qint64 i = first + 1; i < last; ++i) {
-        const auto value = load<Samples>(bytes, i);
-        const auto magnitude = Samples::magnitude(value);
-        if (magnitude > bestMagnitude || unordered(bestMagnitude)) {
-            best = value;
-            bestMagnitude = magnitude;
+    constexpr qint64 kBlock = 256;
+    qint64 best = first;
+    auto bestMagnitude = largestMagnitude<Samples>(bytes, first, 0);
+    for (qint64 block = first; block < last; block += kBlock) {
+        const qint64 count = std::min(kBlock, last - block);
+        const auto largest = count == kBlock ? largestMagnitude<Samples>(bytes, block, kBlock)
+                                             : largestMagnitude<Samples>(bytes, block, count);
+        if (largest > bestMagnitude) {
+            bestMagnitude = largest;
+            best = block;
+            while (Samples::magnitude(load<Samples>(bytes, best)) != largest) {
+                ++best;
+            }
         }
     }
-    return Samples::toReal(best);
+    return Samples::toReal(load<Samples>(bytes, best));
 }
 
 // Reduces the values [range.begin, range.end) of bytes to at most maxPeaks peaks in peaks

@@ -82,9 +82,9 @@ SoundFileReader::~SoundFileReader() {
 bool SoundFileReader::open(const QString& fileName) {
     close();
     m_file.setFileName(fileName);
-    // Unbuffered: libsndfile reads in blocks of its own, a second buffer would only copy.
-    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) &&
-        !m_file.open(QIODevice::ReadOnly)) {
+    // Buffered: libsndfile's small reads then copy from QFile's buffer instead of each
+    // being a system call into the caller's (often not yet touched) memory.
+    if (!m_file.open(QIODevice::ReadOnly)) {
         return false;
     }
     m_info = {};

@@ -83,6 +83,27 @@ TEST_F(PeakExtractorTest, TheFirstOfEqualMagnitudesWinsWithItsSign) {
     EXPECT_EQ(peaks({0.8, -0.8}, 0, 2, 1, 1), QList<qreal>{0.8});
 }
 
+TEST_F(PeakExtractorTest, ValuesThatAreNotANumberNeverWin) {
+    const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
+    EXPECT_EQ(peaks({nan, -0.5, nan, 0.25}, 0, 4, 1, 1), QList<qreal>{-0.5});
+    const QList<qreal> onlyNan = peaks({nan, nan}, 0, 2, 1, 1);
+    ASSERT_EQ(onlyNan.size(), 1);
+    EXPECT_TRUE(std::isnan(onlyNan[0]));
+    // Across the blocks the search works in, too.
+    QList<qreal> long_(1000, nan);
+    long_[700] = 0.125;
+    EXPECT_EQ(peaks(long_, 0, 1000, 1, 1), QList<qreal>{0.125});
+}
+
+TEST_F(PeakExtractorTest, TheFirstOfEqualMagnitudesWinsAcrossBlocks) {
+    QList<qreal> values(1000, 0.0);
+    values[300] = -0.75;
+    values[299] = 0.5;
+    values[900] = 0.75;
+    EXPECT_EQ(peaks(values, 0, 1000, 1, 1), QList<qreal>{-0.75});
+    EXPECT_EQ(peaks(values, 301, 699, 1, 1), QList<qreal>{0.75});
+}
+
 TEST_F(PeakExtractorTest, ValuesAfterTheLastWholeGroupAreLeftOut) {
     EXPECT_EQ(peaks({0.1, 0.2, 0.3, 0.4, 0.9}, 0, 5, 2, 2), (QList<qreal>{0.2, 0.4}));
     EXPECT_EQ(peaks({0.1, 0.9}, 0, 2, 3, 5), QList<qreal>());
