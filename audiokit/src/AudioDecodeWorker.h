@@ -36,10 +36,7 @@ signals:
     // The share of the file's frames decoded so far, after each block of 1,024 frames that
     // moves it on by 1/1,024 or more; 1.0 after the last block, just before finished.
     void progressChanged(double progress);
-    // Why the decode ended without a clip: "Format error", "Decoder initialization error",
-    // "error in ma_decoder_get_available_frames()" (the file does not say how long it is, or
-    // ends before the frames it declares), "operation cancelled", the text of a standard
-    // exception, or "unkonwn error".
+    // Why the decode ended without a clip: the texts AudioDecoder::error lists.
     void error(const QString& message);
 
 public slots:

@@ -13,6 +13,11 @@ namespace {
 // The duration is measured in frames at this rate, as the decoder would deliver them.
 constexpr int kProbeRate = 48000;
 
+// The local or resource path (":/...") that a file or qrc URL names; empty otherwise.
+QString filePath(const QUrl& url) {
+    return QQmlFile::urlToLocalFileOrQrc(url);
+}
+
 bool sameFormat(const QAudioFormat& a, const QAudioFormat& b) {
     return a.sampleRate() == b.sampleRate() && a.channelCount() == b.channelCount() &&
            a.sampleFormat() == b.sampleFormat();
@@ -62,10 +67,6 @@ void AudioDecoder::start() {
 
 void AudioDecoder::stop() {
     emit m_impl->stop();
-}
-
-QString AudioDecoder::filePath(const QUrl& url) {
-    return QQmlFile::urlToLocalFileOrQrc(url);
 }
 
 qint64 AudioDecoder::probeDuration(const QString& fileName) {

@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -53,7 +54,7 @@ bool writeTestFile(const QString& path, int format) {
             for (int c = 0; c < kChannels; ++c) {
                 noise = noise * 1664525u + 1013904223u;
                 const double tone =
-                    std::sin(2.0 * M_PI * 440.0 * (c + 1) * double(start + f) / kRate);
+                    std::sin(2.0 * std::numbers::pi * 440.0 * (c + 1) * double(start + f) / kRate);
                 second[size_t(f * kChannels + c)] =
                     short(std::lround(12000.0 * tone + double(noise >> 20) - 2048.0));
             }
@@ -169,7 +170,7 @@ BENCHMARK(BM_DecodeAgainstAnchor)
     ->Apply(decodeArguments)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+    ->Iterations(1);
 
 // Peaks of the whole decoded file as the trim editor asks for them: 5,000 peaks, the
 // channel count as step. Argument: channels of the clip (2: the file's, 1: the pad's).

@@ -2,7 +2,9 @@
 // extraction through QuickConcurrent.
 
 #include "AudioKit/AudioClip.h"
+#include "AudioKit/AudioDecoder.h"
 #include "AudioKit/AudioKitTypes.h"
+#include "AudioKit/AudioRecorder.h"
 
 #include "QuickToolkit/PackedRealArray.h"
 #include "QuickToolkit/QuickToolkitTypes.h"
@@ -29,10 +31,11 @@ class AudioKitModuleTest : public QObject {
 private:
     std::unique_ptr<QObject> create(const QByteArray& body) {
         QQmlComponent component(&m_engine);
-        component.setData("import AudioKitTest 1.0\nimport AudioKit 1.0\nimport QuickToolkit 1.0\n"
-                          "Probe {\n" +
-                              body + "\n}",
-                          QUrl(QStringLiteral("qrc:/AudioKitModuleTest.qml")));
+        component.setData(
+            "import QtQml\nimport AudioKitTest 1.0\nimport AudioKit 1.0\nimport QuickToolkit 1.0\n"
+            "Probe {\n" +
+                body + "\n}",
+            QUrl(QStringLiteral("qrc:/AudioKitModuleTest.qml")));
         std::unique_ptr<QObject> object(component.create());
         if (!object) {
             qWarning("%s", qPrintable(component.errorString()));
@@ -66,6 +69,33 @@ private slots:
         QCOMPARE(object->property("int16").toInt(), 2);
         QVERIFY(object->property("singletons").toBool());
         QCOMPARE(object->property("padRate").toInt(), 0);
+    }
+
+    void qmlSetsTheFormatsPropertyByProperty() {
+        const auto object = create(R"qml(
+            property AudioDecoder decoder: AudioDecoder {
+                Component.onCompleted: {
+                    desiredFormat.sampleRate = 48000
+                    desiredFormat.channelCount = 1
+                    desiredFormat.sampleFormat = AudioFormat.Int16
+                }
+            }
+            property AudioRecorder recorder: AudioRecorder {
+                Component.onCompleted: {
+                    audioFormat.sampleRate = 44100
+                    audioFormat.channelCount = 1
+                    audioFormat.sampleFormat = AudioFormat.Int16
+                }
+            }
+        )qml");
+        QVERIFY(object);
+        auto* decoder = object->property("decoder").value<AudioKit::AudioDecoder*>();
+        auto* recorder = object->property("recorder").value<AudioKit::AudioRecorder*>();
+        QVERIFY(decoder && recorder);
+        QCOMPARE(decoder->desiredFormat(),
+                 AudioKit::QuickAudioFormat(1, 48000, AudioKit::QuickAudioFormat::Int16));
+        QCOMPARE(recorder->audioFormat(),
+                 AudioKit::QuickAudioFormat(1, 44100, AudioKit::QuickAudioFormat::Int16));
     }
 
     void extractsPeaksOnThePoolForTheTrimEditor() {

@@ -9,6 +9,7 @@
 #include <sndfile.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace SoundFixtures {
@@ -46,7 +47,7 @@ inline std::vector<short> tone(qint64 frames, int channels, int rate) {
     std::vector<short> samples(size_t(frames * channels));
     for (qint64 f = 0; f < frames; ++f) {
         for (int c = 0; c < channels; ++c) {
-            const double phase = 2.0 * M_PI * 220.0 * (c + 1) * double(f) / rate;
+            const double phase = 2.0 * std::numbers::pi * 220.0 * (c + 1) * double(f) / rate;
             samples[size_t(f * channels + c)] = short(std::lround(8000.0 * std::sin(phase)));
         }
     }

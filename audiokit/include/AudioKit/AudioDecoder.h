@@ -49,15 +49,20 @@ public:
     Q_INVOKABLE void start();
     Q_INVOKABLE void stop();
 
-    // The local or resource path (":/...") that a file or qrc URL names; empty otherwise.
-    static QString filePath(const QUrl& url);
     // Milliseconds of the file at fileName as the duration property gives them; -1 when it
     // cannot be read as audio.
     static qint64 probeDuration(const QString& fileName);
 
 signals:
     void finished(AudioKit::AudioClip* clip);
-    // See AudioDecodeWorker for the texts.
+    // Why a decode ended without a clip, in the texts the interface tells apart:
+    // "Format error" (desiredFormat has no rate, no channels, more than 1,024 channels or an
+    // unknown sample format), "Decoder initialization error" (the file cannot be opened, is
+    // not audio, is a WAV file cut short, or its rate cannot be converted to the one asked
+    // for), "error in ma_decoder_get_available_frames()" (the file does not say how long it
+    // is, would give more frames than a clip holds, or ends before the frames it declares),
+    // "operation cancelled" (stop()), the text of a standard exception such as running out
+    // of memory, or "unkonwn error" (so spelled).
     void error(const QString& message);
     void sourceChanged();
     void progressChanged(double progress);

@@ -19,7 +19,8 @@ namespace AudioKit {
 // this one. An empty range, a null source, a step or maxPeaks below 1 give no peaks.
 //
 // Both return outPeaks when given (its contents replaced, its storage reused) and otherwise a
-// new array without parent on the extractor's thread. Each reads its source in place.
+// new array without parent on the extractor's thread, as a QObject* because that is the
+// object result QuickConcurrent hands to QML. Each reads its source in place.
 //
 // Thread: any. Holds no state; extractFromSampleView runs on a pool thread through
 // QuickConcurrent while QML leaves the view and outPeaks alone until the result arrives.
