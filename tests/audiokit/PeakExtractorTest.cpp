@@ -15,6 +15,7 @@
 #include <memory>
 #include <random>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -49,6 +50,12 @@ QList<qreal> modelPeaks(const QList<qreal>& values, int offset, int count, int s
     }
     peaks.resize(written);
     return peaks;
+}
+
+// Compared as vectors: Qt 6.4 compares two empty lists of which one has storage with a
+// memcmp of a null pointer, which the undefined-behaviour sanitizer stops at.
+std::vector<qreal> asVector(const QList<qreal>& values) {
+    return std::vector<qreal>(values.begin(), values.end());
 }
 
 class PeakExtractorTest : public testing::Test {
@@ -149,8 +156,8 @@ TEST_F(PeakExtractorTest, MatchesTheStepByStepAlgorithm) {
         const int count = std::uniform_int_distribution<int>(0, size + 5)(random);
         const int step = std::uniform_int_distribution<int>(1, 7)(random);
         const int maxPeaks = std::uniform_int_distribution<int>(1, 120)(random);
-        ASSERT_EQ(peaks(values, offset, count, step, maxPeaks),
-                  modelPeaks(values, offset, count, step, maxPeaks))
+        ASSERT_EQ(asVector(peaks(values, offset, count, step, maxPeaks)),
+                  asVector(modelPeaks(values, offset, count, step, maxPeaks)))
             << size << " " << offset << " " << count << " " << step << " " << maxPeaks;
     }
 }
