@@ -43,8 +43,31 @@ bool isDecodable(const QAudioFormat& format) {
 AudioDecodeWorker::AudioDecodeWorker(QThread* resultThread)
     : m_resultThread(resultThread) {}
 
+void AudioDecodeWorker::request(const QString& fileName, const QAudioFormat& format) {
+    {
+        const std::lock_guard lock(m_requestsMutex);
+        m_requests.push_back({fileName, format});
+    }
+    noteRequest();
+    // By name: the queued call is then made and destroyed inside Qt alone.
+    QMetaObject::invokeMethod(this, "runNext", Qt::QueuedConnection);
+}
+
 void AudioDecodeWorker::noteRequest() {
     m_requested.fetch_add(1);
+}
+
+void AudioDecodeWorker::runNext() {
+    Request next;
+    {
+        const std::lock_guard lock(m_requestsMutex);
+        if (m_requests.empty()) {
+            return;
+        }
+        next = std::move(m_requests.front());
+        m_requests.pop_front();
+    }
+    doWorkFile(next.fileName, next.format);
 }
 
 void AudioDecodeWorker::shutDown() {
@@ -117,8 +140,6 @@ void AudioDecodeWorker::decode(const QString& fileName, const QAudioFormat& form
                 emit error(kAvailableFramesError);
                 return;
             }
-        }
-        if (last) {
             emit progressChanged(1.0);
             break;
         }

@@ -7,14 +7,19 @@
 #include <QString>
 
 #include <atomic>
+#include <deque>
+#include <mutex>
 
 class QThread;
 
 namespace AudioKit::internal {
 
-// Decodes files into clips on the thread it lives on, one decode per doWorkFile in the order
-// they were queued. Requests and cancellations come from other threads: noteRequest and
-// stopWork run on the caller's thread and touch only the atomic counters.
+// Decodes files into clips on the thread it lives on, one decode per request in the order
+// they were made. Requests and cancellations come from other threads: request, noteRequest,
+// stopWork and shutDown run on the caller's thread. Requests cross in a queue under a
+// standard mutex and wake the worker with a queued call that carries nothing, so that every
+// hand-over is one the thread sanitizer can see; the signals are emitted on the worker's
+// thread and are meant for direct connections.
 //
 // A stop ends the decode that runs when it is called, or the next one to start when one has
 // been requested but has not started yet; it never reaches a decode requested after it.
@@ -25,9 +30,12 @@ public:
     // Finished clips are moved to resultThread, where their receiver uses and deletes them.
     explicit AudioDecodeWorker(QThread* resultThread);
 
-    // Counts a decode that has been queued; call it as the request is made.
+    // Queues a decode of fileName into format; it runs on the worker's thread after the ones
+    // requested before it.
+    void request(const QString& fileName, const QAudioFormat& format);
+    // Counts a decode that the caller runs itself with doWorkFile.
     void noteRequest();
-    // Ends the running decode and every later one. Thread-safe; for shutting down.
+    // Ends the running decode and every later one; for shutting down.
     void shutDown();
 
 signals:
@@ -44,8 +52,17 @@ public slots:
     void stopWork();
 
 private:
+    struct Request {
+        QString fileName;
+        QAudioFormat format;
+    };
+
+    Q_INVOKABLE void runNext();
     void decode(const QString& fileName, const QAudioFormat& format);
     bool cancelled() const;
+
+    std::mutex m_requestsMutex;
+    std::deque<Request> m_requests; // guarded by m_requestsMutex
 
     QThread* const m_resultThread;
     // Decodes are numbered from 1 in the order they were requested. Requested and finished

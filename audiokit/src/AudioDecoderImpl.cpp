@@ -2,10 +2,10 @@
 
 #include "AudioDecodeWorker.h"
 
-#include <QJSEngine>
+#include <QPointer>
 #include <QQmlEngine>
 
-#include <algorithm>
+#include <utility>
 
 namespace AudioKit {
 
@@ -14,21 +14,35 @@ AudioDecoder::Impl::Impl(AudioDecoder* decoder)
     , m_worker(new internal::AudioDecodeWorker(thread())) {
     m_thread.setObjectName(QStringLiteral("AudioDecoder"));
     m_worker->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    // Counted at once, so that a stop knows about a decode that has not started yet.
-    connect(this, &Impl::startDecodingFile, m_worker, &internal::AudioDecodeWorker::noteRequest,
+    // Both run at once on the caller's thread; the worker queues the decode for its own.
+    connect(this, &Impl::startDecodingFile, m_worker, &internal::AudioDecodeWorker::request,
             Qt::DirectConnection);
-    connect(this, &Impl::startDecodingFile, m_worker, &internal::AudioDecodeWorker::doWorkFile);
     connect(this, &Impl::stop, m_worker, &internal::AudioDecodeWorker::stopWork,
             Qt::DirectConnection);
-    connect(m_worker, &internal::AudioDecodeWorker::progressChanged, this, &Impl::progressChanged);
-    // The first connection runs on the worker's thread as the clip is emitted, the second
-    // delivers it here.
+    // On the worker's thread, into the outbox.
+    connect(
+        m_worker, &internal::AudioDecodeWorker::progressChanged, this,
+        [this](double progress) {
+            post({nullptr, {}, progress});
+        },
+        Qt::DirectConnection);
+    connect(
+        m_worker, &internal::AudioDecodeWorker::error, this,
+        [this](const QString& message) {
+            post({nullptr, message});
+        },
+        Qt::DirectConnection);
     connect(
         m_worker, &internal::AudioDecodeWorker::finished, this,
-        [this](AudioClip* clip) { keep(clip); }, Qt::DirectConnection);
-    connect(m_worker, &internal::AudioDecodeWorker::finished, this, &Impl::onFinished);
-    connect(m_worker, &internal::AudioDecodeWorker::error, this, &Impl::error);
+        [this](AudioClip* clip) {
+            post({std::unique_ptr<AudioClip>(clip), {}, -1.0});
+        },
+        Qt::DirectConnection);
+    // The thread's last act: from here on, all it did happens before the join below, in a way
+    // the thread sanitizer can see (QThread::wait's own ordering is hidden inside Qt).
+    connect(
+        &m_thread, &QThread::finished, this, [this] { m_threadEnded.store(true); },
+        Qt::DirectConnection);
     m_thread.start(QThread::InheritPriority);
 }
 
@@ -37,39 +51,58 @@ AudioDecoder::Impl::~Impl() {
     m_worker->shutDown();
     m_thread.quit();
     m_thread.wait();
+    // Reading what the thread stored last orders its work before the deletes from here on.
+    [[maybe_unused]] const bool ended = m_threadEnded.load();
+    Q_ASSERT(ended);
+    delete m_worker;
 }
 
-void AudioDecoder::Impl::keep(AudioClip* clip) {
-    const std::lock_guard lock(m_pendingMutex);
-    m_pending.emplace_back(clip);
-}
-
-std::unique_ptr<AudioClip> AudioDecoder::Impl::take(AudioClip* clip) {
-    const std::lock_guard lock(m_pendingMutex);
-    const auto it = std::find_if(m_pending.begin(), m_pending.end(),
-                                 [clip](const auto& pending) { return pending.get() == clip; });
-    if (it == m_pending.end()) {
-        return nullptr;
+void AudioDecoder::Impl::post(Report report) {
+    bool wake = false;
+    {
+        const std::lock_guard lock(m_outboxMutex);
+        m_outbox.push_back(std::move(report));
+        wake = !std::exchange(m_deliveryPosted, true);
     }
-    std::unique_ptr<AudioClip> taken = std::move(*it);
-    m_pending.erase(it);
-    return taken;
+    if (wake) {
+        // By name: the queued call is then made and destroyed inside Qt alone.
+        QMetaObject::invokeMethod(this, "deliver", Qt::QueuedConnection);
+    }
+}
+
+void AudioDecoder::Impl::deliver() {
+    std::vector<Report> reports;
+    {
+        const std::lock_guard lock(m_outboxMutex);
+        reports.swap(m_outbox);
+        m_deliveryPosted = false;
+    }
+    // A receiver may delete the decoder; the reports left then go with this list.
+    const QPointer<Impl> alive(this);
+    for (Report& report : reports) {
+        if (!alive) {
+            return;
+        }
+        if (report.clip) {
+            onFinished(report.clip.release());
+        } else if (report.progress >= 0.0) {
+            emit progressChanged(report.progress);
+        } else {
+            emit error(report.message);
+        }
+    }
 }
 
 void AudioDecoder::Impl::onFinished(AudioClip* clip) {
-    std::unique_ptr<AudioClip> owned = take(clip);
-    if (!owned) {
-        return;
-    }
     // A decoder that QML made or owns hands its clips to the engine, which frees them when no
     // script refers to them any more; a clip without parent and with C++ ownership would
     // never be freed there.
     QObject* decoder = parent();
     if (qmlEngine(decoder) ||
         QQmlEngine::objectOwnership(decoder) == QQmlEngine::JavaScriptOwnership) {
-        QQmlEngine::setObjectOwnership(owned.get(), QQmlEngine::JavaScriptOwnership);
+        QQmlEngine::setObjectOwnership(clip, QQmlEngine::JavaScriptOwnership);
     }
-    emit finished(owned.release());
+    emit finished(clip);
 }
 
 } // namespace AudioKit

@@ -5,8 +5,10 @@
 
 #include <QAudioFormat>
 #include <QObject>
+#include <QString>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -18,14 +20,17 @@ class AudioDecodeWorker;
 }
 
 // The decoder's thread and worker. A child of the decoder; the worker lives on the thread and
-// is deleted when it ends.
+// is deleted by the impl once the thread has ended.
+//
+// What the worker reports (progress, errors, clips) is put in an outbox under m_outboxMutex on
+// the worker's thread and emitted from here, on the decoder's thread, by a queued call that
+// carries nothing; a clip whose report never goes out is deleted with the impl.
 class AudioDecoder::Impl : public QObject {
     Q_OBJECT
 
 public:
     explicit Impl(AudioDecoder* decoder);
-    // Cancels every decode, ends the thread and waits for it; clips not handed on yet are
-    // deleted.
+    // Cancels every decode, ends the thread and waits for it.
     ~Impl() override;
 
 signals:
@@ -39,15 +44,21 @@ public slots:
     void onFinished(AudioKit::AudioClip* clip);
 
 private:
-    void keep(AudioClip* clip);
-    std::unique_ptr<AudioClip> take(AudioClip* clip);
+    struct Report {
+        std::unique_ptr<AudioClip> clip; // finished
+        QString message;                 // error, when not finished
+        double progress = -1.0;          // progress, when 0 or more
+    };
+
+    void post(Report report);
+    Q_INVOKABLE void deliver();
 
     QThread m_thread;
-    internal::AudioDecodeWorker* m_worker;
-    // Clips the worker has made whose queued delivery has not run yet: they are deleted with
-    // the impl if it never runs.
-    std::mutex m_pendingMutex;
-    std::vector<std::unique_ptr<AudioClip>> m_pending; // guarded by m_pendingMutex
+    internal::AudioDecodeWorker* m_worker; // owned
+    std::mutex m_outboxMutex;
+    std::vector<Report> m_outbox;           // guarded by m_outboxMutex
+    bool m_deliveryPosted = false;          // guarded by m_outboxMutex
+    std::atomic<bool> m_threadEnded{false}; // set by the thread as it ends
 };
 
 } // namespace AudioKit
