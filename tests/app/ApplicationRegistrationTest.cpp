@@ -36,8 +36,13 @@ struct RegisteredName {
 };
 
 constexpr RegisteredName kRegisteredNames[] = {
+    {"AudioKit", "AudioDecoder", Kind::Creatable},
+    {"AudioKit", "AudioRecorder", Kind::Creatable},
+    {"AudioKit", "NewSampleView", Kind::Singleton},
+    {"AudioKit", "PeakExtractor", Kind::Singleton},
     {"AudioKit", "WaveLoader", Kind::Singleton},
     {"AudioKit", "WaveWriter", Kind::Singleton},
+    {"AudioKit", "Trimmer", Kind::Singleton},
     {"SoundPadIO", "SoundData", Kind::Creatable},
     {"SoundPadIO", "Utils", Kind::Singleton},
     {"PermissionUtility", "PermissionAccessor", Kind::Creatable},
