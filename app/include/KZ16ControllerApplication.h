@@ -5,9 +5,22 @@
 
 #include <memory>
 
+class ConsoleDataList;
+class ConsoleFiles;
 class KZ16GuiApplication;
+class PresetDataList;
 class QQmlApplicationEngine;
 class QUrl;
+
+namespace ConsoleFileManagement::Impl {
+class ConsoleFileListImpl;
+}
+namespace PresetManagement::Impl {
+class PresetListImpl;
+}
+namespace SceneManagement::Impl {
+class SceneListImpl;
+}
 
 // The application object: builds every long-lived object of the program in one fixed
 // order, registers the QML vocabulary, loads "qrc:/KZController/main.qml" and, when
@@ -41,10 +54,16 @@ private:
     std::unique_ptr<KZ16GuiApplication> guiApplication;
     // soundDataList: the pads' sound store, with the sound-pad audio.
     std::unique_ptr<QQmlApplicationEngine> engine;
-    // consoleDataList, consoleFiles, sceneList, consoleFileList, presetList,
-    // soundPadFileList: the scene, console, preset and sound-pad file lists.
+    // The scenes of the current console, and the lists QML reads the scenes, console files
+    // and presets through (its singletons SceneList, ConsoleFileList and PresetList).
+    std::unique_ptr<ConsoleDataList> consoleDataList;
+    std::unique_ptr<ConsoleFiles> consoleFiles;
+    std::unique_ptr<SceneManagement::Impl::SceneListImpl> sceneList;
+    std::unique_ptr<ConsoleFileManagement::Impl::ConsoleFileListImpl> consoleFileList;
+    std::unique_ptr<PresetManagement::Impl::PresetListImpl> presetList;
+    // soundPadFileList: the sound-pad file list, with the sound-pad files.
     // analytics: the analytics service, with the platform utilities.
-    // presetDataList: with the preset files.
+    std::unique_ptr<PresetDataList> presetDataList;
     QString currentSceneFile;
     QString consoleFile;
     QString factoryPresetDir;

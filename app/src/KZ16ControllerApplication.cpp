@@ -1,12 +1,23 @@
 #include "KZ16ControllerApplication.h"
 
 #include "ApplicationSettings.h"
+#include "ConsoleFileManagement/ConsoleFileListImpl.h"
+#include "Data/ConsoleDataList.h"
+#include "Data/ConsoleFiles.h"
+#include "Data/PresetDataList.h"
+#include "FactoryPresetResources.h"
 #include "KZ16/DeviceEnvironment.h"
 #include "KZ16/KZ16Device.h"
 #include "KZ16/KZ16VirtualDevice.h"
 #include "KZ16GuiApplication.h"
+#include "PresetManagement/PresetCategoryID.h"
+#include "PresetManagement/PresetCategoryMask.h"
+#include "PresetManagement/PresetListImpl.h"
+#include "PresetManagement/PresetListOperation.h"
 #include "QuickGadget/QuickGadgetTypes.h"
 #include "QuickToolkit/QuickToolkitTypes.h"
+#include "SceneManagement/SceneListImpl.h"
+#include "SceneManagement/SceneListOperation.h"
 #include "VBUSBDriverAccessor.h"
 #include "VQ/VQDeviceList.h"
 #include "VQ/VQFrameworkTypes.h"
@@ -18,6 +29,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QResource>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -74,6 +86,22 @@ void runIgnoringExceptions(Step step) noexcept {
     }
 }
 
+const QString kEnumTypeReason = QStringLiteral("Not creatable as it is an enum type.");
+
+// An enum holder QML reads as Name.Value and cannot create.
+void registerEnumHolder(const QMetaObject& holder, const char* uri, const char* name) {
+    qmlRegisterUncreatableMetaObject(holder, uri, 1, 0, name, kEnumTypeReason);
+}
+
+// A com.quorin.kz16 singleton of the QML type Interface: every engine gets object, which the
+// application owns.
+template <typename Interface>
+void registerProvidedSingleton(const char* name, Interface* object) {
+    qmlRegisterSingletonType<Interface>(
+        "com.quorin.kz16", 1, 0, name,
+        [object](QQmlEngine*, QJSEngine*) -> QObject* { return object; });
+}
+
 // Creates folder and returns it; a failure shows later, when the folder is used.
 QString makeFolder(const QString& folder) {
     QDir::root().mkpath(folder);
@@ -112,9 +140,20 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
         makeFolder(appData + QStringLiteral("/current")) + QStringLiteral("/current.scene");
     restoreCurrentScene();
 
-    // The console data list and console files (loading consoleFile), the scene list, the
-    // console-file list, the sound-pad file list, the preset data list (reloaded), the preset
-    // list and the analytics service are created here, in this order, with the file lists.
+    consoleDataList = std::make_unique<ConsoleDataList>();
+    consoleFiles = std::make_unique<ConsoleFiles>(consolesDirPath());
+    // A missing or damaged file leaves no scene; it is rewritten when the scenes next change.
+    consoleFiles->loadConsoleFile(QString(), consoleFile, consoleDataList.get());
+    sceneList = std::make_unique<SceneManagement::Impl::SceneListImpl>(
+        consoleDataList.get(), consoleFiles.get(), consoleFile);
+    consoleFileList = std::make_unique<ConsoleFileManagement::Impl::ConsoleFileListImpl>(
+        sceneList.get(), consoleFiles.get(), consoleDataList.get(), consoleFile);
+    // The sound-pad file list is created here, with the sound-pad files.
+    initFactoryPresetResources(); // the resource folder factoryPresetDir
+    presetDataList = std::make_unique<PresetDataList>(factoryPresetDir, userPresetDir);
+    presetDataList->reload();
+    presetList = std::make_unique<PresetManagement::Impl::PresetListImpl>(presetDataList.get());
+    // The analytics service is created here, with the platform utilities.
 
     engine = std::make_unique<QQmlApplicationEngine>();
     const QUrl mainUrl(QStringLiteral("qrc:/KZController/main.qml"), QUrl::TolerantMode);
@@ -125,11 +164,30 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
                                 QString::fromLatin1(kPrivacyPolicyVersion));
     context->setContextProperty(QStringLiteral("EULA"), QString::fromLatin1(kEulaVersion));
 
-    // AudioKit, SoundPadIO, QuickToolkit and QuickGadget register here, then the enum holders
-    // of SceneManagement and PresetManagement, the platform utilities, and the com.quorin.kz16
-    // singletons and types of the firmware update, the pads, the file lists and analytics.
+    // AudioKit and SoundPadIO register here, with the sound-pad audio.
     QuickToolkit::registerTypes();
     QuickGadget::registerTypes();
+    registerEnumHolder(SceneManagement::SceneListOperation::staticMetaObject, "SceneManagement",
+                       "SceneListOperation");
+    qRegisterMetaType<QList<PresetManagement::PresetMetaData>>();
+    qRegisterMetaType<PresetManagement::PresetListOperation::Operation>();
+    registerEnumHolder(PresetManagement::PresetListOperation::staticMetaObject, "PresetManagement",
+                       "PresetListOperation");
+    // The platform utilities register here.
+    // The singletons stay the application's: no engine deletes them.
+    for (QObject* provided :
+         std::initializer_list<QObject*>{sceneList.get(), consoleFileList.get(), presetList.get()})
+        QJSEngine::setObjectOwnership(provided, QJSEngine::CppOwnership);
+    // The singletons of the firmware update, the sample synchroniser and the pads register here.
+    registerProvidedSingleton<SceneManagement::SceneList>("SceneList", sceneList.get());
+    registerProvidedSingleton<ConsoleFileManagement::ConsoleFileList>("ConsoleFileList",
+                                                                      consoleFileList.get());
+    registerProvidedSingleton<PresetManagement::PresetList>("PresetList", presetList.get());
+    // The analytics singleton and the sound-pad file list's type register here.
+    registerEnumHolder(PresetManagement::PresetCategoryID::staticMetaObject, "com.quorin.kz16",
+                       "PresetCategoryID");
+    registerEnumHolder(PresetManagement::PresetCategoryMask::staticMetaObject, "com.quorin.kz16",
+                       "PresetCategoryMask");
     qmlRegisterType<VBUSBDriverAccessor>("com.quorin.kz16", 1, 0, "VBUSBDriverAccessor");
     registerVQFrameworkTypes(guiApplication.get(), engine.get(), mainUrl);
 
@@ -155,7 +213,13 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
 KZ16ControllerApplication::~KZ16ControllerApplication() {
     engine.reset();
     QCoreApplication::processEvents();
-    // The file lists and the analytics service are deleted here.
+    sceneList.reset();
+    consoleFileList.reset();
+    presetDataList.reset();
+    presetList.reset();
+    consoleDataList.reset();
+    consoleFiles.reset();
+    // The sound-pad file list and the analytics service are deleted here.
     // Neither may throw out of the destructor; a scene not stored leaves the file as it was.
     runIgnoringExceptions([this] { storeCurrentScene(); });
     runIgnoringExceptions([] { KZ16::DeviceEnvironment::instance().stop(); });
