@@ -9,6 +9,7 @@
 #include "FILECACHE/PathFunctions.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <array>
@@ -81,8 +82,10 @@ Tavo::Status ConsoleFiles::loadConsoleFile(const QString& dir, const QString& fi
     const std::string path = pathOf(dir, fileName);
     FILECACHE::MBDF file;
     if (const Tavo::Status status = readKZ16File(file, path, kFileType); Tavo::failed(status)) {
-        qCWarning(lcDataFiles, "Not a readable console file: %s (status %#x)", path.c_str(),
-                  static_cast<unsigned>(status));
+        // No file is no scene; a file that does not read is worth a line.
+        if (QFileInfo::exists(QString::fromStdString(path)))
+            qCWarning(lcDataFiles, "Not a readable console file: %s (status %#x)", path.c_str(),
+                      static_cast<unsigned>(status));
         return Failure;
     }
     list->clear();

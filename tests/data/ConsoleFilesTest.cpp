@@ -210,4 +210,29 @@ TEST_F(ConsoleFilesTest, TheListingSkipsFilesThatDoNotReadAndKeepsTheRest) {
     EXPECT_EQ(console->files.fileInfoList()[1].comment, qpath("consoles/show.kz16"));
 }
 
+TEST_F(ConsoleFilesTest, AnImportWhoseScenesCannotBeStoredIsReported) {
+    takeScenes(*console, {QStringLiteral("Intro"), QStringLiteral("Talk")});
+    ASSERT_TRUE(console->consoleFileList.exportFile(qpath("show.kz16")).get());
+    ASSERT_TRUE(console->sceneList.remove(0));
+    const std::string current = contentOf(console->consoleFile.toStdString());
+    ASSERT_TRUE(QDir().mkdir(console->consoleFile + QStringLiteral(".tmp")));
+
+    std::future<bool> imported = console->consoleFileList.importFile(qpath("show.kz16"));
+    EXPECT_THROW(imported.get(), std::runtime_error);
+    EXPECT_EQ(console->scenes.list().size(), 2); // imported all the same
+    EXPECT_EQ(contentOf(console->consoleFile.toStdString()), current);
+}
+
+TEST_F(ConsoleFilesTest, ASceneBlockWithoutAFullIdentityIsDropped) {
+    takeScenes(*console, {QStringLiteral("Intro")});
+    FILECACHE::MBDFConsoleDataBlock block;
+    ASSERT_EQ(block.assign(console->scenes.list().first()->block()), 0);
+    const std::string date = block.date(), time = block.time();
+    ASSERT_EQ(block.setHeader("Other", "", date, time, "not-a-uuid"), 0);
+
+    EXPECT_NE(console->scenes.appendBlock(&block, true), 0);
+    EXPECT_NE(console->scenes.appendBlock(nullptr, true), 0);
+    EXPECT_EQ(console->scenes.list().size(), 1);
+}
+
 } // namespace

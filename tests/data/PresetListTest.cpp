@@ -4,6 +4,7 @@
 #include "Data/PresetData.h"
 #include "Data/PresetDataList.h"
 #include "FILECACHE/MBDF.h"
+#include "FILECACHE/MBDFFileInfoBlock.h"
 #include "FILECACHE/MBDFSmdChunkDataBlock.h"
 #include "FILECACHE/PresetCategoryNames.h"
 #include "KZ16/ParameterIndex.h"
@@ -138,12 +139,18 @@ TEST_F(PresetListTest, APresetOfEachCategoryRecallsItsSettings) {
 }
 
 TEST_F(PresetListTest, APadReverbPresetHoldsOneChunkOfThePadReverbArea) {
+    presets->setClock([] { return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)); });
     const QString id = save(PresetCategoryID::SNDPD_FX, QStringLiteral("Pads"));
     EXPECT_EQ(id, QUuid::fromString(id).toString()); // lowercase, with braces
     FILECACHE::MBDF file;
     ASSERT_EQ(file.read(userFile(id).toStdString().c_str()), 0);
     EXPECT_EQ(file.topBlock().name(), "Preset");
     EXPECT_TRUE(file.isModel("KZ16"));
+    FILECACHE::MBDFFileInfoBlock info;
+    ASSERT_EQ(info.assign(file.blockAt(file.blocksBegin())), 0);
+    EXPECT_EQ(info.date(), "20240305");
+    EXPECT_EQ(info.time(), "140709");
+    EXPECT_EQ(info.comment(), id.toStdString() + PresetDataList::kExtension);
 
     const PresetData* preset = presets->preset(id);
     ASSERT_EQ(preset->chunks().size(), 1u);
@@ -321,6 +328,22 @@ TEST_F(PresetListTest, GetPresetsLeavesOutIDsThatNameNoPreset) {
     ASSERT_EQ(found.size(), 2);
     EXPECT_EQ(found[0].name, QStringLiteral("B"));
     EXPECT_EQ(found[1].name, QStringLiteral("A"));
+}
+
+TEST_F(PresetListTest, AChunkThatClaimsMoreThanItsBlockHoldsIsNotRecalled) {
+    const QString id = save(PresetCategoryID::FX1, QStringLiteral("Hall"));
+    std::string bytes = contentOf(userFile(id).toStdString());
+    // The chunk size field: 20 bytes into part 2, which follows the 36-byte block header.
+    const std::size_t chunk = bytes.find("#SMD CHUNK");
+    ASSERT_NE(chunk, std::string::npos);
+    bytes.replace(chunk + 36 + 20, 4, "\xff\xff\xff\xf0");
+    createFile("user/" + id.toStdString() + PresetDataList::kExtension, bytes);
+    presets->reload();
+
+    ASSERT_NE(presets->preset(id), nullptr);
+    const int before = value(P::Echo1RevTime);
+    EXPECT_FALSE(presetList->recall(kVirtual, id).get());
+    EXPECT_EQ(value(P::Echo1RevTime), before);
 }
 
 } // namespace
