@@ -65,8 +65,10 @@ Tavo::Status ConsoleFiles::saveConsoleFile(const QString& dir, const QString& fi
     for (const ConsoleData* scene : list->list())
         status |= file.addBlock(scene->block());
 
+    // A file short of a block is not written over the previous one.
     const std::string path = pathOf(dir, fileName);
-    status |= file.write(path.c_str());
+    if (Tavo::succeeded(status))
+        status = file.write(path.c_str());
     if (Tavo::succeeded(status))
         scanFolder();
     else

@@ -147,7 +147,9 @@ Tavo::Status PresetDataList::savePreset(const QString& folder, const PresetData*
     for (const auto& chunk : preset->chunks())
         status |= file.addBlock(*chunk);
 
-    status |= file.write(path.c_str());
+    // A file short of a block is not written over the previous one.
+    if (Tavo::succeeded(status))
+        status = file.write(path.c_str());
     if (Tavo::failed(status))
         qCWarning(lcDataFiles, "Could not write the preset file %s (status %#x)", path.c_str(),
                   static_cast<unsigned>(status));
