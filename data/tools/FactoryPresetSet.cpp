@@ -212,28 +212,65 @@ constexpr Compressor kPercussionComp {-14, 3.0,  1,  80, "Hard",   3.0};
 constexpr Compressor kStringsComp    {-20, 2.0, 20, 250, "Soft",   2.0};
 constexpr Compressor kWindComp       {-18, 2.5, 10, 150, "Soft",   3.0};
 constexpr Compressor kElectricComp   {-18, 3.0, 10, 200, "Soft",   3.0};
-
-constexpr Equalizer kSpeechEq     {{"Shelving", 125, -2.0, 0.71}, {300, -1.5, 1.41}, {3150,  2.0, 1.0},  {"Shelving", 10000,  1.5, 0.71}};
-constexpr Equalizer kBroadcastEq  {{"Shelving", 100,  3.0, 0.71}, {400, -3.0, 1.0},  {2500,  2.0, 1.0},  {"Shelving",  8000,  2.0, 0.71}};
-constexpr Equalizer kWarmEq       {{"Shelving", 160,  2.5, 0.71}, {500, -1.0, 1.41}, {3150, -1.0, 1.41}, {"Shelving", 10000, -1.5, 0.71}};
-constexpr Equalizer kBrightEq     {{"Shelving", 200, -2.0, 0.71}, {800, -1.0, 1.41}, {4000,  2.5, 1.0},  {"Shelving", 12500,  3.0, 0.71}};
-constexpr Equalizer kSingingEq    {{"Bell",     200, -1.5, 1.41}, {500, -1.0, 1.41}, {4000,  1.5, 1.0},  {"Shelving", 12500,  3.0, 0.71}};
-constexpr Equalizer kChatEq       {{"Shelving", 150, -3.0, 0.71}, {400, -2.0, 1.41}, {2000,  3.0, 1.0},  {"Shelving",  8000,  1.0, 0.71}};
-constexpr Equalizer kLoudEq       {{"Shelving", 125, -1.0, 0.71}, {500,  0.0, 1.41}, {3150, -2.0, 1.41}, {"Shelving", 10000,  0.0, 0.71}};
-constexpr Equalizer kGuitarEq     {{"Bell",     200, -2.0, 1.41}, {800, -1.5, 1.41}, {3150,  1.5, 1.0},  {"Shelving", 10000,  2.0, 0.71}};
-constexpr Equalizer kKeyboardEq   {{"Shelving", 100,  1.0, 0.71}, {500,  0.0, 1.41}, {2500,  0.5, 1.0},  {"Shelving",  8000,  1.0, 0.71}};
-constexpr Equalizer kBassEq       {{"Shelving",  80,  2.0, 0.71}, {250, -2.0, 1.41}, { 800,  1.5, 1.41}, {"Shelving",  5000, -3.0, 0.71}};
-constexpr Equalizer kPercussionEq {{"Shelving", 100,  2.0, 0.71}, {400, -2.0, 1.41}, {5000,  2.0, 1.0},  {"Shelving", 12500,  1.5, 0.71}};
-constexpr Equalizer kStringsEq    {{"Shelving", 200, -1.0, 0.71}, {300, -2.0, 1.41}, {2500, -1.5, 1.41}, {"Shelving", 10000,  1.5, 0.71}};
-constexpr Equalizer kWindEq       {{"Shelving", 125,  0.0, 0.71}, {500, -1.5, 1.41}, {2000,  1.0, 1.0},  {"Shelving",  8000,  1.0, 0.71}};
-constexpr Equalizer kElectricEq   {{"Bell",     125, -1.0, 1.41}, {400, -1.0, 1.41}, {2500,  2.0, 1.0},  {"Shelving",  6300,  1.0, 0.71}};
-
-constexpr Gate kHostGate      {-50, -40, 1.0,  50, 150};
-constexpr Gate kNoisyRoomGate {-40, -30, 0.5, 100, 200};
-
-constexpr Compander kSoftCompander {-30, 2.0, 10, 200, -3.0, 20};
-constexpr Compander kLoudCompander {-12, 4.0,  2, 150, -2.0,  6};
 // clang-format on
+
+// Low, low-mid, high-mid and high band: (filter,) frequency in Hz, gain in dB, Q.
+constexpr Equalizer kSpeechEq{{"Shelving", 125, -2.0, 0.71},
+                              {300, -1.5, 1.41},
+                              {3150, 2.0, 1.0},
+                              {"Shelving", 10000, 1.5, 0.71}};
+constexpr Equalizer kBroadcastEq{{"Shelving", 100, 3.0, 0.71},
+                                 {400, -3.0, 1.0},
+                                 {2500, 2.0, 1.0},
+                                 {"Shelving", 8000, 2.0, 0.71}};
+constexpr Equalizer kWarmEq{{"Shelving", 160, 2.5, 0.71},
+                            {500, -1.0, 1.41},
+                            {3150, -1.0, 1.41},
+                            {"Shelving", 10000, -1.5, 0.71}};
+constexpr Equalizer kBrightEq{{"Shelving", 200, -2.0, 0.71},
+                              {800, -1.0, 1.41},
+                              {4000, 2.5, 1.0},
+                              {"Shelving", 12500, 3.0, 0.71}};
+constexpr Equalizer kSingingEq{
+    {"Bell", 200, -1.5, 1.41}, {500, -1.0, 1.41}, {4000, 1.5, 1.0}, {"Shelving", 12500, 3.0, 0.71}};
+constexpr Equalizer kChatEq{{"Shelving", 150, -3.0, 0.71},
+                            {400, -2.0, 1.41},
+                            {2000, 3.0, 1.0},
+                            {"Shelving", 8000, 1.0, 0.71}};
+constexpr Equalizer kLoudEq{{"Shelving", 125, -1.0, 0.71},
+                            {500, 0.0, 1.41},
+                            {3150, -2.0, 1.41},
+                            {"Shelving", 10000, 0.0, 0.71}};
+constexpr Equalizer kGuitarEq{
+    {"Bell", 200, -2.0, 1.41}, {800, -1.5, 1.41}, {3150, 1.5, 1.0}, {"Shelving", 10000, 2.0, 0.71}};
+constexpr Equalizer kKeyboardEq{{"Shelving", 100, 1.0, 0.71},
+                                {500, 0.0, 1.41},
+                                {2500, 0.5, 1.0},
+                                {"Shelving", 8000, 1.0, 0.71}};
+constexpr Equalizer kBassEq{{"Shelving", 80, 2.0, 0.71},
+                            {250, -2.0, 1.41},
+                            {800, 1.5, 1.41},
+                            {"Shelving", 5000, -3.0, 0.71}};
+constexpr Equalizer kPercussionEq{{"Shelving", 100, 2.0, 0.71},
+                                  {400, -2.0, 1.41},
+                                  {5000, 2.0, 1.0},
+                                  {"Shelving", 12500, 1.5, 0.71}};
+constexpr Equalizer kStringsEq{{"Shelving", 200, -1.0, 0.71},
+                               {300, -2.0, 1.41},
+                               {2500, -1.5, 1.41},
+                               {"Shelving", 10000, 1.5, 0.71}};
+constexpr Equalizer kWindEq{{"Shelving", 125, 0.0, 0.71},
+                            {500, -1.5, 1.41},
+                            {2000, 1.0, 1.0},
+                            {"Shelving", 8000, 1.0, 0.71}};
+constexpr Equalizer kElectricEq{
+    {"Bell", 125, -1.0, 1.41}, {400, -1.0, 1.41}, {2500, 2.0, 1.0}, {"Shelving", 6300, 1.0, 0.71}};
+
+constexpr Gate kHostGate{-50, -40, 1.0, 50, 150};
+constexpr Gate kNoisyRoomGate{-40, -30, 0.5, 100, 200};
+
+constexpr Compander kSoftCompander{-30, 2.0, 10, 200, -3.0, 20};
+constexpr Compander kLoudCompander{-12, 4.0, 2, 150, -2.0, 6};
 
 Settings channel(const MicKeys& mic, double hpf, const Compressor& comp, const Equalizer& eq) {
     Settings s;
@@ -269,7 +306,7 @@ std::vector<FactoryPreset> voicePresets(const MicKeys& mic, int category,
     };
 }
 
-// Instruments on a channel's processing without the amp simulator.
+// Instruments on a channel's processing without the amp simulator (an electric guitar straight in).
 std::vector<FactoryPreset> instrumentPresets(const MicKeys& mic, int category,
                                              const std::vector<QString>& ids) {
     return {
@@ -285,6 +322,8 @@ std::vector<FactoryPreset> instrumentPresets(const MicKeys& mic, int category,
          channel(mic, 150, kStringsComp, kStringsEq)},
         {ids[6], category, QStringLiteral("6:Wind Instruments"),
          channel(mic, 100, kWindComp, kWindEq)},
+        {ids[7], category, QStringLiteral("7:Electric Guitar"),
+         channel(mic, 60, kElectricComp, kElectricEq)},
     };
 }
 
@@ -428,17 +467,25 @@ std::vector<FactoryPreset> ampPresets() {
     };
     Settings initial;
     set(initial, VQParamID::GAS_ONF, On);
-    // clang-format off
     return {
-        {QStringLiteral("{7d31730d-dd2f-481c-a3df-58c766598ca6}"), category, QStringLiteral("0:Default"), initial},
-        {QStringLiteral("{65305eab-5a0a-4d86-880f-17f1ee9a6813}"), category, QStringLiteral("1:Clean"),     amp({ 3.0, 5.0, 5.0, 6.0, 4.0, 6.0, -12.0, "JC 2x12", "Center"})},
-        {QStringLiteral("{cdcb946f-99b7-4817-8f47-cadd82ae8ed6}"), category, QStringLiteral("2:Crunch"),    amp({ 6.0, 6.0, 6.5, 6.0, 5.0, 5.0, -14.0, "AC 2x12", "Center"})},
-        {QStringLiteral("{f61d61d8-bdc6-4d70-ab8c-8768122a8ae8}"), category, QStringLiteral("3:Blues"),     amp({ 5.0, 5.5, 7.0, 5.0, 4.0, 6.0, -12.0, "AC 1x12", "Edge"})},
-        {QStringLiteral("{1fd8ed15-8af9-4e3b-99ff-920fe4beed3a}"), category, QStringLiteral("4:Lead"),      amp({ 8.5, 6.0, 7.0, 6.5, 6.0, 5.0, -16.0, "BS 4x12", "Center"})},
-        {QStringLiteral("{f0d719cd-94f8-46f4-81a4-1e63e52d60c1}"), category, QStringLiteral("5:High Gain"), amp({10.0, 7.0, 4.0, 7.0, 7.0, 4.0, -18.0, "VC 4x12", "Center"})},
-        {QStringLiteral("{764ae702-5ae3-495d-ac61-752ecd8ade03}"), category, QStringLiteral("6:Jazz"),      amp({ 2.0, 6.5, 5.0, 3.5, 2.0, 6.0, -12.0, "OC 2x12", "Edge"})},
+        {QStringLiteral("{7d31730d-dd2f-481c-a3df-58c766598ca6}"), category,
+         QStringLiteral("0:Default"), initial},
+        {QStringLiteral("{65305eab-5a0a-4d86-880f-17f1ee9a6813}"), category,
+         QStringLiteral("1:Clean"),
+         amp({3.0, 5.0, 5.0, 6.0, 4.0, 6.0, -12.0, "JC 2x12", "Center"})},
+        {QStringLiteral("{cdcb946f-99b7-4817-8f47-cadd82ae8ed6}"), category,
+         QStringLiteral("2:Crunch"),
+         amp({6.0, 6.0, 6.5, 6.0, 5.0, 5.0, -14.0, "AC 2x12", "Center"})},
+        {QStringLiteral("{f61d61d8-bdc6-4d70-ab8c-8768122a8ae8}"), category,
+         QStringLiteral("3:Blues"), amp({5.0, 5.5, 7.0, 5.0, 4.0, 6.0, -12.0, "AC 1x12", "Edge"})},
+        {QStringLiteral("{1fd8ed15-8af9-4e3b-99ff-920fe4beed3a}"), category,
+         QStringLiteral("4:Lead"), amp({8.5, 6.0, 7.0, 6.5, 6.0, 5.0, -16.0, "BS 4x12", "Center"})},
+        {QStringLiteral("{f0d719cd-94f8-46f4-81a4-1e63e52d60c1}"), category,
+         QStringLiteral("5:High Gain"),
+         amp({10.0, 7.0, 4.0, 7.0, 7.0, 4.0, -18.0, "VC 4x12", "Center"})},
+        {QStringLiteral("{764ae702-5ae3-495d-ac61-752ecd8ade03}"), category,
+         QStringLiteral("6:Jazz"), amp({2.0, 6.5, 5.0, 3.5, 2.0, 6.0, -12.0, "OC 2x12", "Edge"})},
     };
-    // clang-format on
 }
 
 // An echo effect: the unit's reverbs, tuned reverbs, delays and a delay into a hall.
@@ -559,7 +606,8 @@ std::vector<FactoryPreset> allPresets() {
                               QStringLiteral("{f08c0e08-3f2a-4e02-aeed-42ebfa48f826}"),
                               QStringLiteral("{5fc49005-a5ca-461f-b579-44981e315dab}"),
                               QStringLiteral("{60ce0937-9fc7-4c50-8e25-618ae8c6462c}"),
-                              QStringLiteral("{dbc47c1f-52fb-440f-ac7f-a59e84a94a33}")}));
+                              QStringLiteral("{dbc47c1f-52fb-440f-ac7f-a59e84a94a33}"),
+                              QStringLiteral("{28091f3c-66d1-4dde-87a9-1847bc0ef15d}")}));
     append(voicePresets(kMic2, Category::CH2Voice,
                         {QStringLiteral("{ff65ac98-825b-4262-ae20-21fb917872bf}"),
                          QStringLiteral("{a9995c4f-490a-474a-8536-48eda0559132}"),
@@ -575,7 +623,8 @@ std::vector<FactoryPreset> allPresets() {
                               QStringLiteral("{2df731df-ba4c-42db-abb9-9ca61650c0de}"),
                               QStringLiteral("{363abe25-a0a6-469e-9941-dfc517150156}"),
                               QStringLiteral("{eac8496c-7496-43e8-bf7a-28e59b3217c5}"),
-                              QStringLiteral("{70e39c34-d64f-4809-a2e8-9303b9cbdca0}")}));
+                              QStringLiteral("{70e39c34-d64f-4809-a2e8-9303b9cbdca0}"),
+                              QStringLiteral("{39a1d2d1-3f05-4d8d-b777-eee59b61e303}")}));
     append(ampPresets());
     append(echoPresets(kEcho1, Category::FX1,
                        {QStringLiteral("{aa1c79bc-c341-4433-99d1-3e9bbf630bcc}"),
