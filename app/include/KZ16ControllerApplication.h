@@ -11,6 +11,11 @@ class KZ16GuiApplication;
 class PresetDataList;
 class QQmlApplicationEngine;
 class QUrl;
+class SoundPadFileDataList;
+
+namespace SoundPadIO {
+class SoundDataList;
+}
 
 namespace ConsoleFileManagement::Impl {
 class ConsoleFileListImpl;
@@ -52,7 +57,8 @@ private:
     static void onObjectCreated(const QUrl& mainUrl, QObject* object, const QUrl& url);
 
     std::unique_ptr<KZ16GuiApplication> guiApplication;
-    // soundDataList: the pads' sound store, with the sound-pad audio.
+    // The pads' sound store: made before the devices start, deleted after they stop.
+    std::unique_ptr<SoundPadIO::SoundDataList> soundDataList;
     std::unique_ptr<QQmlApplicationEngine> engine;
     // The scenes of the current console, and the lists QML reads the scenes, console files
     // and presets through (its singletons SceneList, ConsoleFileList and PresetList).
@@ -61,7 +67,7 @@ private:
     std::unique_ptr<SceneManagement::Impl::SceneListImpl> sceneList;
     std::unique_ptr<ConsoleFileManagement::Impl::ConsoleFileListImpl> consoleFileList;
     std::unique_ptr<PresetManagement::Impl::PresetListImpl> presetList;
-    // soundPadFileList: the sound-pad file list, with the sound-pad files.
+    std::unique_ptr<SoundPadFileDataList> soundPadFileList;
     // analytics: the analytics service, with the platform utilities.
     std::unique_ptr<PresetDataList> presetDataList;
     QString currentSceneFile;

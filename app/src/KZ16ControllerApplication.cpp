@@ -1,10 +1,12 @@
 #include "KZ16ControllerApplication.h"
 
 #include "ApplicationSettings.h"
+#include "AudioKit/AudioKitTypes.h"
 #include "ConsoleFileManagement/ConsoleFileListImpl.h"
 #include "Data/ConsoleDataList.h"
 #include "Data/ConsoleFiles.h"
 #include "Data/PresetDataList.h"
+#include "Data/SoundPadFileDataList.h"
 #include "FactoryPresetResources.h"
 #include "KZ16/DeviceEnvironment.h"
 #include "KZ16/KZ16Device.h"
@@ -18,6 +20,8 @@
 #include "QuickToolkit/QuickToolkitTypes.h"
 #include "SceneManagement/SceneListImpl.h"
 #include "SceneManagement/SceneListOperation.h"
+#include "SoundPadIO/SoundDataList.h"
+#include "SoundPadIO/SoundPadIOTypes.h"
 #include "VBUSBDriverAccessor.h"
 #include "VQ/VQDeviceList.h"
 #include "VQ/VQFrameworkTypes.h"
@@ -26,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QJSEngine>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -60,6 +65,16 @@ void addResourceFont(const char* path) {
 
 constexpr char kCurrentSceneArea[] = "CurScene";
 
+constexpr char kKZ16Uri[] = "com.quorin.kz16";
+
+// A com.quorin.kz16 singleton that every engine gets as the same object, which stays the
+// program's (its ownership is set before it is registered).
+template <typename T>
+void registerProgramSingleton(const char* name, T* object) {
+    qmlRegisterSingletonType<T>(kKZ16Uri, 1, 0, name,
+                                [object](QQmlEngine*, QJSEngine*) -> QObject* { return object; });
+}
+
 // The first registered device, in the registry's order as VQDeviceList reports it; empty
 // when there is none.
 std::shared_ptr<Tavo::AbstractDevice> firstRegisteredDevice() {
@@ -93,15 +108,6 @@ void registerEnumHolder(const QMetaObject& holder, const char* uri, const char* 
     qmlRegisterUncreatableMetaObject(holder, uri, 1, 0, name, kEnumTypeReason);
 }
 
-// A com.quorin.kz16 singleton of the QML type Interface: every engine gets object, which the
-// application owns.
-template <typename Interface>
-void registerProvidedSingleton(const char* name, Interface* object) {
-    qmlRegisterSingletonType<Interface>(
-        "com.quorin.kz16", 1, 0, name,
-        [object](QQmlEngine*, QJSEngine*) -> QObject* { return object; });
-}
-
 // Creates folder and returns it; a failure shows later, when the folder is used.
 QString makeFolder(const QString& folder) {
     QDir::root().mkpath(folder);
@@ -127,9 +133,8 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
             addResourceFont(font);
     });
 
-    // The pads' sound store (on soundPadDirPath()) is created here and handed to the device
-    // environment, with the pad audio.
-    KZ16::DeviceEnvironment::instance().start(guiApplication.get(), nullptr);
+    soundDataList = std::make_unique<SoundPadIO::SoundDataList>(SoundPadIO::soundPadDirPath());
+    KZ16::DeviceEnvironment::instance().start(guiApplication.get(), soundDataList.get());
 
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     consoleFile =
@@ -148,7 +153,7 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
         consoleDataList.get(), consoleFiles.get(), consoleFile);
     consoleFileList = std::make_unique<ConsoleFileManagement::Impl::ConsoleFileListImpl>(
         sceneList.get(), consoleFiles.get(), consoleDataList.get(), consoleFile);
-    // The sound-pad file list is created here, with the sound-pad files.
+    soundPadFileList = std::make_unique<SoundPadFileDataList>();
     initFactoryPresetResources(); // the resource folder factoryPresetDir
     presetDataList = std::make_unique<PresetDataList>(factoryPresetDir, userPresetDir);
     presetDataList->reload();
@@ -164,7 +169,8 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
                                 QString::fromLatin1(kPrivacyPolicyVersion));
     context->setContextProperty(QStringLiteral("EULA"), QString::fromLatin1(kEulaVersion));
 
-    // AudioKit and SoundPadIO register here, with the sound-pad audio.
+    AudioKit::registerTypes();
+    SoundPadIO::registerTypes();
     QuickToolkit::registerTypes();
     QuickGadget::registerTypes();
     registerEnumHolder(SceneManagement::SceneListOperation::staticMetaObject, "SceneManagement",
@@ -174,21 +180,26 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     registerEnumHolder(PresetManagement::PresetListOperation::staticMetaObject, "PresetManagement",
                        "PresetListOperation");
     // The platform utilities register here.
-    // The singletons stay the application's: no engine deletes them.
-    for (QObject* provided :
-         std::initializer_list<QObject*>{sceneList.get(), consoleFileList.get(), presetList.get()})
-        QJSEngine::setObjectOwnership(provided, QJSEngine::CppOwnership);
-    // The singletons of the firmware update, the sample synchroniser and the pads register here.
-    registerProvidedSingleton<SceneManagement::SceneList>("SceneList", sceneList.get());
-    registerProvidedSingleton<ConsoleFileManagement::ConsoleFileList>("ConsoleFileList",
-                                                                      consoleFileList.get());
-    registerProvidedSingleton<PresetManagement::PresetList>("PresetList", presetList.get());
-    // The analytics singleton and the sound-pad file list's type register here.
-    registerEnumHolder(PresetManagement::PresetCategoryID::staticMetaObject, "com.quorin.kz16",
+    // What QML gets from the program stays the program's: no engine deletes it.
+    QJSEngine::setObjectOwnership(soundDataList.get(), QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(sceneList.get(), QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(consoleFileList.get(), QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(presetList.get(), QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(soundPadFileList.get(), QJSEngine::CppOwnership);
+    // The singletons of the firmware update and the sample synchroniser register here.
+    registerProgramSingleton("PadSoundDataList", soundDataList.get());
+    registerProgramSingleton<SceneManagement::SceneList>("SceneList", sceneList.get());
+    registerProgramSingleton<ConsoleFileManagement::ConsoleFileList>("ConsoleFileList",
+                                                                     consoleFileList.get());
+    registerProgramSingleton<PresetManagement::PresetList>("PresetList", presetList.get());
+    // The analytics singleton registers here.
+    qRegisterMetaType<SoundPadFileDataList::Operation>();
+    qmlRegisterType<SoundPadFileDataList>(kKZ16Uri, 1, 0, "SoundPadFileDataList");
+    registerEnumHolder(PresetManagement::PresetCategoryID::staticMetaObject, kKZ16Uri,
                        "PresetCategoryID");
-    registerEnumHolder(PresetManagement::PresetCategoryMask::staticMetaObject, "com.quorin.kz16",
+    registerEnumHolder(PresetManagement::PresetCategoryMask::staticMetaObject, kKZ16Uri,
                        "PresetCategoryMask");
-    qmlRegisterType<VBUSBDriverAccessor>("com.quorin.kz16", 1, 0, "VBUSBDriverAccessor");
+    qmlRegisterType<VBUSBDriverAccessor>(kKZ16Uri, 1, 0, "VBUSBDriverAccessor");
     registerVQFrameworkTypes(guiApplication.get(), engine.get(), mainUrl);
 
     VQLanguageSelector::initialize(QStringLiteral("en_US"), QStringLiteral(":/Language"),
@@ -219,11 +230,12 @@ KZ16ControllerApplication::~KZ16ControllerApplication() {
     presetList.reset();
     consoleDataList.reset();
     consoleFiles.reset();
-    // The sound-pad file list and the analytics service are deleted here.
+    soundPadFileList.reset();
+    // The analytics service is deleted here.
     // Neither may throw out of the destructor; a scene not stored leaves the file as it was.
     runIgnoringExceptions([this] { storeCurrentScene(); });
     runIgnoringExceptions([] { KZ16::DeviceEnvironment::instance().stop(); });
-    // The pads' sound store is deleted here.
+    soundDataList.reset();
     guiApplication.reset();
 }
 

@@ -71,6 +71,8 @@ KZ16Device::KZ16Device(const std::string& deviceId, const UsbBulkLibDeviceInfo& 
     setSession(openSession(info));
     // The sample synchroniser and the firmware updater of the unit join here.
 
+    requestFirmwareVersion();
+    // Armed after the version request, so that no keep-alive can overtake it.
     m_keepAlive.postAt(
         TimedJobQueue::Clock::now() + m_timings.keepAlivePeriod,
         [this](TimedJobQueue::SlotId) {
@@ -79,7 +81,6 @@ KZ16Device::KZ16Device(const std::string& deviceId, const UsbBulkLibDeviceInfo& 
             postMessage(std::move(keepAlive));
         },
         m_timings.keepAlivePeriod);
-    requestFirmwareVersion();
 
     if (m_discovery != nullptr) {
         m_discovery->addObserver(this); // replays the devices listed now
