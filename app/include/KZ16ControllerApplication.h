@@ -5,14 +5,27 @@
 
 #include <memory>
 
+class ConsoleDataList;
+class ConsoleFiles;
 class FirebaseAnalyticsService;
 class KZ16GuiApplication;
+class PresetDataList;
 class QQmlApplicationEngine;
 class QUrl;
 class SoundPadFileDataList;
 
 namespace SoundPadIO {
 class SoundDataList;
+}
+
+namespace ConsoleFileManagement::Impl {
+class ConsoleFileListImpl;
+}
+namespace PresetManagement::Impl {
+class PresetListImpl;
+}
+namespace SceneManagement::Impl {
+class SceneListImpl;
 }
 
 // The application object: builds every long-lived object of the program in one fixed
@@ -48,11 +61,16 @@ private:
     // The pads' sound store: made before the devices start, deleted after they stop.
     std::unique_ptr<SoundPadIO::SoundDataList> soundDataList;
     std::unique_ptr<QQmlApplicationEngine> engine;
-    // consoleDataList, consoleFiles, sceneList, consoleFileList, presetList: the scene,
-    // console and preset file lists.
+    // The scenes of the current console, and the lists QML reads the scenes, console files
+    // and presets through (its singletons SceneList, ConsoleFileList and PresetList).
+    std::unique_ptr<ConsoleDataList> consoleDataList;
+    std::unique_ptr<ConsoleFiles> consoleFiles;
+    std::unique_ptr<SceneManagement::Impl::SceneListImpl> sceneList;
+    std::unique_ptr<ConsoleFileManagement::Impl::ConsoleFileListImpl> consoleFileList;
+    std::unique_ptr<PresetManagement::Impl::PresetListImpl> presetList;
     std::unique_ptr<SoundPadFileDataList> soundPadFileList;
     std::unique_ptr<FirebaseAnalyticsService> analytics;
-    // presetDataList: with the preset files.
+    std::unique_ptr<PresetDataList> presetDataList;
     QString currentSceneFile;
     QString consoleFile;
     QString factoryPresetDir;

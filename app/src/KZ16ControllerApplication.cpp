@@ -2,7 +2,12 @@
 
 #include "ApplicationSettings.h"
 #include "AudioKit/AudioKitTypes.h"
+#include "ConsoleFileManagement/ConsoleFileListImpl.h"
+#include "Data/ConsoleDataList.h"
+#include "Data/ConsoleFiles.h"
+#include "Data/PresetDataList.h"
 #include "Data/SoundPadFileDataList.h"
+#include "FactoryPresetResources.h"
 #include "FirebaseAnalyticsService.h"
 #include "IOSDocumentPickingUtility/IOSDocumentPicker.h"
 #include "KZ16/DeviceEnvironment.h"
@@ -10,8 +15,14 @@
 #include "KZ16/KZ16VirtualDevice.h"
 #include "KZ16GuiApplication.h"
 #include "PermissionUtility/PermissionAccessor.h"
+#include "PresetManagement/PresetCategoryID.h"
+#include "PresetManagement/PresetCategoryMask.h"
+#include "PresetManagement/PresetListImpl.h"
+#include "PresetManagement/PresetListOperation.h"
 #include "QuickGadget/QuickGadgetTypes.h"
 #include "QuickToolkit/QuickToolkitTypes.h"
+#include "SceneManagement/SceneListImpl.h"
+#include "SceneManagement/SceneListOperation.h"
 #include "ShareUtility/ShareActivity.h"
 #include "SoundPadIO/SoundDataList.h"
 #include "SoundPadIO/SoundPadIOTypes.h"
@@ -28,6 +39,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QResource>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -96,6 +108,13 @@ void registerProgramSingleton(const char* name, T* object) {
                                 });
 }
 
+const QString kEnumTypeReason = QStringLiteral("Not creatable as it is an enum type.");
+
+// An enum holder QML reads as Name.Value and cannot create.
+void registerEnumHolder(const QMetaObject& holder, const char* uri, const char* name) {
+    qmlRegisterUncreatableMetaObject(holder, uri, 1, 0, name, kEnumTypeReason);
+}
+
 // Creates folder and returns it; a failure shows later, when the folder is used.
 QString makeFolder(const QString& folder) {
     QDir::root().mkpath(folder);
@@ -133,11 +152,19 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
         makeFolder(appData + QStringLiteral("/current")) + QStringLiteral("/current.scene");
     restoreCurrentScene();
 
-    // The console data list and console files (loading consoleFile), the scene list and the
-    // console-file list are created here, in this order, with the scene and console files.
+    consoleDataList = std::make_unique<ConsoleDataList>();
+    consoleFiles = std::make_unique<ConsoleFiles>(consolesDirPath());
+    // A missing or damaged file leaves no scene; it is rewritten when the scenes next change.
+    consoleFiles->loadConsoleFile(QString(), consoleFile, consoleDataList.get());
+    sceneList = std::make_unique<SceneManagement::Impl::SceneListImpl>(
+        consoleDataList.get(), consoleFiles.get(), consoleFile);
+    consoleFileList = std::make_unique<ConsoleFileManagement::Impl::ConsoleFileListImpl>(
+        sceneList.get(), consoleFiles.get(), consoleDataList.get(), consoleFile);
     soundPadFileList = std::make_unique<SoundPadFileDataList>();
-    // The preset data list (reloaded) and the preset list are created here, in this order,
-    // with the preset files.
+    initFactoryPresetResources(); // the resource folder factoryPresetDir
+    presetDataList = std::make_unique<PresetDataList>(factoryPresetDir, userPresetDir);
+    presetDataList->reload();
+    presetList = std::make_unique<PresetManagement::Impl::PresetListImpl>(presetDataList.get());
     analytics = std::make_unique<FirebaseAnalyticsService>();
 
     engine = std::make_unique<QQmlApplicationEngine>();
@@ -153,7 +180,12 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     SoundPadIO::registerTypes();
     QuickToolkit::registerTypes();
     QuickGadget::registerTypes();
-    // The enum holders of SceneManagement and PresetManagement register here.
+    registerEnumHolder(SceneManagement::SceneListOperation::staticMetaObject, "SceneManagement",
+                       "SceneListOperation");
+    qRegisterMetaType<QList<PresetManagement::PresetMetaData>>();
+    qRegisterMetaType<PresetManagement::PresetListOperation::Operation>();
+    registerEnumHolder(PresetManagement::PresetListOperation::staticMetaObject, "PresetManagement",
+                       "PresetListOperation");
     qmlRegisterType<PermissionUtility::PermissionAccessor>("PermissionUtility", 1, 0,
                                                            "PermissionAccessor");
     qmlRegisterType<IOSDocumentPickingUtility::IOSDocumentPicker>("IOSDocumentPickingUtility", 1, 0,
@@ -161,15 +193,24 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     qmlRegisterType<ShareUtility::ShareActivity>("ShareUtility", 1, 0, "ShareActivity");
     // What QML gets from the program stays the program's: no engine deletes it.
     QJSEngine::setObjectOwnership(soundDataList.get(), QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(sceneList.get(), QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(consoleFileList.get(), QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(presetList.get(), QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(soundPadFileList.get(), QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(analytics.get(), QJSEngine::CppOwnership);
     // The singletons of the firmware update and the sample synchroniser register here.
     registerProgramSingleton("PadSoundDataList", soundDataList.get());
-    // The singletons of the scene, console-file and preset lists register here.
+    registerProgramSingleton<SceneManagement::SceneList>("SceneList", sceneList.get());
+    registerProgramSingleton<ConsoleFileManagement::ConsoleFileList>("ConsoleFileList",
+                                                                     consoleFileList.get());
+    registerProgramSingleton<PresetManagement::PresetList>("PresetList", presetList.get());
     registerProgramSingleton("FirebaseAnalytics", analytics.get());
     qRegisterMetaType<SoundPadFileDataList::Operation>();
     qmlRegisterType<SoundPadFileDataList>(kKZ16Uri, 1, 0, "SoundPadFileDataList");
-    // The preset category enum holders register here.
+    registerEnumHolder(PresetManagement::PresetCategoryID::staticMetaObject, kKZ16Uri,
+                       "PresetCategoryID");
+    registerEnumHolder(PresetManagement::PresetCategoryMask::staticMetaObject, kKZ16Uri,
+                       "PresetCategoryMask");
     qmlRegisterType<VBUSBDriverAccessor>(kKZ16Uri, 1, 0, "VBUSBDriverAccessor");
     registerVQFrameworkTypes(guiApplication.get(), engine.get(), mainUrl);
 
@@ -195,8 +236,12 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
 KZ16ControllerApplication::~KZ16ControllerApplication() {
     engine.reset();
     QCoreApplication::processEvents();
-    // The scene, console-file and preset lists and the console data and files are deleted
-    // here, in this order.
+    sceneList.reset();
+    consoleFileList.reset();
+    presetDataList.reset();
+    presetList.reset();
+    consoleDataList.reset();
+    consoleFiles.reset();
     soundPadFileList.reset();
     analytics.reset();
     // Neither may throw out of the destructor; a scene not stored leaves the file as it was.
