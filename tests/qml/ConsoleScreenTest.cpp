@@ -5,6 +5,7 @@
 #include "support/FindItem.h"
 #include "support/IsolatedSettings.h"
 
+#include "VQ/VQMeterID.h"
 #include "VQ/VQParamID.h"
 
 #include <QQmlApplicationEngine>
@@ -15,7 +16,6 @@
 #include <QtTest>
 
 using StandIn::DeviceModel;
-using StandIn::MeterID;
 
 namespace {
 
@@ -207,9 +207,9 @@ void ConsoleScreenTest::metersFollowTheDeviceReadings() {
     auto* meter = findItem(strip, QStringLiteral("meter"));
     QVERIFY(meter);
 
-    DeviceModel::instance().setMeter(kConnected, MeterID::Input_Ch1, -180);
+    DeviceModel::instance().setMeter(kConnected, VQMeterID::Input_Ch1, -180);
     QTRY_VERIFY(qAbs(meter->property("level").toReal() - 23.0 / 51) < 1e-6);
-    DeviceModel::instance().setMeter(kConnected, MeterID::Input_Ch1, 0, true);
+    DeviceModel::instance().setMeter(kConnected, VQMeterID::Input_Ch1, 0, true);
     QTRY_VERIFY(meter->property("peaking").toBool());
 
     // The virtual device has no meters: the bars go dark.
@@ -239,11 +239,11 @@ void ConsoleScreenTest::savesAScreenshot() {
         int level;
         bool peak;
     } readings[] = {
-        {MeterID::Input_Ch1, -92, false},       {MeterID::Input_Ch1_GR, -45, false},
-        {MeterID::Input_Ch2, -10, true},        {MeterID::Input_Ch2_GR, -10, false},
-        {MeterID::Input_Ch3, -165, false},      {MeterID::Input_Ch4, -182, false},
-        {MeterID::Input_Ch5, -310, false},      {MeterID::Input_Ch6, -290, false},
-        {MeterID::PostMaximizer_L, -64, false}, {MeterID::PostMaximizer_R, -71, false},
+        {VQMeterID::Input_Ch1, -92, false},       {VQMeterID::Input_Ch1_GR, -45, false},
+        {VQMeterID::Input_Ch2, -10, true},        {VQMeterID::Input_Ch2_GR, -10, false},
+        {VQMeterID::Input_Ch3, -165, false},      {VQMeterID::Input_Ch4, -182, false},
+        {VQMeterID::Input_Ch5, -310, false},      {VQMeterID::Input_Ch6, -290, false},
+        {VQMeterID::PostMaximizer_L, -64, false}, {VQMeterID::PostMaximizer_R, -71, false},
     };
     for (const auto& reading : readings)
         model.setMeter(kConnected, reading.meter, reading.level, reading.peak);

@@ -43,7 +43,7 @@ ParameterControl {
         color: Theme.well
         border.color: valueLabel.activeFocus || editor.activeFocus ? Theme.focus : Theme.wellEdge
 
-        Text {
+        ThemedText {
             id: unitText
             anchors.right: parent.right
             anchors.rightMargin: 5
@@ -51,11 +51,10 @@ ParameterControl {
             visible: !editor.visible && valueLabel.available && valueLabel.unit !== ""
             text: valueLabel.unit
             color: Theme.textFaint
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.legendSize
         }
 
-        Text {
+        ThemedText {
             anchors.fill: parent
             anchors.leftMargin: 4
             anchors.rightMargin: 4
@@ -65,7 +64,6 @@ ParameterControl {
             elide: Text.ElideRight
             text: valueLabel.available ? valueLabel.text : "\u2014"
             color: valueLabel.accent
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.valueSize
         }
 
@@ -80,7 +78,7 @@ ParameterControl {
             clip: true
             color: Theme.text
             selectionColor: Theme.focus
-            selectedTextColor: "#000000"
+            selectedTextColor: Theme.selectedText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.valueSize
             Keys.onReturnPressed: valueLabel.endEdit(true)
