@@ -6,7 +6,9 @@ import KZController.controls
 
 // The console: device status on top, then a strip for each of the input channels (the two
 // microphones and the three stereo pairs) and the main output. Every control follows the
-// connected KZ16 and falls back to the virtual device while none is connected.
+// connected KZ16 and falls back to the virtual device while none is connected. When the strips
+// do not fit, the row scrolls, and moving the focus by keys into a strip out of view brings it
+// into view.
 Rectangle {
     id: screen
 
@@ -66,6 +68,7 @@ Rectangle {
 
         Flickable {
             id: console_
+            objectName: "stripView"
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: strips.implicitWidth + 2 * Theme.spacing
@@ -81,6 +84,12 @@ Rectangle {
             }
             onInteractiveChanged: showScrollBar()
             onWidthChanged: showScrollBar()
+
+            FocusReveal {
+                flickable: console_
+                parts: strips
+                margin: Theme.spacing
+            }
 
             RowLayout {
                 id: strips

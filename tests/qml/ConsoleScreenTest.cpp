@@ -45,6 +45,7 @@ private slots:
     void arrowKeysStepTheFocusedFader();
     void draggingTheFaderWritesTheDevice();
     void metersFollowTheDeviceReadings();
+    void tabBringsAStripOutOfViewIntoView();
     void savesAScreenshot();
 
 private:
@@ -215,6 +216,54 @@ void ConsoleScreenTest::metersFollowTheDeviceReadings() {
     // The virtual device has no meters: the bars go dark.
     DeviceModel::instance().setDeviceIDs({kVirtual});
     QTRY_COMPARE(meter->property("level").toReal(), 0.0);
+}
+
+void ConsoleScreenTest::tabBringsAStripOutOfViewIntoView() {
+    auto* view = findItem(m_console, QStringLiteral("stripView"));
+    QVERIFY(view);
+    const QSize wide = m_window->size();
+    m_window->resize(720, wide.height());
+    QTRY_VERIFY(view->property("interactive").toBool());
+    const auto scrolled = [view] {
+        return view->property("contentX").toReal();
+    };
+    // The strip that holds the focus, and whether all of it shows.
+    const auto focusedStrip = [this] {
+        for (QQuickItem* item = m_window->activeFocusItem(); item; item = item->parentItem()) {
+            if (item->objectName() == QLatin1String("mic1") ||
+                item->objectName() == QLatin1String("master"))
+                return item->objectName();
+        }
+        return QString();
+    };
+    QQuickItem* row = view->property("contentItem").value<QQuickItem*>()->childItems().first();
+    const auto focusShowsWhole = [this, view, row] {
+        QQuickItem* strip = m_window->activeFocusItem();
+        while (strip && strip->parentItem() != row)
+            strip = strip->parentItem();
+        if (!strip)
+            return false;
+        const QRectF shown = strip->mapRectToItem(view, strip->boundingRect());
+        return shown.left() >= 0 && shown.right() <= view->width();
+    };
+
+    mic1Fader()->forceActiveFocus();
+    QCOMPARE(scrolled(), 0.0);
+    int tabs = 0;
+    while (focusedStrip() != QLatin1String("master") && tabs < 100) {
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        ++tabs;
+        QTRY_VERIFY(focusShowsWhole());
+    }
+    QCOMPARE(focusedStrip(), QStringLiteral("master"));
+    QCOMPARE(scrolled(), view->property("contentWidth").toReal() - view->width());
+    while (focusedStrip() != QLatin1String("mic1") && tabs-- > 0)
+        QTest::keyClick(m_window, Qt::Key_Tab, Qt::ShiftModifier);
+    QTRY_COMPARE(scrolled(), 0.0);
+
+    m_window->resize(wide);
+    QTRY_VERIFY(!view->property("interactive").toBool());
+    mic1Fader()->forceActiveFocus();
 }
 
 void ConsoleScreenTest::savesAScreenshot() {

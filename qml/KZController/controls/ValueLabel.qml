@@ -2,7 +2,8 @@ import QtQuick
 
 // The parameter's own text in a recessed readout. Double-click (or Return when focused) to
 // type a value in the parameter's terms ("-6", "L20", "On"); Return writes it, Escape or
-// leaving the field drops it.
+// leaving the field drops it. Return and Escape give the focus back to the label; a click on
+// another control leaves the focus with that control.
 ParameterControl {
     id: valueLabel
 
@@ -20,12 +21,15 @@ ParameterControl {
         editor.forceActiveFocus();
         editor.selectAll();
     }
-    function endEdit(commit) {
+    function endEdit(commit, keepFocus) {
         if (!editor.visible)
             return;
         var typed = editor.text;
+        // Hidden without the focus, so that the label takes the keys when it has it again.
+        editor.focus = false;
         editor.visible = false;
-        valueLabel.forceActiveFocus();
+        if (keepFocus)
+            valueLabel.forceActiveFocus();
         if (commit && typed !== text)
             setText(typed);
     }
@@ -81,13 +85,13 @@ ParameterControl {
             selectedTextColor: Theme.selectedText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.valueSize
-            Keys.onReturnPressed: valueLabel.endEdit(true)
-            Keys.onEnterPressed: valueLabel.endEdit(true)
-            Keys.onEscapePressed: valueLabel.endEdit(false)
+            Keys.onReturnPressed: valueLabel.endEdit(true, true)
+            Keys.onEnterPressed: valueLabel.endEdit(true, true)
+            Keys.onEscapePressed: valueLabel.endEdit(false, true)
             // Keep the arrows in the field while typing.
             Keys.onUpPressed: {}
             Keys.onDownPressed: {}
-            onActiveFocusChanged: if (!activeFocus) valueLabel.endEdit(false)
+            onActiveFocusChanged: if (!activeFocus) valueLabel.endEdit(false, false)
         }
     }
 
