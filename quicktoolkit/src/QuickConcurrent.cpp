@@ -83,9 +83,11 @@ QJSValue toScriptValue(QJSEngine& engine, const QList<QObject*>& result) {
 //
 // Lives on the target's thread, which alone touches the watched and postponed lists; the
 // mutex guards the target pointer and the running flag, which the pool thread reads in enter()
-// and clears in exit(). The hold deletes itself in release(), queued by the task once the
-// call's outcome has been handed to its watcher.
+// and clears in exit(). The hold deletes itself in release(), which the task queues under the
+// mutex once the call's outcome has been handed to its watcher, so that the sanitizer sees the
+// hand-over as well.
 class CallHold final : public QObject {
+    Q_OBJECT
 public:
     explicit CallHold(QObject* target)
         : m_target(target) {
@@ -120,9 +122,17 @@ public:
     }
     // Target's thread: whether a deletion waited for the call; its callback is then dropped.
     bool deletionPostponed() const { return !m_postponed.isEmpty(); }
+    // Pool thread, once the task is done: release() runs on the target's thread.
+    void releaseLater() {
+        const std::lock_guard lock(m_mutex);
+        QMetaObject::invokeMethod(this, "release", Qt::QueuedConnection);
+    }
 
+public slots:
     // Target's thread: stops watching, hands the postponed deletions back, and goes.
     void release() {
+        std::unique_lock lock(m_mutex); // taken after the task's hand-over
+        lock.unlock();
         for (const QPointer<QObject>& watched : std::as_const(m_watched)) {
             if (watched)
                 watched->removeEventFilter(this);
@@ -246,7 +256,7 @@ void start(QObject* target, const QMetaMethod& method, const QVariantList& args,
             }
             promise->finish();
             // Queued after the outcome, so the completion handler still finds the hold.
-            QMetaObject::invokeMethod(hold, &CallHold::release, Qt::QueuedConnection);
+            hold->releaseLater();
         });
 }
 
@@ -298,3 +308,5 @@ void QuickConcurrent::run(QObject* obj, const QString& member, const QVariantLis
 }
 
 } // namespace QuickToolkit
+
+#include "QuickConcurrent.moc"
