@@ -291,7 +291,6 @@ void VQParameterAccessorImpl_KZ16::onParameterChanged(const Tavo::ParameterAddre
         heldReports.emplace_back(this);
         QMetaObject::invokeMethod(this, &deliverHeldReports, Qt::QueuedConnection);
     } else {
-        QMetaObject::invokeMethod(
-            this, [this] { emit currentChanged(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, "reportChange", Qt::QueuedConnection);
     }
 }

@@ -46,6 +46,10 @@ public:
     void onParameterChanged(const Tavo::ParameterAddress* address, const VVariant& value,
                             const Tavo::ChangeSource* source) override;
 
+private slots:
+    // Tells the facades of a change made on another thread.
+    void reportChange() { emit currentChanged(0); }
+
 private:
     using Read = VVariant (Tavo::IParameterDB::*)(const Tavo::ParameterAddress*) const;
 
