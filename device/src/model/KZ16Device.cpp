@@ -81,6 +81,8 @@ KZ16Device::KZ16Device(const std::string& deviceId, const UsbBulkLibDeviceInfo& 
     setSession(openSession(info));
     // The sample synchroniser of the unit joins here.
 
+    requestFirmwareVersion();
+    // Armed after the version request, so that no keep-alive can overtake it.
     m_keepAlive.postAt(
         TimedJobQueue::Clock::now() + m_timings.keepAlivePeriod,
         [this](TimedJobQueue::SlotId) {
@@ -89,7 +91,6 @@ KZ16Device::KZ16Device(const std::string& deviceId, const UsbBulkLibDeviceInfo& 
             postMessage(std::move(keepAlive));
         },
         m_timings.keepAlivePeriod);
-    requestFirmwareVersion();
 
     if (m_discovery != nullptr) {
         m_discovery->addObserver(this); // replays the devices listed now
@@ -232,6 +233,10 @@ void KZ16Device::onDeviceRemoved(std::int32_t kind, const AbstractDeviceInfo& in
     }
     m_listed.store(false);
     m_context->post([this] { lose(); });
+}
+
+void KZ16Device::reconnect(const UsbBulkLibDeviceInfo& info) {
+    arrive(info);
 }
 
 void KZ16Device::arrive(const UsbBulkLibDeviceInfo& info) {

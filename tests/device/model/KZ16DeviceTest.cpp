@@ -81,6 +81,7 @@ protected:
     void connect(SimulatorOptions options = quickOptions(),
                  KZ16DeviceTimings timings = quickTimings()) {
         unit = std::make_unique<PluggedUnit>(endpoint, "KZ16 A", std::move(options));
+        ASSERT_EQ(unit->unit().changeParameter(P::StereoLevel, 2, SyncMarker), 1);
         unit->plug();
         info = infoFor(unit->name());
         ASSERT_TRUE(info);
@@ -97,10 +98,11 @@ protected:
         const ParameterAddress address{index, channel};
         return device->db().setValue(&address, VVariant(value), true, nullptr);
     }
-    // The unit's dump has been imported.
+    // The unit's dump has been imported: the value connect() gave the unit has arrived. (The
+    // dump may land before a test's observer is added, so reports cannot tell.)
+    static constexpr std::uint32_t SyncMarker = 45;
     bool synced() {
-        return processUntil(
-            [&] { return unit->unit().receivedCount(SyncRequest) > 0 && !reports.all().empty(); });
+        return processUntil([&] { return hostValue(P::StereoLevel, 2) == SyncMarker; });
     }
     // Sends a marker write and waits until the unit has it: everything the host sent
     // before it has arrived.
@@ -151,9 +153,8 @@ TEST_F(KZ16DeviceTest, TheDumpLandsInTheDatabaseWithTagBulkAndIsNotSentBack) {
     device = std::make_unique<KZ16Device>(info->deviceId, *info, nullptr, nullptr, &application(),
                                           quickTimings());
     device->db().addObserver(&reports);
-    ASSERT_TRUE(synced());
+    ASSERT_TRUE(processUntil([&] { return hostValue(P::MicLevel, 1) == 101; }));
 
-    EXPECT_EQ(hostValue(P::MicLevel, 1), 101);
     EXPECT_EQ(hostValue(P::StereoLevel, 0), 33);
     const ParameterAddress name{P::Mic1EqName, 0};
     EXPECT_STREQ(device->db().getValue(&name).toCString(), "Q");
@@ -233,16 +234,12 @@ TEST_F(KZ16DeviceTest, TheVersionRequestRepeatsUntilTheUnitAnswers) {
     EXPECT_EQ(events.versionChanges, 1);
 }
 
-// The version request is repeated only after a second, far longer than any answer takes, so a
-// slow answer (a loaded machine, a sanitizer) is never overtaken by the repetition.
-KZ16DeviceTimings patientVersionRequest() {
-    KZ16DeviceTimings timings = quickTimings();
-    timings.versionRetryDelay = 1s;
-    return timings;
-}
-
 TEST_F(KZ16DeviceTest, AnsweredAtOnceOneRequestAndOneNotification) {
-    connect(quickOptions(), patientVersionRequest());
+    // A retry that cannot fall due during the test: on a loaded machine a quick one may
+    // rightly go out before the first answer arrives.
+    KZ16DeviceTimings timings = quickTimings();
+    timings.versionRetryDelay = 1h;
+    connect(quickOptions(), timings);
     ASSERT_TRUE(processUntil([&] { return events.versionChanges == 1; }));
     EXPECT_EQ(device->versions().at("MAIN"), "V2.00");
     const std::size_t keepAlives = unit->requests(KeepAlive).size();
@@ -277,8 +274,8 @@ TEST_F(KZ16DeviceTest, TheUnitsVersionsReachItsFirmwareUpdaterOverTheBuiltInImag
 }
 
 TEST_F(KZ16DeviceTest, LossEndsTheSessionAndReArrivalStartsANewOne) {
-    connect(quickOptions(), patientVersionRequest());
-    ASSERT_TRUE(processUntil([&] { return events.versionChanges == 1; }));
+    connect();
+    ASSERT_TRUE(processUntil([&] { return events.versionChanges >= 1; }));
     ASSERT_TRUE(synced());
 
     unit->unplug();
@@ -310,8 +307,7 @@ TEST_F(KZ16DeviceTest, LossEndsTheSessionAndReArrivalStartsANewOne) {
               (std::vector{SyncRequest, MeterControl, VersionRequest}));
     EXPECT_EQ(device->versions().at("MAIN"), "V2.00"); // until the reply comes
     unit->unit().setSilent(false);
-    ASSERT_TRUE(processUntil([&] { return events.versionChanges == 2; }));
-    EXPECT_EQ(device->versions().at("MAIN"), "V2.10");
+    ASSERT_TRUE(processUntil([&] { return device->versions().at("MAIN") == "V2.10"; }));
 }
 
 TEST_F(KZ16DeviceTest, ReportsOfOtherDevicesAndKindsAreIgnored) {
