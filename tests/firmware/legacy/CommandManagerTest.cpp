@@ -4,9 +4,9 @@
 // for one to run out (but the one that shows a stray reply keeps the real timer running).
 
 #include "CommandManager.h"
+#include "FIRMWAREUPDATE/UpdateImageBuilder.h"
 #include "KZ16/KZ16UsbIds.h"
 #include "KZ16/Simulator/InProcessKZ16.h"
-#include "FIRMWAREUPDATE/UpdateImageBuilder.h"
 #include "UsbBulkStandIn/DriverStandIn.h"
 #include "Win32/Thread.h"
 

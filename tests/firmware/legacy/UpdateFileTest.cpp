@@ -24,7 +24,8 @@ TEST(UpdateFileTest, OneSelectedAreaPerSectionWithItsSectorsAndBlocks) {
     pad.sectors = {TestSector{0x80, 1, 2, 100}};
     pad.seed = 7;
     std::vector<FIRMWAREUPDATE::ImageBuilder::SectionPlace> places;
-    const std::vector<std::uint8_t> image = FIRMWAREUPDATE::ImageBuilder::build({main, pad}, &places);
+    const std::vector<std::uint8_t> image =
+        FIRMWAREUPDATE::ImageBuilder::build({main, pad}, &places);
 
     UpdateFile file;
     ASSERT_TRUE(file.load(toQByteArray(image)));
@@ -61,7 +62,8 @@ TEST(UpdateFileTest, ProgressCountsTheBlocksOfTheSelectedAreas) {
     section.blockSize = 16;
     section.sectors = {TestSector{1, 1, 1, 40}, TestSector{2, 1, 1, 40}}; // 3 blocks each
     UpdateFile file;
-    ASSERT_TRUE(file.load(toQByteArray(FIRMWAREUPDATE::ImageBuilder::build({section, section, section}))));
+    ASSERT_TRUE(
+        file.load(toQByteArray(FIRMWAREUPDATE::ImageBuilder::build({section, section, section}))));
     EXPECT_EQ(file.data().progressStart(1), 0);
     EXPECT_EQ(file.data().progressStart(3), 12);
     EXPECT_EQ(file.data().progressMaximum(), 18);
