@@ -3,6 +3,7 @@
 #include "ApplicationSettings.h"
 #include "AudioKit/AudioKitTypes.h"
 #include "Data/SoundPadFileDataList.h"
+#include "KZ16/AudioSampleSynchronizerAPI.h"
 #include "KZ16/DeviceEnvironment.h"
 #include "KZ16/KZ16Device.h"
 #include "KZ16/KZ16VirtualDevice.h"
@@ -150,7 +151,11 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     // What QML gets from the program stays the program's: no engine deletes it.
     QJSEngine::setObjectOwnership(soundDataList.get(), QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(soundPadFileList.get(), QJSEngine::CppOwnership);
-    // The singletons of the firmware update and the sample synchroniser register here.
+    // The singleton of the firmware update registers here.
+    KZ16::AudioSampleSynchronizerAPI* sampleSynchronizerAPI =
+        KZ16::AudioSampleSynchronizerAPI::instance();
+    QJSEngine::setObjectOwnership(sampleSynchronizerAPI, QJSEngine::CppOwnership);
+    registerProgramSingleton("AudioSampleSynchronizerAPI", sampleSynchronizerAPI);
     registerProgramSingleton("PadSoundDataList", soundDataList.get());
     // The singletons of the scene, console-file and preset lists and analytics register here.
     qRegisterMetaType<SoundPadFileDataList::Operation>();
