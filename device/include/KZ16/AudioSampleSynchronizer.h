@@ -141,7 +141,7 @@ private:
         Stop = 0x1,
         LocalPadsChanged = 0x2,
         Work = 0x4,
-        UnitPadsDumped = 0x8, // the unit's dump changed a pad's status or hash
+        UnitPadsKnown = 0x8, // a database, or the unit's dump, brought the unit's pad records
         SessionAttached = 0x10000,
         SessionLost = 0x20000,
         DownloadFinished = 0x100000,
@@ -186,7 +186,7 @@ private:
     bool loadPad(int pad, bool setStatus);
     void onSessionLost(PadLock& lock);
     void onSessionAttached(PadLock& lock);
-    void onUnitPadsDumped(PadLock& lock);
+    void onUnitPadsKnown(PadLock& lock);
     void onLocalPadsChanged(PadLock& lock);
     void startNextTransfer(PadLock& lock);
     void followUnitStates(PadLock& lock);
@@ -225,6 +225,8 @@ private:
     bool localDiffers(int pad) const;
     int currentPad() const;
     void setState(State state) { m_state.store(state); }
+    // Ready again: a transfer that waited meanwhile goes next.
+    void becomeReady();
 
     void notifyGetEditAuthority(bool success);
     void notifyReleaseEditAuthority(bool success);

@@ -138,6 +138,7 @@ void AudioSampleSynchronizer::setParameterDB(KZ16ParameterDB* db) {
     m_db->addObserver(this);
     m_unitState = readValue(Index::SystemSoundpadState, 0) & 0xFF;
     readUnitPads();
+    raise(UnitPadsKnown); // a session attached before may have found no records
 }
 
 Tavo::Status AudioSampleSynchronizer::getEditAuthorityRequest() {
@@ -221,11 +222,11 @@ void AudioSampleSynchronizer::onParameterChanged(const ParameterAddress* address
         break;
     }
     case Index::SoundpadStatus:
-        raise(dumped ? PadStatusChanged | UnitPadsDumped : PadStatusChanged);
+        raise(dumped ? PadStatusChanged | UnitPadsKnown : PadStatusChanged);
         break;
     case Index::SoundpadHash:
         if (dumped) {
-            raise(UnitPadsDumped);
+            raise(UnitPadsKnown);
         }
         break;
     default:
@@ -312,8 +313,8 @@ void AudioSampleSynchronizer::run() {
         if ((events & SessionAttached) != 0) {
             onSessionAttached(lock);
         }
-        if ((events & UnitPadsDumped) != 0) {
-            onUnitPadsDumped(lock);
+        if ((events & UnitPadsKnown) != 0) {
+            onUnitPadsKnown(lock);
         }
         if ((events & LocalPadsChanged) != 0) {
             onLocalPadsChanged(lock);
@@ -403,7 +404,7 @@ void AudioSampleSynchronizer::onSessionAttached(PadLock&) {
     }
 }
 
-void AudioSampleSynchronizer::onUnitPadsDumped(PadLock&) {
+void AudioSampleSynchronizer::onUnitPadsKnown(PadLock&) {
     const int state = m_state.load();
     if (state >= Ready && state != Editing && markDownloads()) {
         raise(Work);
@@ -552,6 +553,13 @@ void AudioSampleSynchronizer::finishDownload(PadLock& lock) {
     raise(Work);
 }
 
+void AudioSampleSynchronizer::becomeReady() {
+    setState(Ready);
+    if (anyPending()) {
+        raise(Work);
+    }
+}
+
 void AudioSampleSynchronizer::finishUpload() {
     if (m_state.load() != Uploading) {
         return;
@@ -564,8 +572,8 @@ void AudioSampleSynchronizer::finishUpload() {
     if (pad >= 0) {
         m_pads[pad].status = PadReady;
     }
-    setState(Ready);
     readUnitHashes();
+    becomeReady();
 }
 
 void AudioSampleSynchronizer::confirmUploads() {
@@ -616,8 +624,8 @@ void AudioSampleSynchronizer::releaseEditing(PadLock& lock) {
                 requestUnitState(lock, UnitIdle, [this] { return m_state.load() > NoUnit; }) &&
                 m_state.load() == Editing;
             if (released) {
-                setState(Ready);
-                raise(LocalPadsChanged); // uploads the edited pads
+                markUploads(); // the pads as read above
+                becomeReady();
             }
         }
     }

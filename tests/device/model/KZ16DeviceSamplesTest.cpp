@@ -115,6 +115,15 @@ TEST_F(KZ16DeviceSamplesTest, AnEditedPadGoesToTheUnitWhenTheAuthorityIsGivenBac
     EXPECT_EQ(unit->requests(SampleData).size(), 3u);
 }
 
+TEST_F(KZ16DeviceSamplesTest, ARecordingOnTheUnitReachesTheStore) {
+    connect();
+    ASSERT_TRUE(inStep());
+    const Bytes take = Simulator::padTone(5, 1);
+    ASSERT_TRUE(unit->unit().recordPadSample(5, take));
+    ASSERT_TRUE(processUntil([&] { return pads.read(5) == take; }));
+    ASSERT_TRUE(inStep());
+}
+
 TEST_F(KZ16DeviceSamplesTest, UnpluggedMidUploadTheProgramGoesOnAndUploadsAgainOnReplug) {
     connect();
     ASSERT_TRUE(inStep());
