@@ -260,7 +260,6 @@ std::vector<std::uint8_t> roundSample(std::size_t round) {
     return sample;
 }
 
-
 // Counts the edit-authority answers.
 class Answers final : public KZ16::IAudioSampleSynchronizerObserver {
 public:
