@@ -2,14 +2,30 @@
 
 #include "ApplicationSettings.h"
 #include "AudioKit/AudioKitTypes.h"
+#include "ConsoleFileManagement/ConsoleFileListImpl.h"
+#include "Data/ConsoleDataList.h"
+#include "Data/ConsoleFiles.h"
+#include "Data/PresetDataList.h"
 #include "Data/SoundPadFileDataList.h"
+#include "FactoryPresetResources.h"
+#include "FirebaseAnalyticsService.h"
+#include "IOSDocumentPickingUtility/IOSDocumentPicker.h"
 #include "KZ16/AudioSampleSynchronizerAPI.h"
 #include "KZ16/DeviceEnvironment.h"
 #include "KZ16/KZ16Device.h"
+#include "KZ16/KZ16ParameterDB.h"
 #include "KZ16/KZ16VirtualDevice.h"
 #include "KZ16GuiApplication.h"
+#include "PermissionUtility/PermissionAccessor.h"
+#include "PresetManagement/PresetCategoryID.h"
+#include "PresetManagement/PresetCategoryMask.h"
+#include "PresetManagement/PresetListImpl.h"
+#include "PresetManagement/PresetListOperation.h"
 #include "QuickGadget/QuickGadgetTypes.h"
 #include "QuickToolkit/QuickToolkitTypes.h"
+#include "SceneManagement/SceneListImpl.h"
+#include "SceneManagement/SceneListOperation.h"
+#include "ShareUtility/ShareActivity.h"
 #include "SoundPadIO/SoundDataList.h"
 #include "SoundPadIO/SoundPadIOTypes.h"
 #include "VBUSBDriverAccessor.h"
@@ -21,9 +37,11 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QJSEngine>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QResource>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -56,14 +74,6 @@ constexpr char kCurrentSceneArea[] = "CurScene";
 
 constexpr char kKZ16Uri[] = "com.quorin.kz16";
 
-// A com.quorin.kz16 singleton that every engine gets as the same object, which stays the
-// program's (its ownership is set before it is registered).
-template <typename T>
-void registerProgramSingleton(const char* name, T* object) {
-    qmlRegisterSingletonType<T>(kKZ16Uri, 1, 0, name,
-                                [object](QQmlEngine*, QJSEngine*) -> QObject* { return object; });
-}
-
 // The first registered device, in the registry's order as VQDeviceList reports it; empty
 // when there is none.
 std::shared_ptr<Tavo::AbstractDevice> firstRegisteredDevice() {
@@ -88,6 +98,23 @@ void runIgnoringExceptions(Step step) noexcept {
         step();
     } catch (...) {
     }
+}
+
+// Offers object to every engine that asks as the singleton name of com.quorin.kz16, registered
+// as its own type T; the object stays the caller's, and once it is gone engines get null.
+template <typename T>
+void registerProgramSingleton(const char* name, T* object) {
+    qmlRegisterSingletonType<T>(kKZ16Uri, 1, 0, name,
+                                [instance = QPointer<T>(object)](QQmlEngine*, QJSEngine*) {
+                                    return static_cast<QObject*>(instance.data());
+                                });
+}
+
+const QString kEnumTypeReason = QStringLiteral("Not creatable as it is an enum type.");
+
+// An enum holder QML reads as Name.Value and cannot create.
+void registerEnumHolder(const QMetaObject& holder, const char* uri, const char* name) {
+    qmlRegisterUncreatableMetaObject(holder, uri, 1, 0, name, kEnumTypeReason);
 }
 
 // Creates folder and returns it; a failure shows later, when the folder is used.
@@ -127,11 +154,20 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
         makeFolder(appData + QStringLiteral("/current")) + QStringLiteral("/current.scene");
     restoreCurrentScene();
 
-    // The console data list and console files (loading consoleFile), the scene list and the
-    // console-file list are created here, in this order, with the scene and console files.
+    consoleDataList = std::make_unique<ConsoleDataList>();
+    consoleFiles = std::make_unique<ConsoleFiles>(consolesDirPath());
+    // A missing or damaged file leaves no scene; it is rewritten when the scenes next change.
+    consoleFiles->loadConsoleFile(QString(), consoleFile, consoleDataList.get());
+    sceneList = std::make_unique<SceneManagement::Impl::SceneListImpl>(
+        consoleDataList.get(), consoleFiles.get(), consoleFile);
+    consoleFileList = std::make_unique<ConsoleFileManagement::Impl::ConsoleFileListImpl>(
+        sceneList.get(), consoleFiles.get(), consoleDataList.get(), consoleFile);
     soundPadFileList = std::make_unique<SoundPadFileDataList>();
-    // The preset data list (reloaded), the preset list and the analytics service are created
-    // here, in this order, with the preset files and the platform utilities.
+    initFactoryPresetResources(); // the resource folder factoryPresetDir
+    presetDataList = std::make_unique<PresetDataList>(factoryPresetDir, userPresetDir);
+    presetDataList->reload();
+    presetList = std::make_unique<PresetManagement::Impl::PresetListImpl>(presetDataList.get());
+    analytics = std::make_unique<FirebaseAnalyticsService>();
 
     engine = std::make_unique<QQmlApplicationEngine>();
     const QUrl mainUrl(QStringLiteral("qrc:/KZController/main.qml"), QUrl::TolerantMode);
@@ -146,21 +182,41 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     SoundPadIO::registerTypes();
     QuickToolkit::registerTypes();
     QuickGadget::registerTypes();
-    // The enum holders of SceneManagement and PresetManagement and the platform utilities
-    // register here.
+    registerEnumHolder(SceneManagement::SceneListOperation::staticMetaObject, "SceneManagement",
+                       "SceneListOperation");
+    qRegisterMetaType<QList<PresetManagement::PresetMetaData>>();
+    qRegisterMetaType<PresetManagement::PresetListOperation::Operation>();
+    registerEnumHolder(PresetManagement::PresetListOperation::staticMetaObject, "PresetManagement",
+                       "PresetListOperation");
+    qmlRegisterType<PermissionUtility::PermissionAccessor>("PermissionUtility", 1, 0,
+                                                           "PermissionAccessor");
+    qmlRegisterType<IOSDocumentPickingUtility::IOSDocumentPicker>("IOSDocumentPickingUtility", 1, 0,
+                                                                  "IOSDocumentPicker");
+    qmlRegisterType<ShareUtility::ShareActivity>("ShareUtility", 1, 0, "ShareActivity");
     // What QML gets from the program stays the program's: no engine deletes it.
     QJSEngine::setObjectOwnership(soundDataList.get(), QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(sceneList.get(), QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(consoleFileList.get(), QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(presetList.get(), QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(soundPadFileList.get(), QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(analytics.get(), QJSEngine::CppOwnership);
     // The singleton of the firmware update registers here.
     KZ16::AudioSampleSynchronizerAPI* sampleSynchronizerAPI =
         KZ16::AudioSampleSynchronizerAPI::instance();
     QJSEngine::setObjectOwnership(sampleSynchronizerAPI, QJSEngine::CppOwnership);
     registerProgramSingleton("AudioSampleSynchronizerAPI", sampleSynchronizerAPI);
     registerProgramSingleton("PadSoundDataList", soundDataList.get());
-    // The singletons of the scene, console-file and preset lists and analytics register here.
+    registerProgramSingleton<SceneManagement::SceneList>("SceneList", sceneList.get());
+    registerProgramSingleton<ConsoleFileManagement::ConsoleFileList>("ConsoleFileList",
+                                                                     consoleFileList.get());
+    registerProgramSingleton<PresetManagement::PresetList>("PresetList", presetList.get());
+    registerProgramSingleton("FirebaseAnalytics", analytics.get());
     qRegisterMetaType<SoundPadFileDataList::Operation>();
     qmlRegisterType<SoundPadFileDataList>(kKZ16Uri, 1, 0, "SoundPadFileDataList");
-    // The preset category enum holders register here.
+    registerEnumHolder(PresetManagement::PresetCategoryID::staticMetaObject, kKZ16Uri,
+                       "PresetCategoryID");
+    registerEnumHolder(PresetManagement::PresetCategoryMask::staticMetaObject, kKZ16Uri,
+                       "PresetCategoryMask");
     qmlRegisterType<VBUSBDriverAccessor>(kKZ16Uri, 1, 0, "VBUSBDriverAccessor");
     registerVQFrameworkTypes(guiApplication.get(), engine.get(), mainUrl);
 
@@ -168,7 +224,7 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
                                    {{QStringLiteral("en_US"), QStringLiteral("English")},
                                     {QStringLiteral("ja_JP"), QStringLiteral("日本語")},
                                     {QStringLiteral("zh_CN"), QStringLiteral("簡体字")}});
-    // The analytics service is initialised here.
+    analytics->initialize();
 
     QObject::connect(
         engine.get(), &QQmlApplicationEngine::objectCreated, guiApplication.get(),
@@ -186,10 +242,14 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
 KZ16ControllerApplication::~KZ16ControllerApplication() {
     engine.reset();
     QCoreApplication::processEvents();
-    // The scene, console-file and preset lists and the console data and files are deleted
-    // here, in this order.
+    sceneList.reset();
+    consoleFileList.reset();
+    presetDataList.reset();
+    presetList.reset();
+    consoleDataList.reset();
+    consoleFiles.reset();
     soundPadFileList.reset();
-    // The analytics service is deleted here.
+    analytics.reset();
     // Neither may throw out of the destructor; a scene not stored leaves the file as it was.
     runIgnoringExceptions([this] { storeCurrentScene(); });
     runIgnoringExceptions([] { KZ16::DeviceEnvironment::instance().stop(); });
@@ -198,17 +258,26 @@ KZ16ControllerApplication::~KZ16ControllerApplication() {
 }
 
 bool KZ16ControllerApplication::restoreCurrentScene() {
-    QFile file(currentSceneFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    file.close();
     const auto device = Tavo::device_pointer_cast<KZ16::KZ16VirtualDevice>(firstRegisteredDevice());
     if (!device)
         return false;
-    // Checking the image is the import's business.
-    return device->db().setChunkData(std::vector<char>(bytes.begin(), bytes.end()),
-                                     kCurrentSceneArea, nullptr);
+    KZ16::KZ16ParameterDB& db = device->db();
+    QFile file(currentSceneFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // No more than the area's own image: what lies beyond could not belong to it.
+    const QByteArray bytes = file.read(qint64(db.getChunkData(kCurrentSceneArea).size()));
+    file.close();
+    // Checking the image is the import's business. It runs on a copy of the memory, which
+    // replaces the device's only when the whole image was taken, so that a file damaged in
+    // its middle leaves the area as it was.
+    KZ16::KZ16ParameterDB scratch;
+    db.copyMemoryTo(scratch);
+    if (!scratch.setChunkData(std::vector<char>(bytes.begin(), bytes.end()), kCurrentSceneArea,
+                              nullptr))
+        return false;
+    scratch.copyMemoryTo(db);
+    return true;
 }
 
 bool KZ16ControllerApplication::storeCurrentScene() {

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTest>
+#include <QtEndian>
 
 #include <vector>
 
@@ -36,6 +38,37 @@ QByteArray changedScene() {
     return toBytes(db.getChunkData(kCurrentSceneArea));
 }
 
+// The changed scene with its address list broken right after the pan's entry, by a marker
+// that does not exist: the import reads the values listed before the break, then fails.
+QByteArray sceneBrokenAfterThePan() {
+    QByteArray scene = changedScene();
+    // The address list comes first: a 32-byte header whose last field is the list's size.
+    const int listEnd = 32 + int(qFromLittleEndian<quint32>(scene.constData() + 28));
+    for (int at = 32; at + 4 <= listEnd;) {
+        const quint16 word = qFromBigEndian<quint16>(scene.constData() + at);
+        if (word & 0x8000) {
+            at += 4; // a marker and its value
+            continue;
+        }
+        const quint16 type = qFromBigEndian<quint16>(scene.constData() + at + 2);
+        at += (type & 0x4000) ? 6 : 4; // an array entry has an element count
+        if (word == KZ16::ParameterIndex::MicPan) {
+            qToBigEndian<quint16>(0x8003, scene.data() + at);
+            return scene;
+        }
+    }
+    return {};
+}
+
+// The changed scene behind a chunk of another name: the file is longer than the area's image.
+QByteArray sceneBehindAFiller() {
+    QByteArray filler(32 + 64, '\0');
+    filler.replace(0, 8, "X_filler");
+    qToLittleEndian<quint32>(10203, filler.data() + 24);
+    qToLittleEndian<quint32>(64, filler.data() + 28);
+    return filler + changedScene();
+}
+
 QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -47,6 +80,11 @@ QString appData(const TestUserFolders& user) {
 
 QString sceneFile(const TestUserFolders& user) {
     return appData(user) + QStringLiteral("/current/current.scene");
+}
+
+// The program's settings store for user, where the interface keeps the user's choices.
+QString settingsFile(const TestUserFolders& user) {
+    return user.config() + QStringLiteral("/Quorin/kz16-controller.conf");
 }
 
 } // namespace
@@ -111,6 +149,10 @@ private slots:
         QTest::newRow("damaged: cut short")
             << true << changed.left(changed.size() - 16) << initialScene();
         QTest::newRow("damaged: empty") << true << QByteArray() << initialScene();
+        const QByteArray broken = sceneBrokenAfterThePan();
+        QVERIFY(broken.size() == changed.size() && broken != changed);
+        QTest::newRow("damaged in its middle") << true << broken << initialScene();
+        QTest::newRow("more than the area holds") << true << sceneBehindAFiller() << initialScene();
     }
 
     // The scene of the last run is imported into the virtual device at start, and the
@@ -135,6 +177,37 @@ private slots:
         stop(controller);
 
         QVERIFY(readFile(sceneFile(user)) == storedAtExit);
+    }
+
+    void analyticsSwitchSurvivesARestart_data() {
+        QTest::addColumn<QVariant>("chosen");
+        QTest::addColumn<bool>("enabledAfterwards");
+        QTest::newRow("never chosen: off") << QVariant() << false;
+        QTest::newRow("turned on") << QVariant(true) << true;
+        QTest::newRow("turned off again") << QVariant(false) << false;
+    }
+
+    // The analytics switch is off until the user turns it on, and the next run keeps the
+    // user's choice. The first run stores the interface's settings; the choice is then made
+    // in the store, as the interface makes it.
+    void analyticsSwitchSurvivesARestart() {
+        QFETCH(QVariant, chosen);
+        const TestUserFolders user;
+        for (int run = 0; run < 2; ++run) {
+            QProcess controller;
+            start(controller, user);
+            if (QTest::currentTestFailed())
+                return;
+            stop(controller);
+            if (run == 0 && chosen.isValid())
+                QSettings(settingsFile(user), QSettings::IniFormat)
+                    .setValue(QStringLiteral("analyticsEnabled"), chosen);
+            // start() knows the next run is ready once it has made this folder again.
+            QVERIFY(QDir(appData(user) + QStringLiteral("/consoles")).removeRecursively());
+        }
+        const QSettings store(settingsFile(user), QSettings::IniFormat);
+        QVERIFY(store.contains(QStringLiteral("analyticsEnabled")));
+        QTEST(store.value(QStringLiteral("analyticsEnabled")).toBool(), "enabledAfterwards");
     }
 };
 
