@@ -129,6 +129,10 @@ protected:
     void TearDown() override {
         registrar.reset();
         registry.removeObserver(&registryEvents);
+        // The devices' sessions write to the units: they stop before the units go.
+        for (const auto& device : registry.devices()) {
+            registry.removeDevice(device->deviceId());
+        }
         StandInFixture::TearDown();
     }
 
