@@ -11,6 +11,7 @@
 #include "FactoryPresetResources.h"
 #include "FirebaseAnalyticsService.h"
 #include "IOSDocumentPickingUtility/IOSDocumentPicker.h"
+#include "KZ16/AudioSampleSynchronizerAPI.h"
 #include "KZ16/DeviceEnvironment.h"
 #include "KZ16/KZ16Device.h"
 #include "KZ16/KZ16ParameterDB.h"
@@ -203,7 +204,10 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     QJSEngine::setObjectOwnership(FIRMWAREUPDATE::FirmwareUpdaterAPI::instance(),
                                   QJSEngine::CppOwnership);
     registerProgramSingleton("FirmwareUpdaterAPI", FIRMWAREUPDATE::FirmwareUpdaterAPI::instance());
-    // The sample synchroniser's singleton registers here.
+    KZ16::AudioSampleSynchronizerAPI* sampleSynchronizerAPI =
+        KZ16::AudioSampleSynchronizerAPI::instance();
+    QJSEngine::setObjectOwnership(sampleSynchronizerAPI, QJSEngine::CppOwnership);
+    registerProgramSingleton("AudioSampleSynchronizerAPI", sampleSynchronizerAPI);
     registerProgramSingleton("PadSoundDataList", soundDataList.get());
     registerProgramSingleton<SceneManagement::SceneList>("SceneList", sceneList.get());
     registerProgramSingleton<ConsoleFileManagement::ConsoleFileList>("ConsoleFileList",

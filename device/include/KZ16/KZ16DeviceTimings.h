@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FIRMWAREUPDATE/FirmwareUpdaterTimeouts.h"
+#include "KZ16/AudioSampleSynchronizerTimings.h"
 
 #include <chrono>
 
@@ -12,6 +13,8 @@ struct KZ16DeviceTimings {
     std::chrono::milliseconds versionRetryDelay{1000};      // until the unit answers
     std::chrono::milliseconds resumeSyncDelay{500};         // after leaving the suspended state
     FIRMWAREUPDATE::FirmwareUpdaterTimeouts firmwareUpdate; // the waits of its firmware update
+    // How the pads' transfers are paced.
+    AudioSampleSynchronizerTimings sampleTransfer;
 };
 
 } // namespace KZ16
