@@ -9,6 +9,10 @@ class KZ16GuiApplication;
 class QQmlApplicationEngine;
 class QUrl;
 
+namespace KZ16 {
+class DeviceHost;
+}
+
 // The application object: builds every long-lived object of the program in one fixed
 // order, registers the QML vocabulary, loads "qrc:/KZController/main.qml" and, when
 // destroyed, tears everything down in another fixed order. Across runs it keeps the mixer's
@@ -39,6 +43,8 @@ private:
     static void onObjectCreated(const QUrl& mainUrl, QObject* object, const QUrl& url);
 
     std::unique_ptr<KZ16GuiApplication> guiApplication;
+    // The USB driver and the device environment over it, with every device thread.
+    std::unique_ptr<KZ16::DeviceHost> deviceHost;
     // soundDataList: the pads' sound store, with the sound-pad audio.
     std::unique_ptr<QQmlApplicationEngine> engine;
     // consoleDataList, consoleFiles, sceneList, consoleFileList, presetList,

@@ -2,6 +2,7 @@
 
 #include "ApplicationSettings.h"
 #include "KZ16/DeviceEnvironment.h"
+#include "KZ16/DeviceHost.h"
 #include "KZ16/KZ16Device.h"
 #include "KZ16/KZ16VirtualDevice.h"
 #include "KZ16GuiApplication.h"
@@ -101,6 +102,7 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
 
     // The pads' sound store (on soundPadDirPath()) is created here and handed to the device
     // environment, with the pad audio.
+    deviceHost = std::make_unique<KZ16::DeviceHost>();
     KZ16::DeviceEnvironment::instance().start(guiApplication.get(), nullptr);
 
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -159,6 +161,7 @@ KZ16ControllerApplication::~KZ16ControllerApplication() {
     // Neither may throw out of the destructor; a scene not stored leaves the file as it was.
     runIgnoringExceptions([this] { storeCurrentScene(); });
     runIgnoringExceptions([] { KZ16::DeviceEnvironment::instance().stop(); });
+    deviceHost.reset();
     // The pads' sound store is deleted here.
     guiApplication.reset();
 }
