@@ -1,0 +1,60 @@
+# The layers of the program, lowest first, and the layers each may use; what a used layer may
+# use, it may use too. A target links only targets of its own layer and of the layers it may
+# use: the test layer_check fails for any other link, and for a target of the program that has
+# no layer here. The Qt modules are layers too, so that a layer without them cannot link them.
+#
+# kz16_layer(<name> TARGETS <targets...> [USES <layers...>] [FOLDERS <folders...>])
+# FOLDERS: test, benchmark and fuzz folders whose targets are held to the layer as well.
+macro(kz16_layer name)
+    cmake_parse_arguments(_layer "" "" "TARGETS;USES;FOLDERS" ${ARGN})
+    list(APPEND KZ16_LAYERS ${name})
+    set(KZ16_LAYER_${name}_TARGETS ${_layer_TARGETS})
+    set(KZ16_LAYER_${name}_USES ${_layer_USES})
+    set(KZ16_LAYER_${name}_FOLDERS ${_layer_FOLDERS})
+endmacro()
+
+set(KZ16_LAYERS "")
+kz16_layer(qt-core TARGETS Qt6::Core)
+kz16_layer(qt-gui
+    TARGETS Qt6::Gui Qt6::Qml Qt6::Quick Qt6::QuickControls2 Qt6::Multimedia
+    USES qt-core)
+kz16_layer(tools TARGETS extract-font-face)
+
+# Status codes, values, heap managers, Unicode; the file API.
+kz16_layer(platform TARGETS TavoCore fsw)
+# Observer lists, messages, sessions and their worker, discovery and registry.
+kz16_layer(communication TARGETS communication USES platform)
+# The KZ16 protocol, parameter memory and database, value texts and scales: no transport, no Qt.
+kz16_layer(kz16
+    TARGETS device_protocol device_parameters device_expressions
+    USES communication
+    FOLDERS tests/device/parameters tests/device/expressions
+            benchmarks/device/parameters benchmarks/device/expressions
+            fuzz/device/parameters fuzz/device/expressions)
+# The client side of the USB bulk transport.
+kz16_layer(transport TARGETS usb USES communication)
+# The stand-in for the USB driver and the endpoints devices plug into.
+kz16_layer(driver TARGETS usb_standin USES transport qt-core)
+# File formats: MBDF block files, the firmware update image.
+kz16_layer(formats TARGETS MBDF FirmUpdate USES platform qt-core)
+# Sound-pad audio.
+kz16_layer(audio TARGETS audiokit soundpadio USES platform qt-gui)
+# The device model on the transport.
+kz16_layer(device TARGETS device USES kz16 transport qt-core)
+# The owner of the device model and the driver it runs on.
+kz16_layer(host TARGETS device_host USES device driver)
+# The simulated KZ16 and its program.
+kz16_layer(simulation TARGETS simulator kz16-simulator USES kz16 driver)
+# The QML device framework.
+kz16_layer(framework TARGETS vqframework USES device qt-gui)
+# The QML toolkit modules.
+kz16_layer(toolkit TARGETS quicktoolkit quickgadget USES qt-gui)
+# Presets, scenes, console and sound-pad files, and their bridge to QML.
+kz16_layer(files TARGETS data USES device formats audio qt-gui)
+# The interface's QML: the control set, then the screens.
+kz16_layer(controls TARGETS qmlcontrols USES qt-gui)
+kz16_layer(interface TARGETS qml USES controls)
+# The application shell and the program.
+kz16_layer(application
+    TARGETS app kz16-controller
+    USES host framework toolkit files interface)
