@@ -3,7 +3,6 @@
 #include "FirmwareUpdateTarget.h"
 #include "OutputFaults.h"
 #include "PadSamples.h"
-#include "TaskTimer.h"
 #include "UnitAreas.h"
 
 #include "KZ16/KZ16Messages.h"
@@ -12,6 +11,7 @@
 #include "KZ16/Simulator/DeviceMessageTranslator.h"
 #include "KZ16/Simulator/MeterLevels.h"
 #include "KZ16/SysExFrameCutter.h"
+#include "KZ16/TimedJobQueue.h"
 
 #include <algorithm>
 #include <array>
@@ -72,7 +72,7 @@ SimulatedKZ16::SimulatedKZ16(SimulatorOptions options)
     , m_update(std::make_unique<FirmwareUpdateTarget>())
     , m_faults(std::make_unique<OutputFaults>())
     , m_onBus(options.onBusAtStart)
-    , m_timer(std::make_unique<TaskTimer>()) {
+    , m_timer(std::make_unique<TimedJobQueue>()) {
     m_memory.write(0, SoundpadIdle, findDescriptor(Index::SystemSoundpadState), 0);
 }
 
@@ -97,7 +97,7 @@ void SimulatedKZ16::setRequestListener(RequestListener listener) {
 }
 
 void SimulatedKZ16::stop() {
-    m_timer->stop();
+    std::call_once(m_stopping, [this] { m_timer->stop(); });
     setOutputHandler(nullptr);
     setBusHandler(nullptr);
     std::lock_guard lock(m_mutex);
@@ -248,7 +248,7 @@ void SimulatedKZ16::handleSoundpadState(std::int32_t state, Outbox& out) {
         }
     } else if (code == SoundpadDownload) {
         const std::uint64_t session = m_busSession;
-        m_timer->post(Clock::now() + m_padTransferDelay, [this, state, pad, session] {
+        m_timer->postAt(Clock::now() + m_padTransferDelay, [this, state, pad, session](auto) {
             std::unique_lock lock(m_mutex);
             if (session != m_busSession || read(Index::SystemSoundpadState, 0, 0) != state) {
                 return;
@@ -350,7 +350,7 @@ void SimulatedKZ16::sendMeterFrame(Outbox& out) {
 }
 
 void SimulatedKZ16::scheduleMeterFrame(Clock::time_point at, std::uint64_t stream) {
-    m_timer->post(at, [this, at, stream] { meterTick(at, stream); });
+    m_timer->postAt(at, [this, at, stream](auto) { meterTick(at, stream); });
 }
 
 void SimulatedKZ16::meterTick(Clock::time_point due, std::uint64_t stream) {
@@ -366,13 +366,13 @@ void SimulatedKZ16::meterTick(Clock::time_point due, std::uint64_t stream) {
 }
 
 void SimulatedKZ16::restart(bool updateMode) {
-    m_timer->post(Clock::now(), [this] {
+    m_timer->postNow([this](auto) {
         std::unique_lock lock(m_mutex);
         Outbox out;
         leaveBus(out);
         flush(lock, out);
     });
-    m_timer->post(Clock::now() + m_restartDelay, [this, updateMode] {
+    m_timer->postAt(Clock::now() + m_restartDelay, [this, updateMode](auto) {
         std::unique_lock lock(m_mutex);
         if (!updateMode) {
             // The new firmware reports the versions of the sections it verified.
