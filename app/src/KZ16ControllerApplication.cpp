@@ -3,7 +3,7 @@
 #include "ApplicationSettings.h"
 #include "KZ16/DeviceEnvironment.h"
 #include "KZ16/DeviceHost.h"
-#include "KZ16/KZ16Device.h"
+#include "KZ16/KZ16AbstractDevice.h"
 #include "KZ16/KZ16VirtualDevice.h"
 #include "KZ16GuiApplication.h"
 #include "QuickGadget/QuickGadgetTypes.h"
@@ -57,14 +57,6 @@ std::shared_ptr<Tavo::AbstractDevice> firstRegisteredDevice() {
     if (ids.isEmpty() || !registry)
         return {};
     return registry->findDevice(ids.first().toStdString());
-}
-
-// The device as a KZ16 device, connected or virtual; empty for any other.
-std::shared_ptr<KZ16::KZ16AbstractDevice>
-asKZ16Device(const std::shared_ptr<Tavo::AbstractDevice>& device) {
-    if (auto connected = Tavo::device_pointer_cast<KZ16::KZ16Device>(device))
-        return connected;
-    return Tavo::device_pointer_cast<KZ16::KZ16VirtualDevice>(device);
 }
 
 template <typename Step>
@@ -181,7 +173,8 @@ bool KZ16ControllerApplication::restoreCurrentScene() {
 }
 
 bool KZ16ControllerApplication::storeCurrentScene() {
-    const std::shared_ptr<KZ16::KZ16AbstractDevice> device = asKZ16Device(firstRegisteredDevice());
+    const std::shared_ptr<KZ16::KZ16AbstractDevice> device =
+        KZ16::asKZ16Device(firstRegisteredDevice());
     if (!device)
         return false;
     const std::vector<char> bytes = device->db().getChunkData(kCurrentSceneArea);
