@@ -1,6 +1,10 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# Test executables are named after their folder under tests/ (the last folder for the ones
+# under Common/Platform/), then what they test, then _test: device_parameters_db_test,
+# vqframework_screen_test, mbdf_test.
+
 # kz16_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
 # A GoogleTest executable registered with ctest; GUI code runs on the offscreen platform.
 function(kz16_add_test name)
