@@ -45,12 +45,7 @@ private:
     std::unique_ptr<KZ16GuiApplication> guiApplication;
     // The USB driver and the device environment over it, with every device thread.
     std::unique_ptr<KZ16::DeviceHost> deviceHost;
-    // soundDataList: the pads' sound store, with the sound-pad audio.
     std::unique_ptr<QQmlApplicationEngine> engine;
-    // consoleDataList, consoleFiles, sceneList, consoleFileList, presetList,
-    // soundPadFileList: the scene, console, preset and sound-pad file lists.
-    // analytics: the analytics service, with the platform utilities.
-    // presetDataList: with the preset files.
     QString currentSceneFile;
     QString consoleFile;
     QString factoryPresetDir;

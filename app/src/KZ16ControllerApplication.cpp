@@ -92,8 +92,6 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
             addResourceFont(font);
     });
 
-    // The pads' sound store (on soundPadDirPath()) is created here and handed to the device
-    // environment, with the pad audio.
     deviceHost = std::make_unique<KZ16::DeviceHost>();
     KZ16::DeviceEnvironment::instance().start(guiApplication.get(), nullptr);
 
@@ -106,10 +104,6 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
         makeFolder(appData + QStringLiteral("/current")) + QStringLiteral("/current.scene");
     restoreCurrentScene();
 
-    // The console data list and console files (loading consoleFile), the scene list, the
-    // console-file list, the sound-pad file list, the preset data list (reloaded), the preset
-    // list and the analytics service are created here, in this order, with the file lists.
-
     engine = std::make_unique<QQmlApplicationEngine>();
     const QUrl mainUrl(QStringLiteral("qrc:/KZController/main.qml"), QUrl::TolerantMode);
 
@@ -119,9 +113,6 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
                                 QString::fromLatin1(kPrivacyPolicyVersion));
     context->setContextProperty(QStringLiteral("EULA"), QString::fromLatin1(kEulaVersion));
 
-    // AudioKit, SoundPadIO, QuickToolkit and QuickGadget register here, then the enum holders
-    // of SceneManagement and PresetManagement, the platform utilities, and the com.quorin.kz16
-    // singletons and types of the firmware update, the pads, the file lists and analytics.
     QuickToolkit::registerTypes();
     QuickGadget::registerTypes();
     qmlRegisterType<VBUSBDriverAccessor>("com.quorin.kz16", 1, 0, "VBUSBDriverAccessor");
@@ -131,7 +122,6 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
                                    {{QStringLiteral("en_US"), QStringLiteral("English")},
                                     {QStringLiteral("ja_JP"), QStringLiteral("日本語")},
                                     {QStringLiteral("zh_CN"), QStringLiteral("簡体字")}});
-    // The analytics service is initialised here.
 
     QObject::connect(
         engine.get(), &QQmlApplicationEngine::objectCreated, guiApplication.get(),
@@ -149,12 +139,10 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
 KZ16ControllerApplication::~KZ16ControllerApplication() {
     engine.reset();
     QCoreApplication::processEvents();
-    // The file lists and the analytics service are deleted here.
     // Neither may throw out of the destructor; a scene not stored leaves the file as it was.
     runIgnoringExceptions([this] { storeCurrentScene(); });
     runIgnoringExceptions([] { KZ16::DeviceEnvironment::instance().stop(); });
     deviceHost.reset();
-    // The pads' sound store is deleted here.
     guiApplication.reset();
 }
 

@@ -69,7 +69,6 @@ KZ16Device::KZ16Device(const std::string& deviceId, const UsbBulkLibDeviceInfo& 
 
     // Sync request, then meter stream, then (below) the version request.
     setSession(openSession(info));
-    // The sample synchroniser and the firmware updater of the unit join here.
 
     m_keepAlive.postAt(
         TimedJobQueue::Clock::now() + m_timings.keepAlivePeriod,
@@ -95,14 +94,12 @@ KZ16Device::KZ16Device(const std::string& deviceId, const UsbBulkLibDeviceInfo& 
 KZ16Device::~KZ16Device() {
     m_status.store(Closing);
     leaveDiscovery();
-    // The firmware updater is released here.
     {
         std::lock_guard lock(m_sessionMutex);
         if (m_session) {
             m_session->removeObserver(this);
         }
     }
-    // The sample synchroniser is released here.
     m_context.reset(); // queued calls and timers die with it
     m_keepAlive.stop();
     m_synchronizer.reset();
@@ -251,7 +248,6 @@ void KZ16Device::onMessageReceived(const AbstractMessage& message) {
             m_versions[part] = version;
         }
         m_versionAnswered = true;
-        // The firmware updater is given the versions here.
     }
     m_context->post([this] {
         m_observers.notify(

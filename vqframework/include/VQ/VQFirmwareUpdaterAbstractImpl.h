@@ -51,6 +51,6 @@ private:
 };
 
 // A new implementation for the registered KZ16Device deviceID, owned by the caller; null for
-// any other id. There is no firmware back end yet, so every id gives null and the facades show
-// their defaults. GUI thread.
+// any other id. Without a firmware back end every id gives null and the facades show their
+// defaults. GUI thread.
 VQFirmwareUpdaterAbstractImpl* createVQFirmwareUpdaterImpl(const QString& deviceID);
