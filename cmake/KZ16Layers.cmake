@@ -37,18 +37,18 @@ kz16_layer(transport TARGETS usb USES communication)
 kz16_layer(driver TARGETS usb_standin USES transport qt-core)
 # File formats: MBDF block files, the firmware update image.
 kz16_layer(formats TARGETS MBDF FirmUpdate USES platform qt-core)
-# Sound-pad audio.
-kz16_layer(audio TARGETS audiokit soundpadio USES platform qt-gui)
+# The QML toolkit modules.
+kz16_layer(toolkit TARGETS quicktoolkit quickgadget USES qt-gui)
+# Sound-pad audio and the pads' sound store.
+kz16_layer(audio TARGETS audiokit soundpadio USES platform toolkit)
 # The device model on the transport.
-kz16_layer(device TARGETS device USES kz16 transport qt-core)
+kz16_layer(device TARGETS device USES kz16 transport audio qt-core)
 # The owner of the device model and the driver it runs on.
 kz16_layer(host TARGETS device_host USES device driver)
 # The simulated KZ16 and its program.
 kz16_layer(simulation TARGETS simulator kz16-simulator USES kz16 driver)
 # The QML device framework.
 kz16_layer(framework TARGETS vqframework USES device qt-gui)
-# The QML toolkit modules.
-kz16_layer(toolkit TARGETS quicktoolkit quickgadget USES qt-gui)
 # Presets, scenes, console and sound-pad files, and their bridge to QML.
 kz16_layer(files TARGETS data USES device formats audio qt-gui)
 # The interface's QML: the control set, then the screens.

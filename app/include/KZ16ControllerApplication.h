@@ -8,6 +8,11 @@
 class KZ16GuiApplication;
 class QQmlApplicationEngine;
 class QUrl;
+class SoundPadFileDataList;
+
+namespace SoundPadIO {
+class SoundDataList;
+}
 
 namespace KZ16 {
 class DeviceHost;
@@ -43,9 +48,12 @@ private:
     static void onObjectCreated(const QUrl& mainUrl, QObject* object, const QUrl& url);
 
     std::unique_ptr<KZ16GuiApplication> guiApplication;
+    // The pads' sound store: made before the devices start, deleted after they stop.
+    std::unique_ptr<SoundPadIO::SoundDataList> soundDataList;
     // The USB driver and the device environment over it, with every device thread.
     std::unique_ptr<KZ16::DeviceHost> deviceHost;
     std::unique_ptr<QQmlApplicationEngine> engine;
+    std::unique_ptr<SoundPadFileDataList> soundPadFileList;
     QString currentSceneFile;
     QString consoleFile;
     QString factoryPresetDir;

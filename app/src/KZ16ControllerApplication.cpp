@@ -1,6 +1,8 @@
 #include "KZ16ControllerApplication.h"
 
 #include "ApplicationSettings.h"
+#include "AudioKit/AudioKitTypes.h"
+#include "Data/SoundPadFileDataList.h"
 #include "KZ16/DeviceEnvironment.h"
 #include "KZ16/DeviceHost.h"
 #include "KZ16/KZ16AbstractDevice.h"
@@ -8,6 +10,8 @@
 #include "KZ16GuiApplication.h"
 #include "QuickGadget/QuickGadgetTypes.h"
 #include "QuickToolkit/QuickToolkitTypes.h"
+#include "SoundPadIO/SoundDataList.h"
+#include "SoundPadIO/SoundPadIOTypes.h"
 #include "VBUSBDriverAccessor.h"
 #include "VQ/VQDeviceList.h"
 #include "VQ/VQFrameworkTypes.h"
@@ -16,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QJSEngine>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -48,6 +53,16 @@ void addResourceFont(const char* path) {
 }
 
 constexpr char kCurrentSceneArea[] = "CurScene";
+
+constexpr char kKZ16Uri[] = "com.quorin.kz16";
+
+// A com.quorin.kz16 singleton that every engine gets as the same object, which stays the
+// program's (its ownership is set before it is registered).
+template <typename T>
+void registerProgramSingleton(const char* name, T* object) {
+    qmlRegisterSingletonType<T>(kKZ16Uri, 1, 0, name,
+                                [object](QQmlEngine*, QJSEngine*) -> QObject* { return object; });
+}
 
 // The first registered device, in the registry's order as VQDeviceList reports it; empty
 // when there is none.
@@ -92,8 +107,9 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
             addResourceFont(font);
     });
 
+    soundDataList = std::make_unique<SoundPadIO::SoundDataList>(SoundPadIO::soundPadDirPath());
     deviceHost = std::make_unique<KZ16::DeviceHost>();
-    KZ16::DeviceEnvironment::instance().start(guiApplication.get(), nullptr);
+    KZ16::DeviceEnvironment::instance().start(guiApplication.get(), soundDataList.get());
 
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     consoleFile =
@@ -104,6 +120,8 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
         makeFolder(appData + QStringLiteral("/current")) + QStringLiteral("/current.scene");
     restoreCurrentScene();
 
+    soundPadFileList = std::make_unique<SoundPadFileDataList>();
+
     engine = std::make_unique<QQmlApplicationEngine>();
     const QUrl mainUrl(QStringLiteral("qrc:/KZController/main.qml"), QUrl::TolerantMode);
 
@@ -113,9 +131,17 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
                                 QString::fromLatin1(kPrivacyPolicyVersion));
     context->setContextProperty(QStringLiteral("EULA"), QString::fromLatin1(kEulaVersion));
 
+    AudioKit::registerTypes();
+    SoundPadIO::registerTypes();
     QuickToolkit::registerTypes();
     QuickGadget::registerTypes();
-    qmlRegisterType<VBUSBDriverAccessor>("com.quorin.kz16", 1, 0, "VBUSBDriverAccessor");
+    // What QML gets from the program stays the program's: no engine deletes it.
+    QJSEngine::setObjectOwnership(soundDataList.get(), QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(soundPadFileList.get(), QJSEngine::CppOwnership);
+    registerProgramSingleton("PadSoundDataList", soundDataList.get());
+    qRegisterMetaType<SoundPadFileDataList::Operation>();
+    qmlRegisterType<SoundPadFileDataList>(kKZ16Uri, 1, 0, "SoundPadFileDataList");
+    qmlRegisterType<VBUSBDriverAccessor>(kKZ16Uri, 1, 0, "VBUSBDriverAccessor");
     registerVQFrameworkTypes(guiApplication.get(), engine.get(), mainUrl);
 
     VQLanguageSelector::initialize(QStringLiteral("en_US"), QStringLiteral(":/Language"),
@@ -139,10 +165,12 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
 KZ16ControllerApplication::~KZ16ControllerApplication() {
     engine.reset();
     QCoreApplication::processEvents();
+    soundPadFileList.reset();
     // Neither may throw out of the destructor; a scene not stored leaves the file as it was.
     runIgnoringExceptions([this] { storeCurrentScene(); });
     runIgnoringExceptions([] { KZ16::DeviceEnvironment::instance().stop(); });
     deviceHost.reset();
+    soundDataList.reset();
     guiApplication.reset();
 }
 

@@ -1,7 +1,10 @@
 // The application object's QML vocabulary and root-context properties, read through the
 // engine that loaded the (stand-in) main.qml.
 
+#include "KZ16/DeviceEnvironment.h"
+#include "KZ16/KZ16VirtualDevice.h"
 #include "KZ16ControllerApplication.h"
+#include "SoundPadIO/SoundDataList.h"
 #include "TestUserFolders.h"
 #include "VQ/VQLanguageSelector.h"
 
@@ -9,6 +12,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QJSEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRawFont>
@@ -32,6 +36,12 @@ struct RegisteredName {
 };
 
 constexpr RegisteredName kRegisteredNames[] = {
+    {"AudioKit", "WaveLoader", Kind::Singleton},
+    {"AudioKit", "WaveWriter", Kind::Singleton},
+    {"SoundPadIO", "SoundData", Kind::Creatable},
+    {"SoundPadIO", "Utils", Kind::Singleton},
+    {"com.quorin.kz16", "PadSoundDataList", Kind::Singleton},
+    {"com.quorin.kz16", "SoundPadFileDataList", Kind::Creatable},
     {"com.quorin.kz16", "VBUSBDriverAccessor", Kind::Creatable},
     {"com.quorin.vqframework", "VQDeviceList", Kind::Creatable},
     {"com.quorin.vqframework", "VQDevice", Kind::Creatable},
@@ -179,6 +189,47 @@ TEST_F(ApplicationRegistrationTest, EveryRegisteredNameResolvesUnderItsModuleVer
         ASSERT_NE(probe, nullptr) << errors.toStdString();
         EXPECT_NE(probe->property("instance").value<QObject*>(), nullptr);
     }
+}
+
+TEST_F(ApplicationRegistrationTest, AudioFormatEnumReadsAsQAudioFormatsNumbers) {
+    QString errors;
+    const std::unique_ptr<QObject> probe = create("import QtQml\n"
+                                                  "import AudioKit 1.0\n"
+                                                  "QtObject {\n"
+                                                  "    property int int16: AudioFormat.Int16\n"
+                                                  "    property int float32: AudioFormat.Float\n"
+                                                  "}\n",
+                                                  errors);
+    ASSERT_NE(probe, nullptr) << errors.toStdString();
+    EXPECT_EQ(probe->property("int16").toInt(), 2);
+    EXPECT_EQ(probe->property("float32").toInt(), 4);
+}
+
+TEST_F(ApplicationRegistrationTest,
+       PadSoundsAreTheDevicesOnesInTheSoundPadFolderAndStayTheProgramsOwn) {
+    QString errors;
+    const std::unique_ptr<QObject> probe =
+        create("import QtQml\n"
+               "import com.quorin.kz16 1.0\n"
+               "QtObject {\n"
+               "    property QtObject pads: PadSoundDataList\n"
+               "    property int rate: PadSoundDataList.fetch(0).format.sampleRate\n"
+               "}\n",
+               errors);
+    ASSERT_NE(probe, nullptr) << errors.toStdString();
+    auto* pads =
+        qobject_cast<SoundPadIO::SoundDataList*>(probe->property("pads").value<QObject*>());
+    ASSERT_NE(pads, nullptr);
+    EXPECT_EQ(pads->directory(),
+              folders->appData(QString::fromLatin1(programName)) + QStringLiteral("/soundpad"));
+    EXPECT_EQ(probe->property("rate").toInt(), 48000); // no pad file yet: the cleared sound
+    EXPECT_EQ(QJSEngine::objectOwnership(pads), QJSEngine::CppOwnership);
+
+    const auto device = Tavo::device_pointer_cast<KZ16::KZ16VirtualDevice>(
+        KZ16::DeviceEnvironment::instance().registry()->findDevice(
+            KZ16::KZ16VirtualDevice::DeviceId));
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->pads(), pads);
 }
 
 } // namespace

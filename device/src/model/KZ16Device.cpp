@@ -70,6 +70,8 @@ KZ16Device::KZ16Device(const std::string& deviceId, const UsbBulkLibDeviceInfo& 
     // Sync request, then meter stream, then (below) the version request.
     setSession(openSession(info));
 
+    requestFirmwareVersion();
+    // Armed after the version request, so that no keep-alive can overtake it.
     m_keepAlive.postAt(
         TimedJobQueue::Clock::now() + m_timings.keepAlivePeriod,
         [this](TimedJobQueue::SlotId) {
@@ -78,7 +80,6 @@ KZ16Device::KZ16Device(const std::string& deviceId, const UsbBulkLibDeviceInfo& 
             postMessage(std::move(keepAlive));
         },
         m_timings.keepAlivePeriod);
-    requestFirmwareVersion();
 
     if (m_discovery != nullptr) {
         m_discovery->addObserver(this); // replays the devices listed now

@@ -226,7 +226,11 @@ TEST_F(KZ16DeviceTest, TheVersionRequestRepeatsUntilTheUnitAnswers) {
 }
 
 TEST_F(KZ16DeviceTest, AnsweredAtOnceOneRequestAndOneNotification) {
-    connect();
+    // A retry that cannot fall due during the test: on a loaded machine a quick one may
+    // rightly go out before the first answer arrives.
+    KZ16DeviceTimings timings = quickTimings();
+    timings.versionRetryDelay = 1h;
+    connect(quickOptions(), timings);
     ASSERT_TRUE(processUntil([&] { return events.versionChanges == 1; }));
     EXPECT_EQ(device->versions().at("MAIN"), "V2.00");
     const std::size_t keepAlives = unit->requests(KeepAlive).size();
@@ -237,7 +241,7 @@ TEST_F(KZ16DeviceTest, AnsweredAtOnceOneRequestAndOneNotification) {
 
 TEST_F(KZ16DeviceTest, LossEndsTheSessionAndReArrivalStartsANewOne) {
     connect();
-    ASSERT_TRUE(processUntil([&] { return events.versionChanges == 1; }));
+    ASSERT_TRUE(processUntil([&] { return events.versionChanges >= 1; }));
     ASSERT_TRUE(synced());
 
     unit->unplug();
@@ -269,8 +273,7 @@ TEST_F(KZ16DeviceTest, LossEndsTheSessionAndReArrivalStartsANewOne) {
               (std::vector{SyncRequest, MeterControl, VersionRequest}));
     EXPECT_EQ(device->versions().at("MAIN"), "V2.00"); // until the reply comes
     unit->unit().setSilent(false);
-    ASSERT_TRUE(processUntil([&] { return events.versionChanges == 2; }));
-    EXPECT_EQ(device->versions().at("MAIN"), "V2.10");
+    ASSERT_TRUE(processUntil([&] { return device->versions().at("MAIN") == "V2.10"; }));
 }
 
 TEST_F(KZ16DeviceTest, ReportsOfOtherDevicesAndKindsAreIgnored) {

@@ -1,0 +1,297 @@
+#include "Data/SoundPadFileData.h"
+
+#include "AudioKit/WaveIO.h"
+#include "FILECACHE/DataFileFunctions.h"
+#include "FILECACHE/MBDF.h"
+#include "FILECACHE/MBDFFileInfoBlock.h"
+#include "FILECACHE/MBDFPadWavBlock.h"
+#include "FILECACHE/MBDFSmdChunkDataBlock.h"
+#include "FILECACHE/MBDFStatus.h"
+#include "KZ16/DeviceEnvironment.h"
+#include "KZ16/KZ16AbstractDevice.h"
+#include "SoundPadIO/SoundData.h"
+#include "Tavo/ChangeSource.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using FILECACHE::MBDF;
+using FILECACHE::MBDFAbstractBlock;
+
+constexpr Tavo::Status kFailure = FILECACHE::MBDFStatus::Failure;
+constexpr char kFileType[] = "Pad";
+constexpr char kModel[] = "KZ16";
+constexpr char kPadParamsArea[] = "SPLib";
+constexpr char kPadParamsChunk[] = "PadParams";
+
+QString joinPath(const QString& folder, const QString& name) {
+    return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+}
+
+std::string nativePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString fileNameFor(const QUuid& uuid) {
+    std::string text;
+    FILECACHE::uuidText(uuid, text);
+    return QString::fromStdString(text) + QStringLiteral(".kz16pad");
+}
+
+std::array<std::uint8_t, MBDF::uuidLength()> uuidBytes(const QUuid& uuid) {
+    std::array<std::uint8_t, MBDF::uuidLength()> bytes{};
+    FILECACHE::uuidToBytes(uuid, bytes.data(), MBDF::uuidLength());
+    return bytes;
+}
+
+// The uuid of a pad set: it covers the parameters, the title, the creation date and the sounds.
+QUuid padSetUuid(const QByteArray& params, const QString& title, const QDateTime& created,
+                 const QList<QByteArray>& waves) {
+    QByteArray seed = params + title.toLocal8Bit() + created.toString(Qt::TextDate).toLocal8Bit();
+    for (const QByteArray& wave : waves)
+        seed += wave;
+    return QUuid::createUuidV5(QUuid(), seed);
+}
+
+// The connected or virtual KZ16 registered as deviceID; null for any other.
+std::shared_ptr<KZ16::KZ16AbstractDevice> findKZ16Device(const QString& deviceID) {
+    const Tavo::DeviceRegistry* registry = KZ16::DeviceEnvironment::instance().registry();
+    if (!registry)
+        return {};
+    return std::dynamic_pointer_cast<KZ16::KZ16AbstractDevice>(
+        registry->findDevice(deviceID.toStdString()));
+}
+
+// A readable, valid MBDF file of model "KZ16".
+Tavo::Status readKZ16File(const QString& path, MBDF& file) {
+    if (Tavo::failed(file.read(nativePath(path).c_str())) || !file.isModel(kModel) ||
+        !file.validate())
+        return kFailure;
+    return FILECACHE::MBDFStatus::Ok;
+}
+
+// The blocks of file tagged Block::kTag, as Block.
+template <typename Block, typename Visit>
+void forEachBlock(const MBDF& file, Visit visit) {
+    for (auto it = file.blocksBegin(); it != file.blocksEnd(); ++it) {
+        if ((*it)->identifierText() != Block::kTag)
+            continue;
+        Block block;
+        if (Tavo::succeeded(block.assign(**it)) && block.isValid())
+            visit(block);
+    }
+}
+
+} // namespace
+
+QString SoundPadFileData::path() const {
+    return joinPath(m_folder, m_fileName);
+}
+
+void SoundPadFileData::clearFields() {
+    m_folder.clear();
+    m_fileName.clear();
+    m_title.clear();
+    m_created = QDateTime();
+    m_uuid = QUuid();
+}
+
+Tavo::Status SoundPadFileData::createFromDevice(const QString& folder, const QString& deviceID,
+                                                const QString& title,
+                                                const QVariantList& dataList) {
+    if (dataList.size() != kPadCount)
+        return kFailure;
+    const std::shared_ptr<KZ16::KZ16AbstractDevice> device = findKZ16Device(deviceID);
+    if (!device)
+        return kFailure;
+    const QDateTime created = QDateTime::currentDateTime();
+    const std::vector<char> chunk = device->db().getChunkData(kPadParamsArea);
+    if (chunk.empty())
+        return kFailure;
+    const QByteArray params(chunk.data(), qsizetype(chunk.size()));
+
+    QList<QByteArray> waves;
+    for (const QVariant& element : dataList) {
+        const auto* data = qobject_cast<const SoundPadIO::SoundData*>(element.value<QObject*>());
+        if (!data)
+            continue;
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (!AudioKit::writeWave(buffer, *data->toClip()))
+            return kFailure;
+        waves.append(buffer.data());
+    }
+    const QUuid uuid = padSetUuid(params, title, created, waves);
+
+    MBDF file;
+    const auto uuidField = uuidBytes(uuid);
+    Tavo::Status result = file.create(kFileType, kModel, 0, uuidField.data(), MBDF::uuidLength());
+    // The written date is the creation date, so a rename to the same title keeps the uuid.
+    std::string date, time;
+    FILECACHE::toDateTimeStrings(created, date, time);
+    FILECACHE::MBDFFileInfoBlock info;
+    result |= info.setInfo(date, time, title.toStdString(), false, false);
+    result |= file.addBlock(info);
+    FILECACHE::MBDFSmdChunkDataBlock paramsBlock;
+    result |= paramsBlock.setChunk(kPadParamsChunk,
+                                   reinterpret_cast<const std::uint8_t*>(params.constData()),
+                                   std::uint32_t(params.size()));
+    result |= file.addBlock(paramsBlock);
+    for (qsizetype pad = 0; pad < waves.size(); ++pad) {
+        const QByteArray& wave = waves[pad];
+        FILECACHE::MBDFPadWavBlock waveBlock;
+        result |= waveBlock.setPadWave(std::int32_t(pad),
+                                       std::vector<std::uint8_t>(wave.cbegin(), wave.cend()));
+        result |= file.addBlock(waveBlock);
+    }
+    if (Tavo::failed(result))
+        return result;
+
+    const QString fileName = fileNameFor(uuid);
+    result |= file.write(nativePath(joinPath(folder, fileName)).c_str());
+    if (Tavo::failed(result))
+        return result;
+    m_folder = folder;
+    m_fileName = fileName;
+    m_title = title;
+    m_created = created;
+    m_uuid = uuid;
+    return result;
+}
+
+Tavo::Status SoundPadFileData::load(const QString& folder, const QString& fileName) {
+    MBDF file;
+    if (Tavo::failed(readKZ16File(joinPath(folder, fileName), file)))
+        return kFailure;
+    FILECACHE::uuidFromBytes(m_uuid, file.uuid(), MBDF::uuidLength());
+    m_title.clear();
+    m_created = QDateTime();
+    forEachBlock<FILECACHE::MBDFFileInfoBlock>(file, [this](const auto& info) {
+        m_title = QString::fromStdString(info.comment());
+        m_created = FILECACHE::fromDateTimeStrings(info.date(), info.time());
+    });
+    m_folder = folder;
+    m_fileName = fileName;
+    return FILECACHE::MBDFStatus::Ok;
+}
+
+Tavo::Status SoundPadFileData::readPadParams(QByteArray& bytes, QString& chunkName) const {
+    MBDF file;
+    if (Tavo::failed(readKZ16File(path(), file)))
+        return kFailure;
+    for (auto it = file.blocksBegin(); it != file.blocksEnd(); ++it) {
+        if ((*it)->identifierText() != FILECACHE::MBDFSmdChunkDataBlock::kTag)
+            continue;
+        FILECACHE::MBDFSmdChunkDataBlock chunk;
+        const std::uint32_t size = chunk.assign(**it) == 0 ? chunk.chunkSize() : 0;
+        // A chunk shorter than its size is refused.
+        QByteArray data(qsizetype(size), '\0');
+        if (size == 0 ||
+            Tavo::failed(chunk.chunkData(reinterpret_cast<std::uint8_t*>(data.data()), size)))
+            return kFailure;
+        bytes = data;
+        chunkName = QString::fromStdString(chunk.chunkName());
+        return FILECACHE::MBDFStatus::Ok;
+    }
+    return kFailure;
+}
+
+Tavo::Status SoundPadFileData::readPadWaves(QList<QByteArray>& waves) const {
+    MBDF file;
+    if (Tavo::failed(readKZ16File(path(), file)))
+        return kFailure;
+    waves = QList<QByteArray>(kPadCount);
+    forEachBlock<FILECACHE::MBDFPadWavBlock>(file, [&waves](const auto& block) {
+        const std::int32_t pad = block.padIndex();
+        std::vector<std::uint8_t> wave;
+        if (pad >= 0 && pad < kPadCount && Tavo::succeeded(block.waveData(wave)))
+            waves[pad] =
+                QByteArray(reinterpret_cast<const char*>(wave.data()), qsizetype(wave.size()));
+    });
+    return FILECACHE::MBDFStatus::Ok;
+}
+
+Tavo::Status SoundPadFileData::recall(const QString& deviceID) {
+    const std::shared_ptr<KZ16::KZ16AbstractDevice> device = findKZ16Device(deviceID);
+    QByteArray params;
+    QString chunkName;
+    if (!device || Tavo::failed(readPadParams(params, chunkName)) ||
+        !device->db().setChunkData(std::vector<char>(params.cbegin(), params.cend()),
+                                   kPadParamsArea, nullptr))
+        return kFailure;
+    const Tavo::ChangeSource source{this, Tavo::ChangeSource::Bulk};
+    device->db().notifyChanges(&source);
+    return FILECACHE::MBDFStatus::Ok;
+}
+
+QVariantList SoundPadFileData::soundDataList() const {
+    QList<QByteArray> waves;
+    if (Tavo::failed(readPadWaves(waves)))
+        return {};
+    QVariantList sounds;
+    for (const QByteArray& wave : std::as_const(waves)) {
+        QBuffer buffer;
+        buffer.setData(wave);
+        buffer.open(QIODevice::ReadOnly);
+        const std::unique_ptr<AudioKit::AudioClip> clip = AudioKit::readWave(buffer);
+        if (!clip)
+            continue;
+        auto* data = new SoundPadIO::SoundData;
+        data->setClip(*clip);
+        sounds.append(QVariant::fromValue<QObject*>(data));
+    }
+    return sounds;
+}
+
+Tavo::Status SoundPadFileData::rename(const QString& newTitle) {
+    QByteArray params;
+    QString chunkName;
+    QList<QByteArray> waves;
+    if (Tavo::failed(readPadParams(params, chunkName)) || Tavo::failed(readPadWaves(waves)))
+        return kFailure;
+    const QUuid uuid = padSetUuid(params, newTitle, m_created, waves);
+
+    MBDF file;
+    if (Tavo::failed(readKZ16File(path(), file)))
+        return kFailure;
+    const auto uuidField = uuidBytes(uuid);
+    Tavo::Status result =
+        file.topBlock().setup(kFileType, kModel, 0, uuidField.data(), MBDF::uuidLength());
+    for (auto it = file.blocksBegin(); it != file.blocksEnd() && Tavo::succeeded(result); ++it) {
+        MBDFAbstractBlock* block = *it;
+        if (block->identifierText() != FILECACHE::MBDFFileInfoBlock::kTag)
+            continue;
+        FILECACHE::MBDFFileInfoBlock info;
+        result |= info.assign(*block);
+        if (Tavo::succeeded(result))
+            result |= info.setComment(newTitle.toStdString());
+        if (Tavo::succeeded(result))
+            result |= block->assign(info);
+    }
+    if (Tavo::failed(result))
+        return result;
+
+    // The new file first: a failed write leaves the old one, and the entry, as they were.
+    const QString folder = m_folder;
+    const QString newFileName = fileNameFor(uuid);
+    result |= file.write(nativePath(joinPath(folder, newFileName)).c_str());
+    if (Tavo::failed(result))
+        return result;
+    if (newFileName != m_fileName)
+        result |= removeFile();
+    return result | load(folder, newFileName);
+}
+
+Tavo::Status SoundPadFileData::removeFile() {
+    if (m_fileName.isEmpty() || !QFileInfo::exists(path()) || !QFile::remove(path()))
+        return kFailure;
+    clearFields();
+    return FILECACHE::MBDFStatus::Ok;
+}
