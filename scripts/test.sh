@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 bash scripts/install-deps.sh
 
-jobs=$(nproc)
+jobs=${KZ16_JOBS:-$(nproc)} # KZ16_JOBS: fewer on a shared machine
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0
