@@ -20,8 +20,8 @@ kz16_layer(qt-gui
     USES qt-core)
 kz16_layer(tools TARGETS extract-font-face)
 
-# Status codes, values, heap managers, Unicode; the file API.
-kz16_layer(platform TARGETS TavoCore fsw)
+# Status codes, values, heap managers, Unicode; the file API; the Win32 thread stand-ins.
+kz16_layer(platform TARGETS TavoCore fsw win32)
 # Observer lists, messages, sessions and their worker, discovery and registry.
 kz16_layer(communication TARGETS communication USES platform)
 # The KZ16 protocol, parameter memory and database, value texts and scales: no transport, no Qt.
@@ -37,12 +37,16 @@ kz16_layer(transport TARGETS usb USES communication)
 kz16_layer(driver TARGETS usb_standin USES transport qt-core)
 # File formats: MBDF block files, the firmware update image.
 kz16_layer(formats TARGETS MBDF FirmUpdate USES platform qt-core)
-# The QML toolkit modules.
+# The QML toolkit modules; the platform utilities (share, permission, document picker,
+# analytics).
 kz16_layer(toolkit TARGETS quicktoolkit quickgadget USES qt-gui)
+kz16_layer(utilities TARGETS platformutilities USES qt-gui)
 # Sound-pad audio and the pads' sound store.
 kz16_layer(audio TARGETS audiokit soundpadio USES platform toolkit)
 # The device model on the transport.
 kz16_layer(device TARGETS device USES kz16 transport audio qt-core)
+# The older SysEx firmware update path.
+kz16_layer(legacyupdate TARGETS legacyfirmwareupdate USES device formats platform qt-core)
 # The owner of the device model and the driver it runs on.
 kz16_layer(host TARGETS device_host USES device driver)
 # The simulated KZ16 and its program.
@@ -57,4 +61,4 @@ kz16_layer(interface TARGETS qml USES controls)
 # The application shell and the program.
 kz16_layer(application
     TARGETS app kz16-controller
-    USES host framework toolkit files interface)
+    USES host framework toolkit utilities files interface)

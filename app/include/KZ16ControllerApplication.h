@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class FirebaseAnalyticsService;
 class KZ16GuiApplication;
 class QQmlApplicationEngine;
 class QUrl;
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<KZ16::DeviceHost> deviceHost;
     std::unique_ptr<QQmlApplicationEngine> engine;
     std::unique_ptr<SoundPadFileDataList> soundPadFileList;
+    std::unique_ptr<FirebaseAnalyticsService> analytics;
     QString currentSceneFile;
     QString consoleFile;
     QString factoryPresetDir;

@@ -3,13 +3,17 @@
 #include "ApplicationSettings.h"
 #include "AudioKit/AudioKitTypes.h"
 #include "Data/SoundPadFileDataList.h"
+#include "FirebaseAnalyticsService.h"
+#include "IOSDocumentPickingUtility/IOSDocumentPicker.h"
 #include "KZ16/DeviceEnvironment.h"
 #include "KZ16/DeviceHost.h"
 #include "KZ16/KZ16AbstractDevice.h"
 #include "KZ16/KZ16VirtualDevice.h"
 #include "KZ16GuiApplication.h"
+#include "PermissionUtility/PermissionAccessor.h"
 #include "QuickGadget/QuickGadgetTypes.h"
 #include "QuickToolkit/QuickToolkitTypes.h"
+#include "ShareUtility/ShareActivity.h"
 #include "SoundPadIO/SoundDataList.h"
 #include "SoundPadIO/SoundPadIOTypes.h"
 #include "VBUSBDriverAccessor.h"
@@ -21,6 +25,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QJSEngine>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -56,14 +61,6 @@ constexpr char kCurrentSceneArea[] = "CurScene";
 
 constexpr char kKZ16Uri[] = "com.quorin.kz16";
 
-// A com.quorin.kz16 singleton that every engine gets as the same object, which stays the
-// program's (its ownership is set before it is registered).
-template <typename T>
-void registerProgramSingleton(const char* name, T* object) {
-    qmlRegisterSingletonType<T>(kKZ16Uri, 1, 0, name,
-                                [object](QQmlEngine*, QJSEngine*) -> QObject* { return object; });
-}
-
 // The first registered device, in the registry's order as VQDeviceList reports it; empty
 // when there is none.
 std::shared_ptr<Tavo::AbstractDevice> firstRegisteredDevice() {
@@ -80,6 +77,16 @@ void runIgnoringExceptions(Step step) noexcept {
         step();
     } catch (...) {
     }
+}
+
+// Offers object to every engine that asks as the singleton name of com.quorin.kz16, registered
+// as its own type T; the object stays the caller's, and once it is gone engines get null.
+template <typename T>
+void registerProgramSingleton(const char* name, T* object) {
+    qmlRegisterSingletonType<T>(kKZ16Uri, 1, 0, name,
+                                [instance = QPointer<T>(object)](QQmlEngine*, QJSEngine*) {
+                                    return static_cast<QObject*>(instance.data());
+                                });
 }
 
 // Creates folder and returns it; a failure shows later, when the folder is used.
@@ -121,6 +128,7 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     restoreCurrentScene();
 
     soundPadFileList = std::make_unique<SoundPadFileDataList>();
+    analytics = std::make_unique<FirebaseAnalyticsService>();
 
     engine = std::make_unique<QQmlApplicationEngine>();
     const QUrl mainUrl(QStringLiteral("qrc:/KZController/main.qml"), QUrl::TolerantMode);
@@ -135,10 +143,17 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     SoundPadIO::registerTypes();
     QuickToolkit::registerTypes();
     QuickGadget::registerTypes();
+    qmlRegisterType<PermissionUtility::PermissionAccessor>("PermissionUtility", 1, 0,
+                                                           "PermissionAccessor");
+    qmlRegisterType<IOSDocumentPickingUtility::IOSDocumentPicker>("IOSDocumentPickingUtility", 1, 0,
+                                                                  "IOSDocumentPicker");
+    qmlRegisterType<ShareUtility::ShareActivity>("ShareUtility", 1, 0, "ShareActivity");
     // What QML gets from the program stays the program's: no engine deletes it.
     QJSEngine::setObjectOwnership(soundDataList.get(), QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(soundPadFileList.get(), QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(analytics.get(), QJSEngine::CppOwnership);
     registerProgramSingleton("PadSoundDataList", soundDataList.get());
+    registerProgramSingleton("FirebaseAnalytics", analytics.get());
     qRegisterMetaType<SoundPadFileDataList::Operation>();
     qmlRegisterType<SoundPadFileDataList>(kKZ16Uri, 1, 0, "SoundPadFileDataList");
     qmlRegisterType<VBUSBDriverAccessor>(kKZ16Uri, 1, 0, "VBUSBDriverAccessor");
@@ -148,6 +163,7 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
                                    {{QStringLiteral("en_US"), QStringLiteral("English")},
                                     {QStringLiteral("ja_JP"), QStringLiteral("日本語")},
                                     {QStringLiteral("zh_CN"), QStringLiteral("簡体字")}});
+    analytics->initialize();
 
     QObject::connect(
         engine.get(), &QQmlApplicationEngine::objectCreated, guiApplication.get(),
@@ -166,6 +182,7 @@ KZ16ControllerApplication::~KZ16ControllerApplication() {
     engine.reset();
     QCoreApplication::processEvents();
     soundPadFileList.reset();
+    analytics.reset();
     // Neither may throw out of the destructor; a scene not stored leaves the file as it was.
     runIgnoringExceptions([this] { storeCurrentScene(); });
     runIgnoringExceptions([] { KZ16::DeviceEnvironment::instance().stop(); });

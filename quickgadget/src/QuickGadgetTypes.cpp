@@ -6,9 +6,15 @@
 
 #include <QtQml/qqml.h>
 
+// Resource initialisers live in the global namespace.
+static void initQuickGadgetResources() {
+    Q_INIT_RESOURCE(quickgadget);
+}
+
 namespace QuickGadget {
 
 void registerTypes() {
+    initQuickGadgetResources();
     constexpr const char* uri = "QuickGadget";
     qmlRegisterType<WaveformGeometry>(uri, 1, 0, "WaveformGeometry");
     qmlRegisterType<WaveformPainted>(uri, 1, 0, "WaveformPainted");

@@ -156,16 +156,17 @@ FirmwareUpdateTarget::Reply FirmwareUpdateTarget::setTarget(std::uint16_t id, st
     return sectorReply<KZ16SetTargetSectorResponseMessage>(Accepted, id);
 }
 
-void FirmwareUpdateTarget::updateData(std::uint16_t block, const std::vector<std::uint8_t>& data,
+void FirmwareUpdateTarget::updateData(std::uint16_t number, const std::vector<std::uint8_t>& data,
                                       std::vector<Reply>& replies) {
     auto answer = reply<KZ16UpdateDataResponseMessage>(Refused);
-    answer->block = block;
-    if (!m_sector || block >= m_sector->blocks.size()) {
+    answer->block = number;
+    const std::size_t block = std::size_t{number} - m_firstBlock;
+    if (!m_sector || number < m_firstBlock || block >= m_sector->blocks.size()) {
         replies.push_back(std::move(answer));
         return;
     }
     // The block's bytes, without the zero padding of the 7-bit packing.
-    const std::size_t at = std::size_t{block} * m_section->blockSize;
+    const std::size_t at = block * m_section->blockSize;
     const std::size_t length =
         std::min({std::size_t{m_section->blockSize}, m_sector->bytes.size() - at, data.size()});
     std::copy_n(data.begin(), length, m_sector->bytes.begin() + static_cast<std::ptrdiff_t>(at));

@@ -22,6 +22,10 @@ class FirmwareUpdateTarget {
 public:
     using Reply = std::unique_ptr<KZ16Message>;
 
+    // firstBlock: the number the host gives a sector's first block.
+    explicit FirmwareUpdateTarget(std::uint16_t firstBlock = 0)
+        : m_firstBlock(firstBlock) {}
+
     // Handles a request of kinds 9 to 17 and appends its replies; false for other kinds.
     bool handle(const KZ16Message& request, bool updateMode, std::vector<Reply>& replies);
 
@@ -57,6 +61,7 @@ private:
     std::uint8_t program(std::uint16_t id);
     Reply verify(std::uint8_t checksum);
 
+    const std::uint16_t m_firstBlock;
     std::optional<Section> m_section;
     std::optional<Sector> m_sector;
     std::map<std::string, std::string> m_verified;

@@ -69,7 +69,7 @@ SimulatedKZ16::SimulatedKZ16(SimulatorOptions options)
     , m_versions(std::move(options.versions))
     , m_modelName(std::move(options.modelName))
     , m_pads(std::make_unique<PadSamples>())
-    , m_update(std::make_unique<FirmwareUpdateTarget>())
+    , m_update(std::make_unique<FirmwareUpdateTarget>(options.firstUpdateBlock))
     , m_faults(std::make_unique<OutputFaults>())
     , m_onBus(options.onBusAtStart)
     , m_timer(std::make_unique<TimedJobQueue>()) {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QTest>
 
 #include <vector>
@@ -47,6 +48,11 @@ QString appData(const TestUserFolders& user) {
 
 QString sceneFile(const TestUserFolders& user) {
     return appData(user) + QStringLiteral("/current/current.scene");
+}
+
+// The program's settings store for user, where the interface keeps the user's choices.
+QString settingsFile(const TestUserFolders& user) {
+    return user.config() + QStringLiteral("/Quorin/kz16-controller.conf");
 }
 
 } // namespace
@@ -135,6 +141,37 @@ private slots:
         stop(controller);
 
         QVERIFY(readFile(sceneFile(user)) == storedAtExit);
+    }
+
+    void analyticsSwitchSurvivesARestart_data() {
+        QTest::addColumn<QVariant>("chosen");
+        QTest::addColumn<bool>("enabledAfterwards");
+        QTest::newRow("never chosen: off") << QVariant() << false;
+        QTest::newRow("turned on") << QVariant(true) << true;
+        QTest::newRow("turned off again") << QVariant(false) << false;
+    }
+
+    // The analytics switch is off until the user turns it on, and the next run keeps the
+    // user's choice. The first run stores the interface's settings; the choice is then made
+    // in the store, as the interface makes it.
+    void analyticsSwitchSurvivesARestart() {
+        QFETCH(QVariant, chosen);
+        const TestUserFolders user;
+        for (int run = 0; run < 2; ++run) {
+            QProcess controller;
+            start(controller, user);
+            if (QTest::currentTestFailed())
+                return;
+            stop(controller);
+            if (run == 0 && chosen.isValid())
+                QSettings(settingsFile(user), QSettings::IniFormat)
+                    .setValue(QStringLiteral("analyticsEnabled"), chosen);
+            // start() knows the next run is ready once it has made this folder again.
+            QVERIFY(QDir(appData(user) + QStringLiteral("/consoles")).removeRecursively());
+        }
+        const QSettings store(settingsFile(user), QSettings::IniFormat);
+        QVERIFY(store.contains(QStringLiteral("analyticsEnabled")));
+        QTEST(store.value(QStringLiteral("analyticsEnabled")).toBool(), "enabledAfterwards");
     }
 };
 

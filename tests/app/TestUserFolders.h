@@ -19,6 +19,7 @@ public:
     }
 
     QString data() const { return m_root.filePath(QStringLiteral("data")); }
+    QString config() const { return m_root.filePath(QStringLiteral("config")); }
     QString runtime() const { return m_root.filePath(QStringLiteral("runtime")); }
 
     // The program's AppData folder under these folders, for an executable of that name.
@@ -44,7 +45,7 @@ private:
     QList<QPair<QString, QString>> variables() const {
         return {
             {QStringLiteral("XDG_DATA_HOME"), data()},
-            {QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath(QStringLiteral("config"))},
+            {QStringLiteral("XDG_CONFIG_HOME"), config()},
             {QStringLiteral("XDG_CACHE_HOME"), m_root.filePath(QStringLiteral("cache"))},
             {QStringLiteral("XDG_RUNTIME_DIR"), runtime()},
             {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")},

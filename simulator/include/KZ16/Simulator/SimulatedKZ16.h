@@ -45,6 +45,9 @@ struct SimulatorOptions {
     std::size_t logLimit = 100000;
     // Whether it starts on the bus; off it, returnToBus plugs it in.
     bool onBusAtStart = true;
+    // The number the host gives the first update-data block of a sector: 0 from the firmware
+    // updater, 1 from the older SysEx update path.
+    std::uint16_t firstUpdateBlock = 0;
 };
 
 // One message the simulated unit received from the host.

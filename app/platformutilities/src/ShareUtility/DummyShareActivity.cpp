@@ -1,0 +1,7 @@
+#include "ShareUtility/DummyShareActivity.h"
+
+namespace ShareUtility {
+
+void DummyShareActivity::share(const QString&, const QUrl&, const QRectF&) {}
+
+} // namespace ShareUtility

@@ -1,0 +1,105 @@
+#include "AudioKit/AudioRecorder.h"
+
+#include "AudioKit/AudioClip.h"
+#include "AudioKit/QtAudioCapture.h"
+#include "AudioKit/WaveIO.h"
+
+#include <utility>
+
+namespace AudioKit {
+
+AudioRecorder::AudioRecorder(QObject* parent)
+    : QObject(parent)
+    , m_captureFactory(&QtAudioCapture::create) {}
+
+AudioRecorder::~AudioRecorder() {
+    // Stops writing into the buffer; an unfinished recording is discarded with the file.
+    m_capture.reset();
+}
+
+void AudioRecorder::setCaptureFactory(AudioCaptureFactory factory) {
+    m_captureFactory = std::move(factory);
+}
+
+void AudioRecorder::setOutputLocation(const QUrl& location) {
+    if (location == m_outputLocation) {
+        return;
+    }
+    m_outputLocation = location;
+    emit outputLocationChanged();
+}
+
+void AudioRecorder::setAudioInput(const QAudioDevice& device) {
+    if (device == m_audioInput) {
+        return;
+    }
+    m_audioInput = device;
+    emit audioInputChanged();
+}
+
+QuickAudioFormat AudioRecorder::audioFormat() const {
+    return QuickAudioFormat::fromAudioFormat(m_audioFormat);
+}
+
+void AudioRecorder::setAudioFormat(const QuickAudioFormat& format) {
+    const QAudioFormat audio = format.toAudioFormat();
+    if (audio.sampleRate() == m_audioFormat.sampleRate() &&
+        audio.channelCount() == m_audioFormat.channelCount() &&
+        audio.sampleFormat() == m_audioFormat.sampleFormat()) {
+        return;
+    }
+    m_audioFormat = audio;
+    emit audioFormatChanged();
+}
+
+qint64 AudioRecorder::duration() const {
+    return m_capture ? m_capture->processedUSecs() / 1000 : 0;
+}
+
+void AudioRecorder::discardFile() {
+    // Closes the temporary file and removes it; the file at outputLocation is untouched.
+    m_file.cancelWriting();
+    m_file.commit();
+}
+
+void AudioRecorder::record() {
+    if (m_state != StoppedState || !m_outputLocation.isLocalFile()) {
+        return;
+    }
+    m_file.setFileName(m_outputLocation.toLocalFile());
+    if (!m_file.open(QIODevice::WriteOnly)) {
+        return;
+    }
+    m_buffer.close();
+    m_buffer.setData(QByteArray());
+    m_buffer.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    m_capture.reset();
+    m_capture = m_captureFactory ? m_captureFactory(m_audioInput, m_audioFormat) : nullptr;
+    if (!m_capture || !m_capture->start(&m_buffer)) {
+        // No input: nothing recorded, the file stays as it was.
+        m_capture.reset();
+        m_buffer.close();
+        discardFile();
+        return;
+    }
+    m_state = RecordingState;
+    emit recorderStateChanged();
+}
+
+void AudioRecorder::stop() {
+    if (m_state != RecordingState) {
+        return;
+    }
+    m_capture->stop();
+    m_buffer.close();
+    const AudioClip clip(m_buffer.data(), m_capture->format());
+    if (writeWave(m_file, clip)) {
+        m_file.commit();
+    } else {
+        discardFile();
+    }
+    m_state = StoppedState;
+    emit recorderStateChanged();
+}
+
+} // namespace AudioKit

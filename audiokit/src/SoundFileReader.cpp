@@ -1,0 +1,156 @@
+#include "SoundFileReader.h"
+
+#include <QtEndian>
+
+#include <array>
+#include <cstring>
+#include <limits>
+
+namespace AudioKit::internal {
+namespace {
+
+QFile& fileOf(void* userData) {
+    return *static_cast<QFile*>(userData);
+}
+
+sf_count_t fileLength(void* userData) {
+    return fileOf(userData).size();
+}
+
+sf_count_t seekFile(sf_count_t offset, int whence, void* userData) {
+    QFile& file = fileOf(userData);
+    qint64 base = 0;
+    if (whence == SEEK_CUR) {
+        base = file.pos();
+    } else if (whence == SEEK_END) {
+        base = file.size();
+    } else if (whence != SEEK_SET) {
+        return -1;
+    }
+    if ((offset > 0 && base > std::numeric_limits<qint64>::max() - offset) || base + offset < 0) {
+        return -1;
+    }
+    return file.seek(base + offset) ? base + offset : -1;
+}
+
+sf_count_t readFile(void* ptr, sf_count_t count, void* userData) {
+    const qint64 got = fileOf(userData).read(static_cast<char*>(ptr), count);
+    return got < 0 ? 0 : got;
+}
+
+sf_count_t writeNothing(const void*, sf_count_t, void*) {
+    return 0;
+}
+
+sf_count_t tellFile(void* userData) {
+    return fileOf(userData).pos();
+}
+
+SF_VIRTUAL_IO virtualIo{&fileLength, &seekFile, &readFile, &writeNothing, &tellFile};
+
+// Sizes of 0 and 0xFFFFFFFF stand for "up to the end of the file" (a recording that was never
+// closed, RF64), so only other sizes can overrun the file.
+bool riffDataRunsPastEnd(QIODevice& file) {
+    std::array<char, 12> riff{};
+    if (!file.seek(0) || file.read(riff.data(), riff.size()) != qint64(riff.size()) ||
+        std::memcmp(riff.data(), "RIFF", 4) != 0 || std::memcmp(riff.data() + 8, "WAVE", 4) != 0) {
+        return false;
+    }
+    const qint64 size = file.size();
+    qint64 chunk = qint64(riff.size());
+    std::array<char, 8> header{};
+    while (chunk + qint64(header.size()) <= size) {
+        if (!file.seek(chunk) || file.read(header.data(), header.size()) != qint64(header.size())) {
+            return false;
+        }
+        const quint32 chunkSize = qFromLittleEndian<quint32>(header.data() + 4);
+        const qint64 body = chunk + qint64(header.size());
+        if (std::memcmp(header.data(), "data", 4) == 0) {
+            return chunkSize != 0 && chunkSize != 0xFFFFFFFFu && body + chunkSize > size;
+        }
+        chunk = body + chunkSize + (chunkSize & 1u);
+    }
+    return false;
+}
+
+} // namespace
+
+SoundFileReader::~SoundFileReader() {
+    close();
+}
+
+bool SoundFileReader::open(const QString& fileName) {
+    close();
+    m_file.setFileName(fileName);
+    // Buffered: libsndfile's small reads then copy from QFile's buffer instead of each
+    // being a system call into the caller's (often not yet touched) memory.
+    if (!m_file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    m_info = {};
+    m_sndfile = sf_open_virtual(&virtualIo, SFM_READ, &m_info, &m_file);
+    if (!m_sndfile || m_info.channels <= 0 || m_info.samplerate <= 0) {
+        close();
+        return false;
+    }
+    const int major = m_info.format & SF_FORMAT_TYPEMASK;
+    if (major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX) {
+        const qint64 position = m_file.pos();
+        const bool cutShort = riffDataRunsPastEnd(m_file);
+        if (cutShort || !m_file.seek(position)) {
+            close();
+            return false;
+        }
+    }
+    // Float data read as integers is clipped rather than wrapped around.
+    sf_command(m_sndfile, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    return true;
+}
+
+void SoundFileReader::close() {
+    if (m_sndfile) {
+        sf_close(m_sndfile);
+        m_sndfile = nullptr;
+    }
+    m_info = {};
+    m_file.close();
+}
+
+qint64 SoundFileReader::frames() const {
+    return m_sndfile && m_info.frames >= 0 && m_info.frames != SF_COUNT_MAX ? m_info.frames : -1;
+}
+
+bool SoundFileReader::lengthIsEstimate() const {
+    return (m_info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG;
+}
+
+bool SoundFileReader::samplesAreIntegers() const {
+    switch (m_info.format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_S8:
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_PCM_16:
+    case SF_FORMAT_PCM_24:
+    case SF_FORMAT_PCM_32:
+        return true;
+    default:
+        return false;
+    }
+}
+
+qint64 SoundFileReader::readFloat(float* out, qint64 frames) {
+    return m_sndfile ? sf_readf_float(m_sndfile, out, frames) : 0;
+}
+
+qint64 SoundFileReader::readShort(short* out, qint64 frames) {
+    return m_sndfile ? sf_readf_short(m_sndfile, out, frames) : 0;
+}
+
+qint64 SoundFileReader::readInt(int* out, qint64 frames) {
+    return m_sndfile ? sf_readf_int(m_sndfile, out, frames) : 0;
+}
+
+bool SoundFileReader::hasError() const {
+    return m_sndfile && sf_error(m_sndfile) != SF_ERR_NO_ERROR;
+}
+
+} // namespace AudioKit::internal

@@ -1,0 +1,73 @@
+// Which decode a stop reaches, on a worker driven on the test's own thread.
+
+#include "AudioDecodeWorker.h"
+
+#include "SoundFixtures.h"
+
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using AudioKit::internal::AudioDecodeWorker;
+
+class AudioDecodeWorkerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        file = dir.filePath("tone.wav");
+        ASSERT_TRUE(SoundFixtures::writeTone(file, SoundFixtures::kWav16, 1, 48000, 5000));
+        format.setSampleRate(48000);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+        QObject::connect(&worker, &AudioDecodeWorker::finished, [this](AudioKit::AudioClip* clip) {
+            delete clip;
+            outcomes.append("finished");
+        });
+        QObject::connect(&worker, &AudioDecodeWorker::error,
+                         [this](const QString& message) { outcomes.append(message); });
+    }
+
+    // What the next queued decode does once it runs.
+    QString run() {
+        worker.doWorkFile(file, format);
+        return outcomes.isEmpty() ? QString() : outcomes.takeFirst();
+    }
+
+    QTemporaryDir dir;
+    QString file;
+    QAudioFormat format;
+    AudioDecodeWorker worker{QThread::currentThread()};
+    QStringList outcomes;
+};
+
+TEST_F(AudioDecodeWorkerTest, AStopReachesTheOldestUnfinishedDecodeOnly) {
+    worker.noteRequest();
+    worker.noteRequest();
+    worker.stopWork();
+    EXPECT_EQ(run(), "operation cancelled");
+    EXPECT_EQ(run(), "finished");
+}
+
+TEST_F(AudioDecodeWorkerTest, AStopWithNothingRequestedReachesNoLaterDecode) {
+    worker.stopWork();
+    worker.noteRequest();
+    EXPECT_EQ(run(), "finished");
+    worker.stopWork();
+    worker.noteRequest();
+    EXPECT_EQ(run(), "finished");
+}
+
+TEST_F(AudioDecodeWorkerTest, ShuttingDownEndsEveryDecode) {
+    worker.noteRequest();
+    worker.noteRequest();
+    worker.shutDown();
+    EXPECT_EQ(run(), "operation cancelled");
+    EXPECT_EQ(run(), "operation cancelled");
+}
+
+} // namespace
