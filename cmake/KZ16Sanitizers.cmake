@@ -10,5 +10,19 @@ endif()
 
 # Fuzz builds instrument every library for coverage; fuzz targets link with -fsanitize=fuzzer.
 if(KZ16_BUILD_FUZZERS)
+    include(CheckCXXSourceCompiles)
+    set(CMAKE_REQUIRED_FLAGS -fsanitize=fuzzer)
+    check_cxx_source_compiles([[
+        #include <cstddef>
+        #include <cstdint>
+        extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return 0; }
+    ]] KZ16_HAVE_LIBFUZZER)
+    unset(CMAKE_REQUIRED_FLAGS)
+    if(NOT KZ16_HAVE_LIBFUZZER)
+        message(FATAL_ERROR "KZ16_BUILD_FUZZERS needs a compiler with libFuzzer, and "
+            "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} links no -fsanitize=fuzzer "
+            "program: configure with -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "
+            "(Debian: clang and libclang-rt-dev, scripts/install-deps.sh).")
+    endif()
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

@@ -1,6 +1,23 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# Test executables are named after their folder under tests/ (the last folder for the ones
+# under Common/Platform/), then what they test, then _test: device_parameters_db_test,
+# vqframework_screen_test, mbdf_test.
+
+# Every test executable, and the threaded ones, for the CI stages that build only what they
+# run: cmake --build <dir> --target kz16_tests (or kz16_threads_tests).
+add_custom_target(kz16_tests)
+add_custom_target(kz16_threads_tests)
+
+# kz16_add_to_test_groups(<target> [<labels...>])
+function(kz16_add_to_test_groups target)
+    add_dependencies(kz16_tests ${target})
+    if("threads" IN_LIST ARGN)
+        add_dependencies(kz16_threads_tests ${target})
+    endif()
+endfunction()
+
 # kz16_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
 # A GoogleTest executable registered with ctest; GUI code runs on the offscreen platform.
 function(kz16_add_test name)
@@ -13,6 +30,7 @@ function(kz16_add_test name)
         list(APPEND _props LABELS "${ARG_LABELS}")
     endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES ${_props})
+    kz16_add_to_test_groups(${name} ${ARG_LABELS})
 endfunction()
 
 # kz16_add_qt_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
@@ -27,4 +45,5 @@ function(kz16_add_qt_test name)
     if(ARG_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
     endif()
+    kz16_add_to_test_groups(${name} ${ARG_LABELS})
 endfunction()

@@ -1,43 +1,39 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test: the plain build, the
-# AddressSanitizer + UndefinedBehaviorSanitizer build, the ThreadSanitizer build
-# of the threaded tests, and (with clang) each fuzz target for a bounded time.
+# Installs what is needed, builds, and runs every test, as CI does: the plain build (every test,
+# the layer check and the replay of the fuzz targets' committed inputs among them, then a short
+# run of every benchmark), the AddressSanitizer + UndefinedBehaviorSanitizer build of the tests,
+# the ThreadSanitizer build of the threaded tests, and (with clang) each fuzz target for a
+# bounded time. Every build treats warnings as errors and prints them; each stage builds only
+# what it runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 bash scripts/install-deps.sh
 
-jobs=$(nproc)
+jobs=${KZ16_JOBS:-$(nproc)} # KZ16_JOBS: fewer on a shared machine
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/sanitizer/tsan.supp
 
-configure() { # <dir> <cmake args...>
+build() { # <dir> [targets...]: the compiler's warnings and errors are printed
     local dir=$1
     shift
-    [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja -Wno-dev "$@" >/dev/null
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    if ! cmake --build "$dir" -j "$jobs" "${targets[@]}" >"$dir/build.log" 2>&1; then
+        cat "$dir/build.log"
+        exit 1
+    fi
+    grep -i -A3 "warning" "$dir/build.log" || true
 }
-build() { # <dir>: prints the compiler's output only when the build fails
-    cmake --build "$1" -j "$jobs" >"$1/build.log" 2>&1 || { cat "$1/build.log"; exit 1; }
-}
-run_ctest() { ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 300 "${@:2}"; }
+run_ctest() { ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 300 --no-tests=error "${@:2}"; }
 
 echo "== plain build"
-configure build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+bash scripts/configure.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 build build/release
 run_ctest build/release
-
-echo "== address + undefined sanitizer build"
-configure build/asan -DCMAKE_BUILD_TYPE=Debug -DKZ16_SANITIZE=address,undefined -DKZ16_BUILD_BENCHMARKS=OFF
-build build/asan
-run_ctest build/asan
-
-echo "== thread sanitizer build (threaded tests)"
-configure build/tsan -DCMAKE_BUILD_TYPE=Debug -DKZ16_SANITIZE=thread -DKZ16_BUILD_BENCHMARKS=OFF
-build build/tsan
-run_ctest build/tsan -L threads --no-tests=ignore
 
 echo "== benchmarks (smoke run)"
 for b in build/release/benchmarks/bench_*; do
@@ -46,29 +42,45 @@ for b in build/release/benchmarks/bench_*; do
     echo "ran $(basename "$b")"
 done
 
+echo "== address + undefined sanitizer build"
+bash scripts/configure.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DKZ16_SANITIZE=address,undefined \
+    -DKZ16_BUILD_BENCHMARKS=OFF
+build build/asan kz16_tests
+run_ctest build/asan
+
+echo "== thread sanitizer build (threaded tests)"
+bash scripts/configure.sh build/tsan -DCMAKE_BUILD_TYPE=Debug -DKZ16_SANITIZE=thread \
+    -DKZ16_BUILD_BENCHMARKS=OFF
+build build/tsan kz16_threads_tests
+run_ctest build/tsan -L threads
+
 if command -v clang++ >/dev/null; then
     echo "== fuzzers"
-    configure build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-        -DCMAKE_CXX_COMPILER=clang++ -DKZ16_BUILD_FUZZERS=ON -DKZ16_SANITIZE=address,undefined -DKZ16_BUILD_TESTS=OFF \
-        -DKZ16_BUILD_BENCHMARKS=OFF
-    build build/fuzz
-    # Every target runs for the same bounded time, all at once.
+    bash scripts/configure.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKZ16_BUILD_FUZZERS=ON \
+        -DKZ16_SANITIZE=address,undefined -DKZ16_BUILD_TESTS=OFF -DKZ16_BUILD_BENCHMARKS=OFF \
+        -DKZ16_BUILD_APP=OFF
+    build build/fuzz kz16_fuzzers
+    # Every target runs for the same bounded time, all at once, from its committed inputs; what
+    # it finds goes to its corpus in the build folder.
     seconds=${KZ16_FUZZ_SECONDS:-60}
     pids=()
     names=()
-    for f in build/fuzz/fuzz/fuzz_*; do
-        [ -x "$f" ] || continue
-        corpus=build/fuzz/corpus/$(basename "$f")
+    while read -r fuzzer inputs; do
+        name=$(basename "$fuzzer")
+        corpus=build/fuzz/corpus/$name
         mkdir -p "$corpus"
-        "$f" -max_total_time="$seconds" -print_final_stats=0 "$corpus" >"$corpus.log" 2>&1 &
+        "$fuzzer" -max_total_time="$seconds" -print_final_stats=0 -artifact_prefix="$corpus/" \
+            "$corpus" "$inputs" >"$corpus.log" 2>&1 &
         pids+=($!)
-        names+=("$f")
-    done
+        names+=("$name")
+    done <build/fuzz/fuzz/fuzzers.txt
     for i in "${!pids[@]}"; do
-        name=$(basename "${names[$i]}")
+        name=${names[$i]}
         if ! wait "${pids[$i]}"; then
             tail -50 "build/fuzz/corpus/$name.log"
-            echo "$name found a crash"
+            echo "$name found a fault: fix it and commit the input it wrote to build/fuzz/corpus/$name/"
+            echo "(crash-...) as fuzz/.../inputs/$name/fault-<what broke>"
             exit 1
         fi
         echo "fuzzed $name for ${seconds}s"

@@ -18,6 +18,9 @@ namespace SoundPadIO {
 class SoundDataList;
 }
 
+namespace KZ16 {
+class DeviceHost;
+}
 namespace ConsoleFileManagement::Impl {
 class ConsoleFileListImpl;
 }
@@ -62,6 +65,8 @@ private:
     std::unique_ptr<KZ16GuiApplication> guiApplication;
     // The pads' sound store: made before the devices start, deleted after they stop.
     std::unique_ptr<SoundPadIO::SoundDataList> soundDataList;
+    // The USB driver and the device environment over it, with every device thread.
+    std::unique_ptr<KZ16::DeviceHost> deviceHost;
     std::unique_ptr<QQmlApplicationEngine> engine;
     // The scenes of the current console, and the lists QML reads the scenes, console files
     // and presets through (its singletons SceneList, ConsoleFileList and PresetList).

@@ -13,7 +13,8 @@
 #include "IOSDocumentPickingUtility/IOSDocumentPicker.h"
 #include "KZ16/AudioSampleSynchronizerAPI.h"
 #include "KZ16/DeviceEnvironment.h"
-#include "KZ16/KZ16Device.h"
+#include "KZ16/DeviceHost.h"
+#include "KZ16/KZ16AbstractDevice.h"
 #include "KZ16/KZ16ParameterDB.h"
 #include "KZ16/KZ16VirtualDevice.h"
 #include "KZ16GuiApplication.h"
@@ -85,14 +86,6 @@ std::shared_ptr<Tavo::AbstractDevice> firstRegisteredDevice() {
     return registry->findDevice(ids.first().toStdString());
 }
 
-// The device as a KZ16 device, connected or virtual; empty for any other.
-std::shared_ptr<KZ16::KZ16AbstractDevice>
-asKZ16Device(const std::shared_ptr<Tavo::AbstractDevice>& device) {
-    if (auto connected = Tavo::device_pointer_cast<KZ16::KZ16Device>(device))
-        return connected;
-    return Tavo::device_pointer_cast<KZ16::KZ16VirtualDevice>(device);
-}
-
 template <typename Step>
 void runIgnoringExceptions(Step step) noexcept {
     try {
@@ -144,6 +137,7 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     });
 
     soundDataList = std::make_unique<SoundPadIO::SoundDataList>(SoundPadIO::soundPadDirPath());
+    deviceHost = std::make_unique<KZ16::DeviceHost>();
     KZ16::DeviceEnvironment::instance().start(guiApplication.get(), soundDataList.get());
 
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -256,6 +250,7 @@ KZ16ControllerApplication::~KZ16ControllerApplication() {
     // Neither may throw out of the destructor; a scene not stored leaves the file as it was.
     runIgnoringExceptions([this] { storeCurrentScene(); });
     runIgnoringExceptions([] { KZ16::DeviceEnvironment::instance().stop(); });
+    deviceHost.reset();
     soundDataList.reset();
     guiApplication.reset();
 }
@@ -284,7 +279,8 @@ bool KZ16ControllerApplication::restoreCurrentScene() {
 }
 
 bool KZ16ControllerApplication::storeCurrentScene() {
-    const std::shared_ptr<KZ16::KZ16AbstractDevice> device = asKZ16Device(firstRegisteredDevice());
+    const std::shared_ptr<KZ16::KZ16AbstractDevice> device =
+        KZ16::asKZ16Device(firstRegisteredDevice());
     if (!device)
         return false;
     const std::vector<char> bytes = device->db().getChunkData(kCurrentSceneArea);

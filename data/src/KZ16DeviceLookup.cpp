@@ -9,8 +9,7 @@ std::shared_ptr<KZ16::KZ16AbstractDevice> findKZ16Device(const QString& deviceID
     const Tavo::DeviceRegistry* registry = KZ16::DeviceEnvironment::instance().registry();
     if (!registry)
         return {};
-    return std::dynamic_pointer_cast<KZ16::KZ16AbstractDevice>(
-        registry->findDevice(deviceID.toStdString()));
+    return KZ16::asKZ16Device(registry->findDevice(deviceID.toStdString()));
 }
 
 } // namespace Data

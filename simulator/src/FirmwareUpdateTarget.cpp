@@ -2,6 +2,7 @@
 
 #include "KZ16/KZ16Messages.h"
 #include "KZ16/SysExFrame.h"
+#include "Tavo/ByteOrder.h"
 
 #include <algorithm>
 #include <numeric>
@@ -20,10 +21,6 @@ constexpr std::size_t AreaAt = 24;
 constexpr std::size_t BlockSizeAt = 68;
 constexpr std::size_t VersionAt = 72;
 constexpr std::size_t TextBytes = 8;
-
-std::uint32_t readLittle32(const std::uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
 
 template <typename T>
 std::unique_ptr<T> reply(std::uint8_t status) {
@@ -134,8 +131,8 @@ FirmwareUpdateTarget::Reply FirmwareUpdateTarget::metadata(const std::vector<std
     Section section;
     section.area = SysEx::readText(header.data() + AreaAt, TextBytes);
     section.version = SysEx::readText(header.data() + VersionAt, TextBytes);
-    section.length = readLittle32(header.data() + LengthAt);
-    section.blockSize = readLittle32(header.data() + BlockSizeAt);
+    section.length = Tavo::readLittleEndian<std::uint32_t>(header.data() + LengthAt);
+    section.blockSize = Tavo::readLittleEndian<std::uint32_t>(header.data() + BlockSizeAt);
     if (section.blockSize == 0) {
         return reply<KZ16MetadataResponseMessage>(Refused);
     }

@@ -1,5 +1,7 @@
 #include "KZ16/Simulator/PadTones.h"
 
+#include "Tavo/ByteOrder.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -13,14 +15,11 @@ std::vector<std::uint8_t> padTone(std::size_t pad, unsigned take,
     const double frequency = 440.0 * std::pow(2.0, (static_cast<double>(pad) + 7.0 * take) / 12.0);
     const auto frames =
         static_cast<std::size_t>(Rate * static_cast<double>(length.count()) / 1000.0);
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(frames * 2);
+    std::vector<std::uint8_t> bytes(frames * 2);
     for (std::size_t i = 0; i < frames; ++i) {
         const double phase = 2.0 * std::numbers::pi * frequency * static_cast<double>(i) / Rate;
         const auto sample = static_cast<std::int16_t>(std::lround(Level * std::sin(phase)));
-        const auto word = static_cast<std::uint16_t>(sample);
-        bytes.push_back(static_cast<std::uint8_t>(word & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>(word >> 8));
+        Tavo::writeLittleEndian(&bytes[2 * i], static_cast<std::uint16_t>(sample));
     }
     return bytes;
 }

@@ -4,7 +4,6 @@
 #include "OutputFaults.h"
 #include "SimulatedKZ16Outbox.h"
 #include "SoundPadSide.h"
-#include "TaskTimer.h"
 #include "UnitAreas.h"
 
 #include "KZ16/KZ16Messages.h"
@@ -13,6 +12,7 @@
 #include "KZ16/Simulator/DeviceMessageTranslator.h"
 #include "KZ16/Simulator/MeterLevels.h"
 #include "KZ16/SysExFrameCutter.h"
+#include "KZ16/TimedJobQueue.h"
 
 #include <algorithm>
 #include <array>
@@ -118,7 +118,7 @@ SimulatedKZ16::SimulatedKZ16(SimulatorOptions options)
     , m_update(std::make_unique<FirmwareUpdateTarget>(options.firstUpdateBlock))
     , m_faults(std::make_unique<OutputFaults>())
     , m_onBus(options.onBusAtStart)
-    , m_timer(std::make_unique<TaskTimer>()) {
+    , m_timer(std::make_unique<TimedJobQueue>()) {
     setInitialPadSamples(std::move(options.padSamples));
     m_memory.write(0, SoundpadIdle, findDescriptor(Index::SystemSoundpadState), 0);
     for (const UpdateFaultSwitch& fault : options.updateFaults) {
@@ -149,7 +149,7 @@ void SimulatedKZ16::setRequestListener(RequestListener listener) {
 }
 
 void SimulatedKZ16::stop() {
-    m_timer->stop();
+    std::call_once(m_stopping, [this] { m_timer->stop(); });
     setOutputHandler(nullptr);
     setBusHandler(nullptr);
     std::lock_guard lock(m_mutex);
@@ -399,7 +399,7 @@ void SimulatedKZ16::sendMeterFrame(Outbox& out) {
 }
 
 void SimulatedKZ16::scheduleMeterFrame(Clock::time_point at, std::uint64_t stream) {
-    m_timer->post(at, [this, at, stream] { meterTick(at, stream); });
+    m_timer->postAt(at, [this, at, stream](auto) { meterTick(at, stream); });
 }
 
 void SimulatedKZ16::meterTick(Clock::time_point due, std::uint64_t stream) {
@@ -415,13 +415,13 @@ void SimulatedKZ16::meterTick(Clock::time_point due, std::uint64_t stream) {
 }
 
 void SimulatedKZ16::restart(bool updateMode, bool keepFirmware) {
-    m_timer->post(Clock::now(), [this] {
+    m_timer->postNow([this](auto) {
         std::unique_lock lock(m_mutex);
         Outbox out;
         leaveBus(out);
         flush(lock, out);
     });
-    m_timer->post(Clock::now() + m_restartDelay, [this, updateMode, keepFirmware] {
+    m_timer->postAt(Clock::now() + m_restartDelay, [this, updateMode, keepFirmware](auto) {
         std::unique_lock lock(m_mutex);
         if (!updateMode && !keepFirmware) {
             // The new firmware reports the versions of the sections it verified.

@@ -5,9 +5,9 @@
 
 #include "SimulatedKZ16Outbox.h"
 #include "SoundPadSide.h"
-#include "TaskTimer.h"
 
 #include "KZ16/KZ16SampleDataMessage.h"
+#include "KZ16/TimedJobQueue.h"
 
 #include <algorithm>
 
@@ -63,16 +63,17 @@ void SimulatedKZ16::setInitialPadSamples(std::array<std::vector<std::uint8_t>, 6
 
 void SimulatedKZ16::padStepLater(std::function<void(PadUnit&)> step) {
     const std::uint64_t session = m_busSession;
-    m_timer->post(Clock::now() + m_padTransferDelay, [this, session, step = std::move(step)] {
-        std::unique_lock lock(m_mutex);
-        if (session != m_busSession) {
-            return;
-        }
-        Outbox out;
-        PadAccess unit(*this, out);
-        step(unit);
-        flush(lock, out);
-    });
+    m_timer->postAt(Clock::now() + m_padTransferDelay,
+                    [this, session, step = std::move(step)](auto) {
+                        std::unique_lock lock(m_mutex);
+                        if (session != m_busSession) {
+                            return;
+                        }
+                        Outbox out;
+                        PadAccess unit(*this, out);
+                        step(unit);
+                        flush(lock, out);
+                    });
 }
 
 bool SimulatedKZ16::setPadSample(std::size_t pad, std::vector<std::uint8_t> sample) {

@@ -99,6 +99,16 @@ TEST(ObserverListTest, ChangesDuringANotificationFollowTheWalkRules) {
          },
          {"C", "B", "A"},
          {"A", "C", "B"}},
+        {"clearing stops the walk and keeps an observer added afterwards",
+         [](Subject& s, Observer&, Observer&, Observer& c, Observer& d) {
+             c.onCall = [&s, &d](Observer& self) {
+                 s.list.clear();
+                 s.list.add(&d);
+                 self.onCall = {};
+             };
+         },
+         {"C"},
+         {"D"}},
         {"a nested notification leaves compaction to the outermost",
          [](Subject& s, Observer& a, Observer&, Observer& c, Observer&) {
              c.onCall = [&s, &a](Observer& self) {

@@ -4,9 +4,9 @@
 // back to the virtual device when the unit is unplugged. Leaves a screenshot in the build
 // folder.
 #include "KZ16/DeviceEnvironment.h"
+#include "KZ16/DeviceHost.h"
 #include "KZ16/KZ16UsbIds.h"
 #include "KZ16/Simulator/InProcessKZ16.h"
-#include "UsbBulkStandIn/DriverStandIn.h"
 #include "UsbBulkStandIn/InProcessEndpoint.h"
 #include "VQ/VQFrameworkTypes.h"
 #include "support/FindItem.h"
@@ -40,8 +40,7 @@ private slots:
 
 private:
     IsolatedSettings m_settings;
-    std::unique_ptr<UsbBulkStandIn::DriverStandIn> m_driver;
-    std::unique_ptr<UsbBulkStandIn::InProcessEndpoint> m_endpoint;
+    std::unique_ptr<KZ16::DeviceHost> m_host;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
     QQuickItem* m_console = nullptr;
@@ -49,8 +48,7 @@ private:
 
 void ConsoleDeviceTest::initTestCase() {
     QVERIFY(m_settings.isValid());
-    m_driver = std::make_unique<UsbBulkStandIn::DriverStandIn>();
-    m_endpoint = std::make_unique<UsbBulkStandIn::InProcessEndpoint>(m_driver->hub());
+    m_host = std::make_unique<KZ16::DeviceHost>(KZ16::DeviceHost::inProcessEndpoints());
     KZ16::DeviceEnvironment::instance().start(nullptr, nullptr);
 
     const QUrl mainUrl(QStringLiteral("qrc:/KZController/main.qml"));
@@ -68,9 +66,7 @@ void ConsoleDeviceTest::initTestCase() {
 void ConsoleDeviceTest::cleanupTestCase() {
     m_engine.reset();
     QCoreApplication::processEvents();
-    KZ16::DeviceEnvironment::instance().stop();
-    m_endpoint.reset();
-    m_driver.reset();
+    m_host.reset();
 }
 
 void ConsoleDeviceTest::followsASimulatedKZ16PluggedInAndOut() {
@@ -84,7 +80,8 @@ void ConsoleDeviceTest::followsASimulatedKZ16PluggedInAndOut() {
     description.name = kUnit.toStdString();
     description.vendorId = KZ16::KZ16UsbIds::VendorId;
     description.productId = KZ16::KZ16UsbIds::ProductId;
-    auto unit = std::make_unique<KZ16::Simulator::InProcessKZ16>(*m_endpoint, description);
+    auto unit =
+        std::make_unique<KZ16::Simulator::InProcessKZ16>(*m_host->inProcessEndpoint(), description);
     QTRY_COMPARE_WITH_TIMEOUT(m_console->property("deviceID").toString(), kUnit, 10000);
     auto& kz16 = unit->kz16();
     const std::optional<std::int32_t> start = kz16.value(kMic1Level, 0);

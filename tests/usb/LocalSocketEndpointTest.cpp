@@ -2,7 +2,6 @@
 #include "TavoUsbBulkLib/UsbBulkLibSession.h"
 #include "UsbBulkStandIn/LocalSocketDevice.h"
 #include "UsbBulkStandIn/LocalSocketProtocol.h"
-#include "UsbBulkStandIn/SystemDriver.h"
 #include "UsbTestSupport.h"
 
 #include <QTemporaryDir>
@@ -200,29 +199,6 @@ TEST(LocalSocketEndpointFolderTest, LivesInTheUsersRuntimeLocation) {
     ASSERT_EQ(::chmod(runtime.path().toLocal8Bit().constData(), 0700), 0);
     ::setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
     EXPECT_EQ(LocalSocketEndpoint::defaultFolder(), runtime.path().toStdString() + "/kz16");
-}
-
-TEST(SystemDriverTest, ListsNothingUntilADeviceProcessAppears) {
-    QTemporaryDir runtime;
-    ASSERT_EQ(::chmod(runtime.path().toLocal8Bit().constData(), 0700), 0);
-    ::setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
-    UsbBulkStandIn::installSystemDriver();
-    UsbBulkStandIn::installSystemDriver();
-    auto& proxy = USBBULK::UsbBulkProxy::instance();
-    ASSERT_EQ(proxy.initialize(), Tavo::StatusCode::Ok);
-    std::vector<USBBULK::UsbBulkDeviceEntry> list;
-    proxy.deviceList(list);
-    EXPECT_TRUE(list.empty());
-
-    LocalSocketDevice device(LocalSocketEndpoint::defaultFolder(), "mixer",
-                             description("KZ16 Socket"));
-    ASSERT_TRUE(device.plug());
-    EXPECT_TRUE(eventually([&] {
-        proxy.deviceList(list);
-        return list.size() == 1;
-    }));
-    device.unplug();
-    proxy.shutdown();
 }
 
 } // namespace

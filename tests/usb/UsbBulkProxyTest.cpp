@@ -29,13 +29,17 @@ public:
     }
     void onDeviceEvent() override { ++deviceEvents; }
     void onDataReceived(const std::uint8_t* bytes, std::uint32_t length) override {
+        if (dataReaction) {
+            dataReaction();
+        }
         std::lock_guard lock(mutex);
         received.insert(received.end(), bytes, bytes + length);
     }
     void onPortEvent() override { ++portEvents; }
     void onSendCompleted(bool, void*) override {}
 
-    std::function<void()> reaction;
+    std::function<void()> reaction;     // on a list change
+    std::function<void()> dataReaction; // on received bytes
     std::atomic<int> listChanges{0}, deviceEvents{0}, portEvents{0};
     std::mutex mutex;
     std::vector<std::uint8_t> received;
@@ -192,6 +196,39 @@ TEST_F(UsbBulkProxyTest, FansDeviceAndPortEventsOut) {
     ASSERT_TRUE(eventually([&] { return observer.deviceEvents == 1 && observer.portEvents == 1; }));
     std::lock_guard lock(observer.mutex);
     EXPECT_EQ(observer.received, bytes(3));
+}
+
+// Observers are called most recently added first, so the witness hears every event after the
+// observer that leaves.
+TEST_F(UsbBulkProxyTest, AnObserverMayLeaveFromInsideItsCall) {
+    const auto mixer = plug("KZ16");
+    ASSERT_EQ(proxy().initialize(), Ok);
+    CountingObserver witness, leaving;
+    leaving.reaction = [&] {
+        proxy().removeObserver(&leaving);
+    };
+    ASSERT_EQ(proxy().addObserver(&witness), Ok);
+    ASSERT_EQ(proxy().addObserver(&leaving), Ok);
+    plug("KZ16 B");
+    plug("KZ16 C");
+    ASSERT_TRUE(eventually([&] { return witness.listChanges == 2; }));
+    EXPECT_EQ(leaving.listChanges, 1);
+
+    USBBULK::UsbBulkDeviceProxy device(proxy().driver().get(), "KZ16");
+    USBBULK::UsbBulkPortProxy port(device.device(), "KZ16");
+    leaving.dataReaction = [&] {
+        port.removeObserver(&leaving);
+    };
+    ASSERT_EQ(port.addObserver(&witness), Ok);
+    ASSERT_EQ(port.addObserver(&leaving), Ok);
+    ASSERT_TRUE(mixer->deliver(bytes(2), 0));
+    ASSERT_TRUE(mixer->deliver(bytes(3), 0));
+    ASSERT_TRUE(eventually([&] {
+        std::lock_guard lock(witness.mutex);
+        return witness.received.size() == 5;
+    }));
+    std::lock_guard lock(leaving.mutex);
+    EXPECT_EQ(leaving.received, bytes(2));
 }
 
 TEST_F(UsbBulkProxyTest, ReportsEveryDriverWriteFailureAsBusy) {

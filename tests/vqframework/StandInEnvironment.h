@@ -1,11 +1,11 @@
 #pragma once
 
 #include "KZ16/DeviceEnvironment.h"
+#include "KZ16/DeviceHost.h"
 #include "KZ16/KZ16DeviceTimings.h"
 #include "KZ16/KZ16UsbIds.h"
 #include "Tavo/AbstractDevice.h"
 #include "Tavo/DeviceRegistry.h"
-#include "UsbBulkStandIn/DriverStandIn.h"
 #include "UsbBulkStandIn/InProcessEndpoint.h"
 
 #include <cstdint>
@@ -13,16 +13,15 @@
 #include <string>
 #include <utility>
 
-// The device environment over the stand-in USB driver: the registry holds the virtual device
-// until a test plugs a KZ16 in. Make one per test case, on the GUI thread; let posted events
-// run before it goes (implementations release their device from the event loop), and let
-// simulated units plugged into its endpoint go first.
+// The device environment over the stand-in USB driver with an in-process endpoint: the
+// registry holds the virtual device until a test plugs a KZ16 in. Make one per test case, on the
+// GUI thread; let posted events run before it goes (implementations release their device from the
+// event loop), and let simulated units plugged into its endpoint go first.
 class StandInEnvironment {
 public:
     explicit StandInEnvironment(const KZ16::KZ16DeviceTimings& timings = {}) {
         KZ16::DeviceEnvironment::instance().start(nullptr, nullptr, timings);
     }
-    ~StandInEnvironment() { KZ16::DeviceEnvironment::instance().stop(); }
 
     StandInEnvironment(const StandInEnvironment&) = delete;
     StandInEnvironment& operator=(const StandInEnvironment&) = delete;
@@ -32,7 +31,7 @@ public:
     }
 
     // Plugs devices into the stand-in driver.
-    UsbBulkStandIn::InProcessEndpoint& endpoint() { return m_endpoint; }
+    UsbBulkStandIn::InProcessEndpoint& endpoint() { return *m_host.inProcessEndpoint(); }
 
     // A unit with the KZ16's USB ids, named id: once plugged in, discovery reports it and the
     // registrar makes its KZ16Device on the GUI thread.
@@ -45,8 +44,7 @@ public:
     }
 
 private:
-    UsbBulkStandIn::DriverStandIn m_driver; // before the environment starts the driver proxy
-    UsbBulkStandIn::InProcessEndpoint m_endpoint{m_driver.hub()};
+    KZ16::DeviceHost m_host{KZ16::DeviceHost::inProcessEndpoints()};
 };
 
 // A registry device of a class the framework does not know.

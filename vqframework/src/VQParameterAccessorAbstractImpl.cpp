@@ -5,27 +5,15 @@
 
 #include "DeviceLookup.h"
 
-#include "KZ16/KZ16Device.h"
-#include "KZ16/KZ16VirtualDevice.h"
-
-namespace {
-
-std::shared_ptr<KZ16::KZ16AbstractDevice> findKZ16(const QString& deviceID) {
-    const std::shared_ptr<Tavo::AbstractDevice> device = DeviceLookup::find(deviceID);
-    if (auto live = Tavo::device_pointer_cast<KZ16::KZ16Device>(device)) {
-        return live;
-    }
-    return Tavo::device_pointer_cast<KZ16::KZ16VirtualDevice>(device);
-}
-
-} // namespace
+#include "KZ16/KZ16AbstractDevice.h"
 
 VQParameterAccessorAbstractImpl* createVQParameterAccessorImpl(const QString& deviceID,
                                                                int paramID) {
     if (paramID < 0 || paramID >= VQParamID::NumberOfIDs) {
         return nullptr;
     }
-    std::shared_ptr<KZ16::KZ16AbstractDevice> device = findKZ16(deviceID);
+    std::shared_ptr<KZ16::KZ16AbstractDevice> device =
+        KZ16::asKZ16Device(DeviceLookup::find(deviceID));
     if (!device) {
         return nullptr;
     }

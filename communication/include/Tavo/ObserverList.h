@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <mutex>
 #include <unordered_map>
@@ -47,6 +48,18 @@ public:
             m_compactPending = true;
         } else {
             compact();
+        }
+    }
+
+    // Removes every observer, as remove does one by one.
+    void clear() {
+        std::lock_guard lock(m_mutex);
+        std::fill(m_observers.begin(), m_observers.end(), nullptr);
+        m_positions.clear();
+        if (m_notifying) {
+            m_compactPending = true;
+        } else {
+            m_observers.clear();
         }
     }
 

@@ -5,6 +5,7 @@
 #include "Tavo/AbstractDevice.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -28,5 +29,10 @@ private:
     MeterTable m_meters;
     KZ16ParameterDB m_db;
 };
+
+// The device as a KZ16 device, live (KZ16Device) or virtual (KZ16VirtualDevice); empty for
+// a device of any other type and for none.
+std::shared_ptr<KZ16AbstractDevice>
+asKZ16Device(const std::shared_ptr<Tavo::AbstractDevice>& device);
 
 } // namespace KZ16

@@ -3,31 +3,44 @@
 #include "KZ16/KZ16UsbIds.h"
 #include "KZ16/KZDeviceRegistrar.h"
 #include "USBBULK/UsbBulkProxy.h"
-#include "UsbBulkStandIn/SystemDriver.h"
+
+#include <atomic>
 
 namespace KZ16 {
 
+namespace {
+// The environment of the host alive now; null when there is none.
+std::atomic<DeviceEnvironment*> current{nullptr};
+} // namespace
+
 DeviceEnvironment& DeviceEnvironment::instance() {
-    static DeviceEnvironment environment;
-    return environment;
+    if (DeviceEnvironment* const hosted = current.load()) {
+        return *hosted;
+    }
+    static DeviceEnvironment idle{Idle{}};
+    return idle;
 }
 
-DeviceEnvironment::DeviceEnvironment() {
-    USBBULK::UsbBulkProxy::instance(); // made first, so it outlives the environment at exit
+DeviceEnvironment::DeviceEnvironment()
+    : m_idle(false) {
+    DeviceEnvironment* none = nullptr;
+    current.compare_exchange_strong(none, this);
 }
+
+DeviceEnvironment::DeviceEnvironment(Idle)
+    : m_idle(true) {}
 
 DeviceEnvironment::~DeviceEnvironment() {
     stop();
+    DeviceEnvironment* self = this;
+    current.compare_exchange_strong(self, nullptr);
 }
 
 void DeviceEnvironment::start(QObject* application, SoundPadIO::SoundDataList* pads,
                               const KZ16DeviceTimings& timings) {
-    if (m_started) {
+    if (m_started || m_idle) {
         return;
     }
-    // The program's driver: unless one is registered already, devices served by the user's
-    // processes through local sockets.
-    UsbBulkStandIn::installSystemDriver();
     // A failed start leaves the discovery without devices.
     USBBULK::UsbBulkProxy::instance().initialize();
     m_discovery = std::make_unique<TavoUsbBulkLib::BulkLibDeviceDiscovery>(

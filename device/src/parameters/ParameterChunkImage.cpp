@@ -1,6 +1,7 @@
 #include "KZ16/ParameterChunkImage.h"
 
 #include "KZ16/ParameterMemory.h"
+#include "Tavo/ByteOrder.h"
 
 #include <algorithm>
 #include <array>
@@ -138,30 +139,20 @@ Tavo::Status measure(const ParameterMemory& memory, const MemoryArea& area, std:
         [&](std::int32_t, std::uint8_t size) { sizes.values += size; });
 }
 
-void putU32(std::uint8_t* out, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) {
-        out[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
-}
-
 void putHeader(std::uint8_t* out, const ChunkName& name, std::uint32_t userWord,
                std::uint32_t version, std::size_t size) {
     std::ranges::copy(name, out);
     std::fill(out + kNameSize, out + kUserWordOffset, std::uint8_t{0}); // swap flag 0
-    putU32(out + kUserWordOffset, userWord);
-    putU32(out + kVersionOffset, version);
-    putU32(out + kSizeOffset, static_cast<std::uint32_t>(size));
+    Tavo::writeLittleEndian(out + kUserWordOffset, userWord);
+    Tavo::writeLittleEndian(out + kVersionOffset, version);
+    Tavo::writeLittleEndian(out + kSizeOffset, static_cast<std::uint32_t>(size));
 }
 
 // ---- Import ----
 
 std::uint32_t getU32(const std::uint8_t* in, bool bigEndian) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) {
-        const int shift = bigEndian ? 8 * (3 - i) : 8 * i;
-        value |= std::uint32_t{in[i]} << shift;
-    }
-    return value;
+    return Tavo::readUnsigned(
+        in, 4, bigEndian ? Tavo::ByteOrder::BigEndian : Tavo::ByteOrder::LittleEndian);
 }
 
 struct Chunk {
@@ -212,7 +203,7 @@ public:
         if (m_data.size() - m_position < 2) {
             return false;
         }
-        word = static_cast<std::uint16_t>(m_data[m_position] << 8 | m_data[m_position + 1]);
+        word = Tavo::readBigEndian<std::uint16_t>(&m_data[m_position]);
         m_position += 2;
         return true;
     }
@@ -233,11 +224,9 @@ public:
 
     // One value of size 1, 2 or 4 widened by its kind; holds() was checked.
     std::int32_t next(std::uint8_t size, bool isSigned) {
-        std::uint32_t raw = 0;
-        for (std::size_t i = 0; i < size; ++i) {
-            const std::size_t shift = m_bigEndian ? 8 * (size - 1 - i) : 8 * i;
-            raw |= std::uint32_t{m_data[m_position + i]} << shift;
-        }
+        const std::uint32_t raw = Tavo::readUnsigned(&m_data[m_position], size,
+                                                     m_bigEndian ? Tavo::ByteOrder::BigEndian
+                                                                 : Tavo::ByteOrder::LittleEndian);
         m_position += size;
         if (!isSigned) {
             return static_cast<std::int32_t>(raw);
@@ -379,13 +368,13 @@ Tavo::Status exportChunk(const ParameterMemory& memory, const MemoryArea& area,
     return walkArea(
         memory, area, version, channel,
         [&](std::uint16_t word) {
-            *list++ = static_cast<std::uint8_t>(word >> 8);
-            *list++ = static_cast<std::uint8_t>(word);
+            Tavo::writeBigEndian(list, word);
+            list += 2;
         },
         [&](std::int32_t value, std::uint8_t size) {
-            for (std::uint8_t i = 0; i < size; ++i) {
-                *values++ = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
-            }
+            Tavo::writeUnsigned(values, size, static_cast<std::uint32_t>(value),
+                                Tavo::ByteOrder::LittleEndian);
+            values += size;
         });
 }
 

@@ -4,6 +4,7 @@
 #include "KZ16/ParameterIndex.h"
 #include "ParameterDescriptorTable.h"
 #include "ParameterHooks.h"
+#include "Tavo/ByteOrder.h"
 
 #include <algorithm>
 #include <cstring>
@@ -234,10 +235,8 @@ Tavo::Status ParameterMemory::locate(const ParameterDescriptor& descriptor, std:
 
 std::int32_t ParameterMemory::load(const ParameterDescriptor& descriptor,
                                    std::size_t offset) const {
-    std::uint32_t raw = 0;
-    for (std::size_t i = descriptor.size; i-- > 0;) {
-        raw = raw << 8 | m_image[offset + i];
-    }
+    std::uint32_t raw =
+        Tavo::readUnsigned(&m_image[offset], descriptor.size, Tavo::ByteOrder::LittleEndian);
     const unsigned unusedBits = 32 - 8 * descriptor.size;
     if (descriptor.kind == ValueKind::Signed && unusedBits > 0) {
         // Sign-extend from the top stored bit.
@@ -249,11 +248,8 @@ std::int32_t ParameterMemory::load(const ParameterDescriptor& descriptor,
 
 void ParameterMemory::storeBytes(const ParameterDescriptor& descriptor, std::size_t offset,
                                  std::int32_t value) {
-    auto raw = static_cast<std::uint32_t>(value);
-    for (std::size_t i = 0; i < descriptor.size; ++i) {
-        m_image[offset + i] = static_cast<std::uint8_t>(raw);
-        raw >>= 8;
-    }
+    Tavo::writeUnsigned(&m_image[offset], descriptor.size, static_cast<std::uint32_t>(value),
+                        Tavo::ByteOrder::LittleEndian);
 }
 
 int ParameterMemory::flagSlot(std::uint16_t index, std::uint16_t channel) const {

@@ -1,5 +1,6 @@
 #include "KZ16/DeviceEnvironment.h"
 #include "DeviceTestSupport.h"
+#include "KZ16/DeviceHost.h"
 #include "KZ16/KZ16SyncRequestMessage.h"
 #include "KZ16/KZ16VirtualDevice.h"
 #include "KZ16/ParameterIndex.h"
@@ -127,6 +128,7 @@ protected:
     }
     std::shared_ptr<KZ16Device> connectUnit() { return connectUnit(unit); }
 
+    DeviceHost host{DeviceHost::Endpoints{}}; // the environment, over the fixture's stand-in
     PluggedUnit unit{endpoint, "KZ16 A"};
     RegistryEvents registryEvents;
 

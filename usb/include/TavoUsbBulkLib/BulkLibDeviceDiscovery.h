@@ -14,8 +14,9 @@ namespace TavoUsbBulkLib {
 // filter, at start and on every list change, and hands each list to the discovery thread.
 //
 // The collect mutex serialises collecting and posting, so a list collected earlier is
-// never posted after a later one; it is taken before the driver proxy's and the
-// discovery's own locks.
+// never posted after a later one; it is taken after the driver proxy's observer list (a
+// list change arrives with it locked) and before the proxy's other locks and the
+// discovery's own.
 class BulkLibDeviceDiscovery final : public USBBULK::IUsbBulkProxyObserver,
                                      public Tavo::AbstractDeviceDiscovery {
 public:

@@ -5,7 +5,7 @@
 namespace USBBULK {
 
 // Told by UsbBulkPortProxy of its port's events; on a driver thread with the proxy's
-// observer mutex held, so an observer must not add or remove observers of that proxy.
+// observer list locked (an observer may add or remove observers of that proxy).
 class IUsbBulkPortProxyObserver {
 public:
     // Received bytes, valid during the call only.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Com/ComPtr.h"
+#include "Tavo/ObserverList.h"
 #include "Tavo/Status.h"
 #include "USBBULK/IUsbBulkDevObserver.h"
 #include "USBBULK/IUsbBulkDevice.h"
@@ -8,14 +9,14 @@
 #include "USBBULK/IUsbBulkDriver.h"
 
 #include <atomic>
-#include <mutex>
 #include <string>
-#include <vector>
 
 namespace USBBULK {
 
 // One device of the driver, opened by its name, with its device events fanned out to
-// observers. The observer mutex guards the observers and is held while they are called.
+// observers. Observers are called on the driver's thread with the observer list's own
+// (recursive) mutex held, so one may add or remove observers from inside the call; adding
+// or removing one from another thread waits for a running call.
 class UsbBulkDeviceProxy final : public IUsbBulkDevObserver {
 public:
     // Opens the first entry of driver's list named deviceName (UTF-8, converted strictly;
@@ -49,8 +50,7 @@ private:
     std::atomic<bool> m_open{false};
     Com::ComPtr<IUsbBulkDevice> m_device;
     std::string m_name;
-    std::mutex m_observerMutex;
-    std::vector<IUsbBulkDeviceProxyObserver*> m_observers; // guarded by m_observerMutex
+    Tavo::ObserverList<IUsbBulkDeviceProxyObserver> m_observers;
 };
 
 } // namespace USBBULK

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Com/ComPtr.h"
+#include "Tavo/ObserverList.h"
 #include "Tavo/Status.h"
 #include "USBBULK/IUsbBulkDevice.h"
 #include "USBBULK/IUsbBulkPort.h"
@@ -9,15 +10,12 @@
 
 #include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <string>
-#include <vector>
 
 namespace USBBULK {
 
 // The first port of a device that opens, advised for all events, with its events fanned
-// out to observers. The observer mutex guards the observers and is held while they are
-// called.
+// out to observers, as UsbBulkDeviceProxy's are.
 class UsbBulkPortProxy final : public IUsbBulkPortObserver {
 public:
     // Stays closed without a device or when no port opens.
@@ -57,8 +55,7 @@ private:
     std::atomic<std::uint32_t> m_writeMode{2};
     std::string m_name;
     std::uint32_t m_portIndex = 0;
-    std::mutex m_observerMutex;
-    std::vector<IUsbBulkPortProxyObserver*> m_observers; // guarded by m_observerMutex
+    Tavo::ObserverList<IUsbBulkPortProxyObserver> m_observers;
 };
 
 } // namespace USBBULK

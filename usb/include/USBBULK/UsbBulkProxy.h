@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Com/ComPtr.h"
+#include "Tavo/ObserverList.h"
 #include "Tavo/Status.h"
 #include "USBBULK/IUsbBulkDriver.h"
 #include "USBBULK/IUsbBulkObserver.h"
@@ -8,7 +9,6 @@
 #include "USBBULK/UsbBulkDeviceEntry.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -26,12 +26,12 @@ struct MatchedDevice {
 // The process-wide proxy of the USB bulk driver object: keeps a copy of the driver's
 // device list and tells its observers when the list changes.
 //
-// Locks: the state mutex guards the driver, the observers and the initialized flag; the
-// list mutex guards the copied list and may be taken inside the state mutex. Observers
-// are called on the driver's thread with neither held, so an observer may call the proxy
-// (and take its own locks, which the proxy's callers may hold while calling in).
-// removeObserver and shutdown wait for a notification running on another thread, so
-// they must not be called with a lock held that an observer takes.
+// Locks: the state mutex guards the driver and the initialized flag; the list mutex guards
+// the copied list and may be taken inside the state mutex. Observers are called on the
+// driver's thread with only the observer list's own (recursive) mutex held, so an observer
+// may call the proxy, and add or remove observers itself. addObserver, removeObserver and
+// shutdown wait for a notification running on another thread, so they must not be called
+// with a lock held that an observer takes.
 class UsbBulkProxy final : public IUsbBulkObserver {
 public:
     static UsbBulkProxy& instance();
@@ -80,10 +80,8 @@ private:
 
     std::atomic<bool> m_initialized{false}; // written under m_stateMutex
     mutable std::mutex m_stateMutex;
-    std::condition_variable m_notified;
-    Com::ComPtr<IUsbBulkDriver> m_driver;            // guarded by m_stateMutex
-    std::vector<IUsbBulkProxyObserver*> m_observers; // guarded by m_stateMutex
-    int m_notifying = 0; // notifications running; guarded by m_stateMutex
+    Com::ComPtr<IUsbBulkDriver> m_driver; // guarded by m_stateMutex
+    Tavo::ObserverList<IUsbBulkProxyObserver> m_observers;
 
     mutable std::mutex m_listMutex;
     std::vector<UsbBulkDeviceEntry> m_list; // guarded by m_listMutex

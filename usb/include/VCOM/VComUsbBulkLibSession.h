@@ -17,7 +17,7 @@ namespace VCOM {
 // the owner reads, writes and dispatches on its own thread.
 //
 // The proxies are guarded by the session mutex, which the proxies' callbacks take with
-// their observer mutexes held; so the session mutex is never held while a proxy is made,
+// their observer lists locked; so the session mutex is never held while a proxy is made,
 // joined or deleted. Dropping the proxies marks the stream under the mutex and deletes
 // them without it, so a driver callback waiting for the mutex can end. openDevice,
 // disconnect and close are the owner's, called from one thread at a time.

@@ -31,8 +31,10 @@ Status BulkLibDeviceDiscovery::start() {
     if (Tavo::failed(started)) {
         return started;
     }
-    std::lock_guard lock(m_collectMutex);
+    // Observing first, outside the collect mutex, which a list change takes with the proxy's
+    // observer list locked; a change told in between is collected again below.
     m_proxy.addObserver(this);
+    std::lock_guard lock(m_collectMutex);
     collectAndPost();
     return Tavo::StatusCode::Ok;
 }

@@ -61,10 +61,7 @@ Status UsbBulkDeviceProxy::addObserver(IUsbBulkDeviceProxyObserver* observer) {
     if (!m_open || observer == nullptr) {
         return Failure;
     }
-    std::lock_guard lock(m_observerMutex);
-    if (std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end()) {
-        m_observers.push_back(observer);
-    }
+    m_observers.add(observer);
     return Ok;
 }
 
@@ -72,8 +69,7 @@ Status UsbBulkDeviceProxy::removeObserver(IUsbBulkDeviceProxyObserver* observer)
     if (!m_open || observer == nullptr) {
         return Failure;
     }
-    std::lock_guard lock(m_observerMutex);
-    std::erase(m_observers, observer);
+    m_observers.remove(observer);
     return Ok;
 }
 
@@ -88,10 +84,7 @@ Com::HRESULT UsbBulkDeviceProxy::onEvent(std::uint32_t events) {
     if (!m_open || (events & DeviceRemoved) == 0) {
         return Com::S_OK;
     }
-    std::lock_guard lock(m_observerMutex);
-    for (IUsbBulkDeviceProxyObserver* observer : m_observers) {
-        observer->onDeviceEvent();
-    }
+    m_observers.notify([](IUsbBulkDeviceProxyObserver& observer) { observer.onDeviceEvent(); });
     return Com::S_OK;
 }
 

@@ -1,7 +1,5 @@
 #include "USBBULK/UsbBulkPortProxy.h"
 
-#include <algorithm>
-
 namespace USBBULK {
 
 using Tavo::Status;
@@ -58,10 +56,7 @@ Status UsbBulkPortProxy::addObserver(IUsbBulkPortProxyObserver* observer) {
     if (!m_open || observer == nullptr) {
         return Failure;
     }
-    std::lock_guard lock(m_observerMutex);
-    if (std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end()) {
-        m_observers.push_back(observer);
-    }
+    m_observers.add(observer);
     return Ok;
 }
 
@@ -69,8 +64,7 @@ Status UsbBulkPortProxy::removeObserver(IUsbBulkPortProxyObserver* observer) {
     if (!m_open || observer == nullptr) {
         return Failure;
     }
-    std::lock_guard lock(m_observerMutex);
-    std::erase(m_observers, observer);
+    m_observers.remove(observer);
     return Ok;
 }
 
@@ -86,18 +80,17 @@ Com::HRESULT UsbBulkPortProxy::onEvent(IUsbBulkPort* port, std::uint32_t event,
     if (!m_open || port != m_port.get()) {
         return Com::S_OK;
     }
-    std::lock_guard lock(m_observerMutex);
-    for (IUsbBulkPortProxyObserver* observer : m_observers) {
+    m_observers.notify([&](IUsbBulkPortProxyObserver& observer) {
         if ((event & DataReceived) != 0 && record != nullptr) {
-            observer->onDataReceived(record->bytes, record->length);
+            observer.onDataReceived(record->bytes, record->length);
         }
         if ((event & PortEvent) != 0) {
-            observer->onPortEvent();
+            observer.onPortEvent();
         }
         if ((event & WriteCompleted) != 0) {
-            observer->onSendCompleted(record == nullptr, argument);
+            observer.onSendCompleted(record == nullptr, argument);
         }
-    }
+    });
     return Com::S_OK;
 }
 

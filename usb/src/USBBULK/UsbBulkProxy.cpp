@@ -3,18 +3,11 @@
 #include "Com/ComRuntime.h"
 #include "USBBULK/UsbBulkDriverIds.h"
 
-#include <algorithm>
-
 namespace USBBULK {
 
 using Tavo::Status;
 using Tavo::StatusCode::Failure;
 using Tavo::StatusCode::Ok;
-
-namespace {
-// Set on a thread while it notifies observers, which must not wait for themselves.
-thread_local bool notifyingHere = false;
-} // namespace
 
 UsbBulkProxy& UsbBulkProxy::instance() {
     static UsbBulkProxy proxy;
@@ -67,9 +60,9 @@ Status UsbBulkProxy::shutdown() {
         }
         m_initialized = false;
         driver = std::move(m_driver);
-        m_observers.clear();
     }
     // Without the state mutex: a list change running now may need it before it returns.
+    m_observers.clear();
     driver->advise(0, this);
     driver.reset();
     std::lock_guard listLock(m_listMutex);
@@ -89,23 +82,18 @@ Status UsbBulkProxy::deviceList(std::vector<UsbBulkDeviceEntry>& list) const {
 }
 
 Status UsbBulkProxy::addObserver(IUsbBulkProxyObserver* observer) {
-    std::lock_guard lock(m_stateMutex);
     if (!m_initialized || observer == nullptr) {
         return Failure;
     }
-    if (std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end()) {
-        m_observers.push_back(observer);
-    }
+    m_observers.add(observer);
     return Ok;
 }
 
 Status UsbBulkProxy::removeObserver(IUsbBulkProxyObserver* observer) {
-    std::unique_lock lock(m_stateMutex);
     if (!m_initialized || observer == nullptr) {
         return Failure;
     }
-    std::erase(m_observers, observer);
-    m_notified.wait(lock, [this] { return m_notifying == 0 || notifyingHere; });
+    m_observers.remove(observer);
     return Ok;
 }
 
@@ -148,27 +136,12 @@ Com::HRESULT UsbBulkProxy::onEvent(std::uint32_t events) {
             return Com::S_OK;
         }
         driver = m_driver;
-        ++m_notifying;
     }
     {
         std::lock_guard listLock(m_listMutex);
         copyList(*driver);
     }
-    std::vector<IUsbBulkProxyObserver*> observers;
-    {
-        std::lock_guard lock(m_stateMutex);
-        observers = m_observers;
-    }
-    notifyingHere = true;
-    for (IUsbBulkProxyObserver* observer : observers) {
-        observer->onDeviceListChanged();
-    }
-    notifyingHere = false;
-    {
-        std::lock_guard lock(m_stateMutex);
-        --m_notifying;
-    }
-    m_notified.notify_all();
+    m_observers.notify([](IUsbBulkProxyObserver& observer) { observer.onDeviceListChanged(); });
     return Com::S_OK;
 }
 

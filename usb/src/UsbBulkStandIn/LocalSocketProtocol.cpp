@@ -1,5 +1,7 @@
 #include "UsbBulkStandIn/LocalSocketProtocol.h"
 
+#include "Tavo/ByteOrder.h"
+
 #include <algorithm>
 #include <string>
 
@@ -8,8 +10,8 @@ namespace UsbBulkStandIn::LocalSocketProtocol {
 namespace {
 
 void putU16(std::vector<std::uint8_t>& out, std::uint16_t value) {
-    out.push_back(static_cast<std::uint8_t>(value));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
+    out.resize(out.size() + 2);
+    Tavo::writeLittleEndian(&out[out.size() - 2], value);
 }
 
 void putHeader(std::vector<std::uint8_t>& out, FrameType type, std::uint8_t port,
@@ -34,11 +36,11 @@ public:
         return true;
     }
     bool u16(std::uint16_t& value) {
-        std::uint8_t low, high;
-        if (!u8(low) || !u8(high)) {
+        if (m_bytes.size() < 2) {
             return false;
         }
-        value = static_cast<std::uint16_t>(low | (high << 8));
+        value = Tavo::readLittleEndian<std::uint16_t>(m_bytes.data());
+        m_bytes = m_bytes.subspan(2);
         return true;
     }
     bool text(std::string& value) {
@@ -124,7 +126,7 @@ FrameReader::Result FrameReader::next(Frame& frame) {
         return Result::NeedMore;
     }
     const auto type = static_cast<FrameType>(left[0]);
-    const std::size_t length = left[2] | (left[3] << 8);
+    const std::size_t length = Tavo::readLittleEndian<std::uint16_t>(&left[2]);
     if ((type != FrameType::Hello && type != FrameType::Data) || length == 0 ||
         (type == FrameType::Hello && left[1] != 0)) {
         return Result::Invalid;

@@ -20,7 +20,7 @@ Status VComUsbBulkLibSession::openDevice(const std::string& deviceName,
         return Failure;
     }
     // The proxies are made and joined without the session mutex: their callbacks take it
-    // with the proxies' observer mutexes held.
+    // with the proxies' observer lists locked.
     const Com::ComPtr<USBBULK::IUsbBulkDriver> driver = USBBULK::UsbBulkProxy::instance().driver();
     if (!driver) {
         return Failure;

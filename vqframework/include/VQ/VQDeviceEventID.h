@@ -3,7 +3,7 @@
 #include <QObject>
 
 // The events QML can send to or receive from a device (VQDevice.sendEvent, eventReceived).
-// No event is defined yet.
+// No event is defined.
 class VQDeviceEventID : public QObject {
     Q_OBJECT
 

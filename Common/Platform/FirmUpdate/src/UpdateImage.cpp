@@ -1,7 +1,7 @@
 #include "FIRMWAREUPDATE/UpdateImage.h"
 
 #include "FixedText.h"
-#include "LittleEndian.h"
+#include "Tavo/ByteOrder.h"
 
 #include <zlib.h>
 
@@ -41,13 +41,13 @@ bool UpdateImage::parse(std::vector<std::uint8_t> bytes) {
     }
     const std::span<const std::uint8_t> image(bytes);
     const std::size_t crcAt = size - kCrcSize;
-    const std::uint32_t crc = LittleEndian::readU32(image, crcAt);
+    const std::uint32_t crc = Tavo::readLittleEndian<std::uint32_t>(image.data() + crcAt);
     if (crc32_z(0, bytes.data(), crcAt) != crc) {
         return false;
     }
     m_imageType = fixedText(image.subspan(kTypeOffset, kTextSize));
     m_formatVersion = fixedText(image.subspan(kFormatOffset, kTextSize));
-    m_sectionCount = LittleEndian::readU32(image, kCountOffset);
+    m_sectionCount = Tavo::readLittleEndian<std::uint32_t>(image.data() + kCountOffset);
     if (!parseSections(image)) {
         clear();
         return false;
@@ -67,8 +67,10 @@ bool UpdateImage::parseSections(std::span<const std::uint8_t> image) {
         if (cursor + kLengthsSize > crcAt) {
             return false;
         }
-        const std::uint64_t headerSize = LittleEndian::readU32(image, cursor);
-        const std::uint64_t dataSize = LittleEndian::readU32(image, cursor + 4);
+        const std::uint64_t headerSize =
+            Tavo::readLittleEndian<std::uint32_t>(image.data() + cursor);
+        const std::uint64_t dataSize =
+            Tavo::readLittleEndian<std::uint32_t>(image.data() + cursor + 4);
         if (headerSize <= UpdateSection::kFixedHeaderSize ||
             (headerSize - UpdateSection::kFixedHeaderSize) % SectorInfo::kSize != 0) {
             return false;

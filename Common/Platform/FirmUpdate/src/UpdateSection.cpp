@@ -1,7 +1,7 @@
 #include "FIRMWAREUPDATE/UpdateSection.h"
 
 #include "FixedText.h"
-#include "LittleEndian.h"
+#include "Tavo/ByteOrder.h"
 
 #include <numeric>
 
@@ -23,7 +23,8 @@ constexpr std::uint64_t kMaxSectorSize = 0xFFFF;
 std::optional<UpdateSection> UpdateSection::create(std::span<const std::uint8_t> header,
                                                    std::span<const std::uint8_t> data) {
     const std::size_t entries = (header.size() - kFixedHeaderSize) / SectorInfo::kSize;
-    const std::uint32_t blockSize = LittleEndian::readU32(header, kBlockSizeOffset);
+    const std::uint32_t blockSize =
+        Tavo::readLittleEndian<std::uint32_t>(header.data() + kBlockSizeOffset);
     if (blockSize == 0 || entries > kMaxSectors) {
         return std::nullopt;
     }

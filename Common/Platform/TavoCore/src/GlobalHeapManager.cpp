@@ -11,8 +11,9 @@ namespace VLIB {
 
 namespace {
 
-// Trace lines show the low 32 bits of an address.
-std::uint32_t traceAddress(const void* p) {
+// Trace lines show the low 32 bits of an address. The pointer is not const: GCC would take a
+// const one for a read of the new block, which holds nothing yet.
+std::uint32_t traceAddress(void* p) {
     return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p));
 }
 

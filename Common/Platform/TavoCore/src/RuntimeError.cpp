@@ -6,11 +6,14 @@ namespace Tavo {
 
 namespace {
 
-// Build paths are recorded relative to the source tree.
+// Build paths are recorded relative to the source tree: absolute ones below it, and ones
+// relative to a build folder inside it (as a compiler cache may hand them on).
 std::string_view relativeSourcePath(std::string_view path) {
     constexpr std::string_view root = TAVO_SOURCE_ROOT "/";
     if (path.starts_with(root))
         path.remove_prefix(root.size());
+    while (path.starts_with("../"))
+        path.remove_prefix(3);
     return path;
 }
 

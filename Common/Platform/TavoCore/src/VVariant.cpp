@@ -1,6 +1,7 @@
 #include "Tavo/VVariant.h"
 
 #include "HeapBlock.h"
+#include "Tavo/ByteOrder.h"
 #include "VLIB/StringFunctions.h"
 
 #include <algorithm>
@@ -13,18 +14,6 @@ constexpr const char* BinaryTag = "VVariant::m_Value.m_pBinary";
 constexpr std::uint32_t BinaryLengthSize = 4;
 // Stored lengths from here up are not a valid Binary size.
 constexpr std::uint32_t MaxBinaryLength = 0xFFFFFFFBu;
-
-std::uint32_t readBigEndian32(const std::uint8_t* p) {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
-           p[3];
-}
-
-void writeBigEndian32(std::uint8_t* p, std::uint32_t value) {
-    p[0] = static_cast<std::uint8_t>(value >> 24);
-    p[1] = static_cast<std::uint8_t>(value >> 16);
-    p[2] = static_cast<std::uint8_t>(value >> 8);
-    p[3] = static_cast<std::uint8_t>(value);
-}
 
 void setOk(bool* ok, bool value) {
     if (ok)
@@ -191,7 +180,7 @@ Tavo::Status VVariant::setBinary(const void* data, std::uint32_t length) {
             ? nullptr
             : VLIB::HeapBlock::allocate(static_cast<std::uint32_t>(payloadSize), BinaryTag);
     if (payload) {
-        writeBigEndian32(payload, length);
+        Tavo::writeBigEndian(payload, length);
         std::memcpy(payload + BinaryLengthSize, data, length);
     }
     clear();
@@ -229,7 +218,7 @@ std::uint32_t VVariant::dataSize() const {
     case Binary: {
         if (!m_Value.m_pBinary)
             return 0;
-        const std::uint32_t length = readBigEndian32(m_Value.m_pBinary);
+        const auto length = Tavo::readBigEndian<std::uint32_t>(m_Value.m_pBinary);
         return length > MaxBinaryLength ? 0 : length;
     }
     default:

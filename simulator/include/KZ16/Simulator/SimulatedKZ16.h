@@ -23,7 +23,8 @@
 
 namespace KZ16 {
 class KZ16Message;
-}
+class TimedJobQueue;
+} // namespace KZ16
 
 namespace KZ16::Simulator {
 
@@ -31,7 +32,6 @@ class FirmwareUpdateTarget;
 class OutputFaults;
 class PadUnit;
 class SoundPadSide;
-class TaskTimer;
 
 // What a simulated KZ16 starts with.
 struct SimulatorOptions {
@@ -304,7 +304,8 @@ private:
     std::mutex m_busMutex;    // the bus lock; taken after m_outputMutex, which is then released
     BusHandler m_bus;         // guarded by m_busMutex
 
-    std::unique_ptr<TaskTimer> m_timer; // last: its thread ends before the members go
+    std::once_flag m_stopping;
+    std::unique_ptr<TimedJobQueue> m_timer; // last: its thread ends before the members go
 };
 
 } // namespace KZ16::Simulator

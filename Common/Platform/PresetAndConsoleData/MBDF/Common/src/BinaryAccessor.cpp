@@ -1,11 +1,18 @@
 #include "FILECACHE/BinaryAccessor.h"
 
 #include "FILECACHE/MBDFStatus.h"
+#include "Tavo/ByteOrder.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace FILECACHE::BinaryAccessor {
+
+namespace {
+constexpr Tavo::ByteOrder order(bool bigEndian) {
+    return bigEndian ? Tavo::ByteOrder::BigEndian : Tavo::ByteOrder::LittleEndian;
+}
+} // namespace
 
 Tavo::Status fill(void* buffer, std::uint32_t size, std::uint8_t value) {
     if (!buffer || size == 0)
@@ -17,13 +24,7 @@ Tavo::Status fill(void* buffer, std::uint32_t size, std::uint8_t value) {
 std::uint32_t readUInt(const void* field, std::uint32_t width, bool bigEndian) {
     if (!field || (width != 1 && width != 2 && width != 4))
         return 0;
-    const auto* bytes = static_cast<const std::uint8_t*>(field);
-    std::uint32_t value = 0;
-    for (std::uint32_t i = 0; i < width; ++i) {
-        const std::uint32_t byte = bytes[bigEndian ? i : width - 1 - i];
-        value = (value << 8) | byte;
-    }
-    return value;
+    return Tavo::readUnsigned(static_cast<const std::uint8_t*>(field), width, order(bigEndian));
 }
 
 std::int32_t readInt(const void* field, std::uint32_t width, bool bigEndian) {
@@ -43,11 +44,7 @@ Tavo::Status writeUInt(void* field, std::uint32_t width, std::uint32_t value, bo
         return MBDFStatus::Failure;
     if (width != 1 && width != 2 && width != 4)
         return MBDFStatus::Ok;
-    auto* bytes = static_cast<std::uint8_t*>(field);
-    for (std::uint32_t i = 0; i < width; ++i) {
-        bytes[bigEndian ? width - 1 - i : i] = static_cast<std::uint8_t>(value);
-        value >>= 8;
-    }
+    Tavo::writeUnsigned(static_cast<std::uint8_t*>(field), width, value, order(bigEndian));
     return MBDFStatus::Ok;
 }
 
