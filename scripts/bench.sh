@@ -113,7 +113,8 @@ while IFS='|' read -r report pattern figure anchor unit what against target; do
             limit = parts[2]; of = parts[1] == "figure" ? f : r
             v = (index(t, "<=") ? of <= limit : of >= limit) ? "yes" : "NO"
         }
-        printf "%.4g %.4g %.3f %s\n", f * s, a * s, r, v }')"
+        printf "%s %s %.3f %s\n", shown(f * s), shown(a * s), r, v }
+        function shown(x) { return x >= 1000 || x <= -1000 ? sprintf("%.0f", x) : sprintf("%.4g", x) }')"
     # shellcheck disable=SC2059
     printf "$line" "$what" "$fv $unit" "$av $unit" "$ratio" "$target" "$verdict" "$against"
     case $verdict in yes) met=$((met + 1)) ;; NO) missed=$((missed + 1)) ;; esac

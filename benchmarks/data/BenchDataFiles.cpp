@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+#include <unistd.h>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -74,12 +76,16 @@ qint64 readFolder(const QString& folder) {
     return bytes;
 }
 
-// Writes each of contents to a file of the folder as the data files are written: atomically.
+// Writes each of contents to a file of the folder as the data files are written: atomically,
+// on the disk before the new file replaces the old.
 void writeFiles(const QString& folder, const std::vector<QByteArray>& contents) {
+    QDir().mkpath(folder);
     for (std::size_t i = 0; i < contents.size(); ++i) {
         QSaveFile file(folder + QStringLiteral("/anchor-%1").arg(i));
         if (file.open(QIODevice::WriteOnly)) {
             file.write(contents[i]);
+            file.flush();
+            ::fsync(file.handle());
             file.commit();
         }
     }
