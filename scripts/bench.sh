@@ -81,6 +81,7 @@ data_files|^BM_SavePadSets|save_ms|write_ms|ms|save nine sound-pad sets|write of
 audio_decode|^BM_DecodeAgainstAnchor/flac:0/format:4/channels:2/rate:48000|decoder_ms|anchor_ms|ms|import decode of a 10-min WAV|libsndfile alone|ratio<=1.25
 audio_decode|^BM_DecodeAgainstAnchor/flac:1/format:4/channels:2/rate:48000|decoder_ms|anchor_ms|ms|import decode of a 10-min FLAC|libsndfile alone|ratio<=1.25
 audio_decode|^BM_PeaksOfTheWholeFile/2|peaks_ms|scan_ms|ms|peaks of the 10-min file, stereo|one min/max pass over it|figure<=100
+audio_decode|^BM_PeaksOfTheWholeFile/2|first_pass_ms|scan_ms|ms|first read of the freshly decoded file|one min/max pass over it|-
 EOF
 )
 

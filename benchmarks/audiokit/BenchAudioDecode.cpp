@@ -188,7 +188,12 @@ void BM_PeaksOfTheWholeFile(benchmark::State& state) {
     QuickToolkit::PackedRealArray peaks;
     const int samples = int(view.sampleCount());
     // The anchor: one pass over the same 16-bit samples keeping their minimum and maximum.
+    // The first pass over a freshly decoded clip costs far more than the next ones, whoever
+    // reads: it is timed on its own.
     const auto* first = reinterpret_cast<const qint16*>(view.data().constData());
+    const auto touched = Clock::now();
+    benchmark::DoNotOptimize(std::minmax_element(first, first + samples));
+    state.counters["first_pass_ms"] = millisecondsSince(touched);
     double peaksMs = 0;
     double scanMs = 0;
     for (auto _ : state) {
