@@ -71,7 +71,8 @@ protocol|^BM_HostEncodeAgainstMemcpy|codec_ns|memcpy_ns|ns|host encode of a sess
 protocol|^BM_HostDecodeAgainstMemcpy|codec_ns|memcpy_ns|ns|host decode of a unit's frames|memcpy of the same bytes|-
 device_link|^BM_DatabaseWriteToUnitMemory|writes_per_s|wire_frames_per_s|/s|parameter writes end to end|USB frame rate, a write each|ratio>=1
 device_link|^BM_SyncRoundTrip|sync_ms|wire_ms|ms|full sync: request, dump, import, reports|the dump's time on the wire|ratio<=1
-pad_transfer|^BM_PadTransfer|bytes_per_s|wire_bytes_per_s|B/s|pad transfer, pacing off|the wire's byte rate|ratio>=1
+device_link|^BM_PadUploadEndToEnd|wire_bytes_per_second|usb_bytes_per_second|B/s|pad upload end to end, pacing off|the USB wire's byte rate|ratio>=1
+device_link|^BM_PadDownloadEndToEnd|wire_bytes_per_second|usb_bytes_per_second|B/s|pad download end to end, pacing off|the USB wire's byte rate|ratio>=1
 data_files|^BM_LoadScenes|load_ms|read_ms|ms|load a console file of 100 scenes|read of the same file|figure<=50
 data_files|^BM_SaveScenes|save_ms|write_ms|ms|save a console file of 100 scenes|write of the same bytes|figure<=50
 data_files|^BM_LoadPresets|load_ms|read_ms|ms|load 100 user presets|read of the same files|figure<=50

@@ -385,6 +385,7 @@ void reportRates(benchmark::State& state) {
     // What the unit's own pacing allows: one 7168-byte chunk every 50 ms.
     state.counters["paced_bytes_per_second"] =
         static_cast<double>(KZ16::KZ16SampleDataMessage::MaxChunkBytes) / 0.050;
+    state.counters["usb_bytes_per_second"] = WireBytesPerSecond;
 }
 
 // An edited pad given back to the unit: from the release of edit authority until the unit
