@@ -24,6 +24,7 @@
 #include "PresetManagement/PresetListImpl.h"
 #include "PresetManagement/PresetListOperation.h"
 #include "QuickGadget/QuickGadgetTypes.h"
+#include "QuickGraphicsBackend.h"
 #include "QuickToolkit/QuickToolkitTypes.h"
 #include "SceneManagement/SceneListImpl.h"
 #include "SceneManagement/SceneListOperation.h"
@@ -122,6 +123,7 @@ QString makeFolder(const QString& folder) {
 KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     qputenv("QT_LOGGING_RULES", "qml=false");
     guiApplication = std::make_unique<KZ16GuiApplication>(argc, argv);
+    QuickGraphicsBackend::choose();
     QCoreApplication::setOrganizationName(QStringLiteral("Quorin"));
     QCoreApplication::setOrganizationDomain(
         QString::fromLatin1(ApplicationSettings::organizationDomain));

@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -186,11 +187,27 @@ void BM_PeaksOfTheWholeFile(benchmark::State& state) {
     AudioKit::PeakExtractor extractor;
     QuickToolkit::PackedRealArray peaks;
     const int samples = int(view.sampleCount());
+    // The anchor: one pass over the same 16-bit samples keeping their minimum and maximum.
+    // The first pass over a freshly decoded clip costs far more than the next ones, whoever
+    // reads: it is timed on its own.
+    const auto* first = reinterpret_cast<const qint16*>(view.data().constData());
+    const auto touched = Clock::now();
+    benchmark::DoNotOptimize(std::minmax_element(first, first + samples));
+    state.counters["first_pass_ms"] = millisecondsSince(touched);
+    double peaksMs = 0;
+    double scanMs = 0;
     for (auto _ : state) {
+        auto start = Clock::now();
         extractor.extractFromSampleView(&view, 0, samples, channels, 5000, &peaks);
         benchmark::DoNotOptimize(peaks.length());
+        peaksMs += millisecondsSince(start);
+        start = Clock::now();
+        benchmark::DoNotOptimize(std::minmax_element(first, first + samples));
+        scanMs += millisecondsSince(start);
     }
     state.SetItemsProcessed(state.iterations() * samples);
+    state.counters["peaks_ms"] = peaksMs / double(state.iterations());
+    state.counters["scan_ms"] = scanMs / double(state.iterations());
 }
 BENCHMARK(BM_PeaksOfTheWholeFile)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -44,6 +44,11 @@ using Tavo::ParameterAddress;
 
 constexpr auto Patience = 10s;
 
+// The anchors: a full-speed USB link carries one bulk transfer per 1 ms frame, at most 19
+// packets of 64 bytes in it.
+constexpr double WireFramesPerSecond = 1000;
+constexpr double WireBytesPerSecond = 19 * 64 * WireFramesPerSecond;
+
 QCoreApplication& application() {
     static int argc = 1;
     static char name[] = "bench_device_link";
@@ -134,6 +139,9 @@ void BM_DatabaseWriteToUnitMemory(benchmark::State& state) {
         state.SkipWithError("the writes arrived out of order or were not applied");
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(written));
+    state.counters["writes_per_s"] =
+        benchmark::Counter(static_cast<double>(written), benchmark::Counter::kIsRate);
+    state.counters["wire_frames_per_s"] = WireFramesPerSecond;
 }
 BENCHMARK(BM_DatabaseWriteToUnitMemory)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -219,6 +227,7 @@ void BM_SyncRoundTrip(benchmark::State& state) {
     } watch(imports);
     link.device->db().addObserver(&watch);
     std::int32_t level = 10;
+    double syncMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         level = level == 10 ? 90 : 10;
@@ -227,12 +236,19 @@ void BM_SyncRoundTrip(benchmark::State& state) {
         });
         const std::size_t before = imports.load();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         link.device->postMessage(std::make_unique<KZ16::KZ16SyncRequestMessage>());
-        const auto until = std::chrono::steady_clock::now() + Patience;
+        const auto until = start + Patience;
         while (imports.load() == before && std::chrono::steady_clock::now() < until) {
         }
+        syncMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
     }
     link.device->db().removeObserver(&watch);
+    state.counters["sync_ms"] = syncMs / static_cast<double>(state.iterations());
+    state.counters["wire_ms"] =
+        static_cast<double>(dumpFrame(false).size()) / WireBytesPerSecond * 1000;
 }
 BENCHMARK(BM_SyncRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -369,6 +385,7 @@ void reportRates(benchmark::State& state) {
     // What the unit's own pacing allows: one 7168-byte chunk every 50 ms.
     state.counters["paced_bytes_per_second"] =
         static_cast<double>(KZ16::KZ16SampleDataMessage::MaxChunkBytes) / 0.050;
+    state.counters["usb_bytes_per_second"] = WireBytesPerSecond;
 }
 
 // An edited pad given back to the unit: from the release of edit authority until the unit

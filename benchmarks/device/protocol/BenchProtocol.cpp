@@ -7,7 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -191,5 +193,72 @@ void BM_HostEncodeWriteParam(benchmark::State& state) {
     encodeBenchmark(state, translator, params);
 }
 BENCHMARK(BM_HostEncodeWriteParam);
+
+// The codec beside memcpy of the same bytes, timed in turn in each iteration: counters
+// codec_ns and memcpy_ns per pass over the frames.
+using Clock = std::chrono::steady_clock;
+
+double nanosecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+}
+
+void reportAgainstMemcpy(benchmark::State& state, double codec, double copy, std::size_t bytes) {
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["codec_ns"] = codec / iterations;
+    state.counters["memcpy_ns"] = copy / iterations;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+void BM_HostEncodeAgainstMemcpy(benchmark::State& state) {
+    KZ16::KZ16MessageTranslator translator;
+    const Messages messages = hostMix();
+    const Bytes stream = encodeAll(translator, messages);
+    Bytes out;
+    out.reserve(stream.size());
+    Bytes copy(stream.size());
+    double codec = 0, memcpyTime = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        out.clear();
+        for (const auto& message : messages) {
+            translator.encode(*message, out);
+        }
+        benchmark::DoNotOptimize(out.data());
+        codec += nanosecondsSince(start);
+        start = Clock::now();
+        std::memcpy(copy.data(), stream.data(), stream.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+        memcpyTime += nanosecondsSince(start);
+    }
+    reportAgainstMemcpy(state, codec, memcpyTime, stream.size());
+}
+BENCHMARK(BM_HostEncodeAgainstMemcpy);
+
+void BM_HostDecodeAgainstMemcpy(benchmark::State& state) {
+    KZ16::Simulator::DeviceMessageTranslator device;
+    KZ16::KZ16MessageTranslator translator;
+    const Bytes stream = encodeAll(device, deviceMix());
+    Bytes received;
+    received.reserve(stream.size());
+    Bytes copy(stream.size());
+    Messages messages;
+    double codec = 0, memcpyTime = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        received.assign(stream.begin(), stream.end());
+        translator.decode(received, messages);
+        benchmark::DoNotOptimize(messages.data());
+        messages.clear();
+        codec += nanosecondsSince(start);
+        start = Clock::now();
+        std::memcpy(copy.data(), stream.data(), stream.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+        memcpyTime += nanosecondsSince(start);
+    }
+    reportAgainstMemcpy(state, codec, memcpyTime, stream.size());
+}
+BENCHMARK(BM_HostDecodeAgainstMemcpy);
 
 } // namespace

@@ -1,0 +1,45 @@
+#include "TemporaryUser.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+TemporaryUser::TemporaryUser() {
+    std::string pattern = (fs::temp_directory_path() / "kz16-bench.XXXXXX").string();
+    m_root = ::mkdtemp(pattern.data());
+    std::ofstream(m_root / "logging.ini") << "[Rules]\nqt.scenegraph.time.renderloop.debug=true\n";
+    m_environment = {
+        "XDG_DATA_HOME=" + (m_root / "data").string(),
+        "XDG_CONFIG_HOME=" + (m_root / "config").string(),
+        "XDG_CACHE_HOME=" + (m_root / "cache").string(),
+        "XDG_RUNTIME_DIR=" + m_root.string(),
+        "QT_LOGGING_CONF=" + (m_root / "logging.ini").string(),
+    };
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        m_environment.push_back("QT_QPA_PLATFORM=offscreen");
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string entry = *variable;
+        const std::string name = entry.substr(0, entry.find('='));
+        if (name.starts_with("XDG_") || name.starts_with("QT_LOGGING") || name == "QT_QPA_PLATFORM")
+            continue;
+        m_environment.push_back(entry);
+    }
+}
+
+TemporaryUser::~TemporaryUser() {
+    std::error_code ignored;
+    fs::remove_all(m_root, ignored);
+}
+
+std::vector<char*> TemporaryUser::environment() {
+    std::vector<char*> pointers;
+    for (std::string& entry : m_environment)
+        pointers.push_back(entry.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Folders of a throwaway user (data, settings, cache and runtime under one temporary folder,
+// removed with the object), and the logging rule that reports each rendered frame on stderr.
+// The environment is this process's own with those folders, on the offscreen platform when
+// there is no display.
+class TemporaryUser {
+public:
+    TemporaryUser();
+    ~TemporaryUser();
+    TemporaryUser(const TemporaryUser&) = delete;
+    TemporaryUser& operator=(const TemporaryUser&) = delete;
+
+    const std::filesystem::path& root() const { return m_root; }
+    // The environment in execve form; valid while this object lives and is not changed.
+    std::vector<char*> environment();
+
+private:
+    std::filesystem::path m_root;
+    std::vector<std::string> m_environment;
+};
