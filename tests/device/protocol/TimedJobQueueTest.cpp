@@ -180,6 +180,7 @@ TEST(TimedJobQueue, StoppingFromAJobOrTwiceIsAUsageError) {
 }
 
 TEST(TimedJobQueue, StartsItsThreadWithTheFirstJob) {
+    std::thread([] {}).join(); // a sanitizer's own thread, if any, starts with the first one
     const int before = threadCount();
     ASSERT_GT(before, 0);
     TimedJobQueue queue;
