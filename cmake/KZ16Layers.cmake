@@ -20,6 +20,8 @@ kz16_layer(qt-gui
     USES qt-core)
 kz16_layer(tools TARGETS extract-font-face)
 
+# The meters' printed scale, a table on its own.
+kz16_layer(meterscale TARGETS vqframework_meterscale)
 # Status codes, values, heap managers, Unicode; the file API; the Win32 thread stand-ins.
 kz16_layer(platform TARGETS TavoCore fsw win32)
 # Observer lists, messages, sessions and their worker, discovery and registry.
@@ -51,14 +53,19 @@ kz16_layer(legacyupdate TARGETS legacyfirmwareupdate USES device formats platfor
 kz16_layer(host TARGETS device_host USES device driver)
 # The simulated KZ16 and its program.
 kz16_layer(simulation TARGETS simulator kz16-simulator USES kz16 driver)
-# The QML device framework.
-kz16_layer(framework TARGETS vqframework USES device qt-gui)
+# The QML device framework, and its type information for the QML tools.
+kz16_layer(framework TARGETS vqframework vqframework_typeinfo USES device meterscale qt-gui)
 # Presets, scenes, console and sound-pad files, and their bridge to QML.
 kz16_layer(files TARGETS data USES device formats audio qt-gui)
+# The factory presets: their set, the tool that writes them at build time, and the resources
+# that carry them.
+kz16_layer(factorypresets
+    TARGETS factory_preset_set make-factory-presets factorypresets
+    USES files framework)
 # The interface's QML: the control set, then the screens.
-kz16_layer(controls TARGETS qmlcontrols USES qt-gui)
+kz16_layer(controls TARGETS qmlcontrols USES meterscale qt-gui)
 kz16_layer(interface TARGETS qml USES controls)
 # The application shell and the program.
 kz16_layer(application
     TARGETS app kz16-controller
-    USES host framework toolkit utilities files interface)
+    USES host framework toolkit utilities files factorypresets interface)

@@ -9,7 +9,7 @@ packages=(
   qt6-l10n-tools qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtquick-shapes qml6-module-qtquick-dialogs qml6-module-qtqml qml6-module-qttest
-  qml6-module-qtmultimedia qml6-module-qt-labs-settings qt6-qpa-plugins
+  qml6-module-qtmultimedia qml6-module-qt-labs-settings qt6-qpa-plugins qt6-declarative-dev-tools
   libsndfile1-dev libsamplerate0-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk xvfb xauth
 )

@@ -5,8 +5,11 @@
 
 #include <memory>
 
+class ConsoleDataList;
+class ConsoleFiles;
 class FirebaseAnalyticsService;
 class KZ16GuiApplication;
+class PresetDataList;
 class QQmlApplicationEngine;
 class QUrl;
 class SoundPadFileDataList;
@@ -17,6 +20,15 @@ class SoundDataList;
 
 namespace KZ16 {
 class DeviceHost;
+}
+namespace ConsoleFileManagement::Impl {
+class ConsoleFileListImpl;
+}
+namespace PresetManagement::Impl {
+class PresetListImpl;
+}
+namespace SceneManagement::Impl {
+class SceneListImpl;
 }
 
 // The application object: builds every long-lived object of the program in one fixed
@@ -38,9 +50,11 @@ public:
     KZ16ControllerApplication& operator=(const KZ16ControllerApplication&) = delete;
 
 private:
-    // Imports the current scene file into the "CurScene" area of the first registered device
-    // when that is the virtual device. False when the file cannot be read, the first device
-    // is another, or the import refuses the image (the area then keeps what it held).
+    // Imports the current scene file, read up to the size of the area's image, into the
+    // "CurScene" area of the first registered device when that is the virtual device, as a
+    // whole or not at all (no value is reported or marked changed). False when the file
+    // cannot be read, the first device is another, or the import refuses the image (the
+    // area then keeps what it held).
     bool restoreCurrentScene();
     // Writes the "CurScene" area of the first registered device (connected or virtual) to the
     // current scene file, atomically. False, leaving the file as it was, when there is no
@@ -54,8 +68,16 @@ private:
     // The USB driver and the device environment over it, with every device thread.
     std::unique_ptr<KZ16::DeviceHost> deviceHost;
     std::unique_ptr<QQmlApplicationEngine> engine;
+    // The scenes of the current console, and the lists QML reads the scenes, console files
+    // and presets through (its singletons SceneList, ConsoleFileList and PresetList).
+    std::unique_ptr<ConsoleDataList> consoleDataList;
+    std::unique_ptr<ConsoleFiles> consoleFiles;
+    std::unique_ptr<SceneManagement::Impl::SceneListImpl> sceneList;
+    std::unique_ptr<ConsoleFileManagement::Impl::ConsoleFileListImpl> consoleFileList;
+    std::unique_ptr<PresetManagement::Impl::PresetListImpl> presetList;
     std::unique_ptr<SoundPadFileDataList> soundPadFileList;
     std::unique_ptr<FirebaseAnalyticsService> analytics;
+    std::unique_ptr<PresetDataList> presetDataList;
     QString currentSceneFile;
     QString consoleFile;
     QString factoryPresetDir;

@@ -2,17 +2,30 @@
 
 #include "ApplicationSettings.h"
 #include "AudioKit/AudioKitTypes.h"
+#include "ConsoleFileManagement/ConsoleFileListImpl.h"
+#include "Data/ConsoleDataList.h"
+#include "Data/ConsoleFiles.h"
+#include "Data/PresetDataList.h"
 #include "Data/SoundPadFileDataList.h"
+#include "FactoryPresetResources.h"
 #include "FirebaseAnalyticsService.h"
 #include "IOSDocumentPickingUtility/IOSDocumentPicker.h"
+#include "KZ16/AudioSampleSynchronizerAPI.h"
 #include "KZ16/DeviceEnvironment.h"
 #include "KZ16/DeviceHost.h"
 #include "KZ16/KZ16AbstractDevice.h"
+#include "KZ16/KZ16ParameterDB.h"
 #include "KZ16/KZ16VirtualDevice.h"
 #include "KZ16GuiApplication.h"
 #include "PermissionUtility/PermissionAccessor.h"
+#include "PresetManagement/PresetCategoryID.h"
+#include "PresetManagement/PresetCategoryMask.h"
+#include "PresetManagement/PresetListImpl.h"
+#include "PresetManagement/PresetListOperation.h"
 #include "QuickGadget/QuickGadgetTypes.h"
 #include "QuickToolkit/QuickToolkitTypes.h"
+#include "SceneManagement/SceneListImpl.h"
+#include "SceneManagement/SceneListOperation.h"
 #include "ShareUtility/ShareActivity.h"
 #include "SoundPadIO/SoundDataList.h"
 #include "SoundPadIO/SoundPadIOTypes.h"
@@ -29,6 +42,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QResource>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -89,6 +103,13 @@ void registerProgramSingleton(const char* name, T* object) {
                                 });
 }
 
+const QString kEnumTypeReason = QStringLiteral("Not creatable as it is an enum type.");
+
+// An enum holder QML reads as Name.Value and cannot create.
+void registerEnumHolder(const QMetaObject& holder, const char* uri, const char* name) {
+    qmlRegisterUncreatableMetaObject(holder, uri, 1, 0, name, kEnumTypeReason);
+}
+
 // Creates folder and returns it; a failure shows later, when the folder is used.
 QString makeFolder(const QString& folder) {
     QDir::root().mkpath(folder);
@@ -127,7 +148,19 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
         makeFolder(appData + QStringLiteral("/current")) + QStringLiteral("/current.scene");
     restoreCurrentScene();
 
+    consoleDataList = std::make_unique<ConsoleDataList>();
+    consoleFiles = std::make_unique<ConsoleFiles>(consolesDirPath());
+    // A missing or damaged file leaves no scene; it is rewritten when the scenes next change.
+    consoleFiles->loadConsoleFile(QString(), consoleFile, consoleDataList.get());
+    sceneList = std::make_unique<SceneManagement::Impl::SceneListImpl>(
+        consoleDataList.get(), consoleFiles.get(), consoleFile);
+    consoleFileList = std::make_unique<ConsoleFileManagement::Impl::ConsoleFileListImpl>(
+        sceneList.get(), consoleFiles.get(), consoleDataList.get(), consoleFile);
     soundPadFileList = std::make_unique<SoundPadFileDataList>();
+    initFactoryPresetResources(); // the resource folder factoryPresetDir
+    presetDataList = std::make_unique<PresetDataList>(factoryPresetDir, userPresetDir);
+    presetDataList->reload();
+    presetList = std::make_unique<PresetManagement::Impl::PresetListImpl>(presetDataList.get());
     analytics = std::make_unique<FirebaseAnalyticsService>();
 
     engine = std::make_unique<QQmlApplicationEngine>();
@@ -143,6 +176,12 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     SoundPadIO::registerTypes();
     QuickToolkit::registerTypes();
     QuickGadget::registerTypes();
+    registerEnumHolder(SceneManagement::SceneListOperation::staticMetaObject, "SceneManagement",
+                       "SceneListOperation");
+    qRegisterMetaType<QList<PresetManagement::PresetMetaData>>();
+    qRegisterMetaType<PresetManagement::PresetListOperation::Operation>();
+    registerEnumHolder(PresetManagement::PresetListOperation::staticMetaObject, "PresetManagement",
+                       "PresetListOperation");
     qmlRegisterType<PermissionUtility::PermissionAccessor>("PermissionUtility", 1, 0,
                                                            "PermissionAccessor");
     qmlRegisterType<IOSDocumentPickingUtility::IOSDocumentPicker>("IOSDocumentPickingUtility", 1, 0,
@@ -150,12 +189,27 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     qmlRegisterType<ShareUtility::ShareActivity>("ShareUtility", 1, 0, "ShareActivity");
     // What QML gets from the program stays the program's: no engine deletes it.
     QJSEngine::setObjectOwnership(soundDataList.get(), QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(sceneList.get(), QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(consoleFileList.get(), QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(presetList.get(), QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(soundPadFileList.get(), QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(analytics.get(), QJSEngine::CppOwnership);
+    KZ16::AudioSampleSynchronizerAPI* sampleSynchronizerAPI =
+        KZ16::AudioSampleSynchronizerAPI::instance();
+    QJSEngine::setObjectOwnership(sampleSynchronizerAPI, QJSEngine::CppOwnership);
+    registerProgramSingleton("AudioSampleSynchronizerAPI", sampleSynchronizerAPI);
     registerProgramSingleton("PadSoundDataList", soundDataList.get());
+    registerProgramSingleton<SceneManagement::SceneList>("SceneList", sceneList.get());
+    registerProgramSingleton<ConsoleFileManagement::ConsoleFileList>("ConsoleFileList",
+                                                                     consoleFileList.get());
+    registerProgramSingleton<PresetManagement::PresetList>("PresetList", presetList.get());
     registerProgramSingleton("FirebaseAnalytics", analytics.get());
     qRegisterMetaType<SoundPadFileDataList::Operation>();
     qmlRegisterType<SoundPadFileDataList>(kKZ16Uri, 1, 0, "SoundPadFileDataList");
+    registerEnumHolder(PresetManagement::PresetCategoryID::staticMetaObject, kKZ16Uri,
+                       "PresetCategoryID");
+    registerEnumHolder(PresetManagement::PresetCategoryMask::staticMetaObject, kKZ16Uri,
+                       "PresetCategoryMask");
     qmlRegisterType<VBUSBDriverAccessor>(kKZ16Uri, 1, 0, "VBUSBDriverAccessor");
     registerVQFrameworkTypes(guiApplication.get(), engine.get(), mainUrl);
 
@@ -181,6 +235,12 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
 KZ16ControllerApplication::~KZ16ControllerApplication() {
     engine.reset();
     QCoreApplication::processEvents();
+    sceneList.reset();
+    consoleFileList.reset();
+    presetDataList.reset();
+    presetList.reset();
+    consoleDataList.reset();
+    consoleFiles.reset();
     soundPadFileList.reset();
     analytics.reset();
     // Neither may throw out of the destructor; a scene not stored leaves the file as it was.
@@ -192,17 +252,26 @@ KZ16ControllerApplication::~KZ16ControllerApplication() {
 }
 
 bool KZ16ControllerApplication::restoreCurrentScene() {
-    QFile file(currentSceneFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    file.close();
     const auto device = Tavo::device_pointer_cast<KZ16::KZ16VirtualDevice>(firstRegisteredDevice());
     if (!device)
         return false;
-    // Checking the image is the import's business.
-    return device->db().setChunkData(std::vector<char>(bytes.begin(), bytes.end()),
-                                     kCurrentSceneArea, nullptr);
+    KZ16::KZ16ParameterDB& db = device->db();
+    QFile file(currentSceneFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // No more than the area's own image: what lies beyond could not belong to it.
+    const QByteArray bytes = file.read(qint64(db.getChunkData(kCurrentSceneArea).size()));
+    file.close();
+    // Checking the image is the import's business. It runs on a copy of the memory, which
+    // replaces the device's only when the whole image was taken, so that a file damaged in
+    // its middle leaves the area as it was.
+    KZ16::KZ16ParameterDB scratch;
+    db.copyMemoryTo(scratch);
+    if (!scratch.setChunkData(std::vector<char>(bytes.begin(), bytes.end()), kCurrentSceneArea,
+                              nullptr))
+        return false;
+    scratch.copyMemoryTo(db);
+    return true;
 }
 
 bool KZ16ControllerApplication::storeCurrentScene() {

@@ -1,13 +1,13 @@
 #include "Data/SoundPadFileData.h"
 
 #include "AudioKit/WaveIO.h"
+#include "Data/KZ16DeviceLookup.h"
 #include "FILECACHE/DataFileFunctions.h"
 #include "FILECACHE/MBDF.h"
 #include "FILECACHE/MBDFFileInfoBlock.h"
 #include "FILECACHE/MBDFPadWavBlock.h"
 #include "FILECACHE/MBDFSmdChunkDataBlock.h"
 #include "FILECACHE/MBDFStatus.h"
-#include "KZ16/DeviceEnvironment.h"
 #include "KZ16/KZ16AbstractDevice.h"
 #include "SoundPadIO/SoundData.h"
 #include "Tavo/ChangeSource.h"
@@ -60,15 +60,6 @@ QUuid padSetUuid(const QByteArray& params, const QString& title, const QDateTime
     return QUuid::createUuidV5(QUuid(), seed);
 }
 
-// The connected or virtual KZ16 registered as deviceID; null for any other.
-std::shared_ptr<KZ16::KZ16AbstractDevice> findKZ16Device(const QString& deviceID) {
-    const Tavo::DeviceRegistry* registry = KZ16::DeviceEnvironment::instance().registry();
-    if (!registry)
-        return {};
-    return std::dynamic_pointer_cast<KZ16::KZ16AbstractDevice>(
-        registry->findDevice(deviceID.toStdString()));
-}
-
 // A readable, valid MBDF file of model "KZ16".
 Tavo::Status readKZ16File(const QString& path, MBDF& file) {
     if (Tavo::failed(file.read(nativePath(path).c_str())) || !file.isModel(kModel) ||
@@ -108,7 +99,7 @@ Tavo::Status SoundPadFileData::createFromDevice(const QString& folder, const QSt
                                                 const QVariantList& dataList) {
     if (dataList.size() != kPadCount)
         return kFailure;
-    const std::shared_ptr<KZ16::KZ16AbstractDevice> device = findKZ16Device(deviceID);
+    const std::shared_ptr<KZ16::KZ16AbstractDevice> device = Data::findKZ16Device(deviceID);
     if (!device)
         return kFailure;
     const QDateTime created = QDateTime::currentDateTime();
@@ -219,7 +210,7 @@ Tavo::Status SoundPadFileData::readPadWaves(QList<QByteArray>& waves) const {
 }
 
 Tavo::Status SoundPadFileData::recall(const QString& deviceID) {
-    const std::shared_ptr<KZ16::KZ16AbstractDevice> device = findKZ16Device(deviceID);
+    const std::shared_ptr<KZ16::KZ16AbstractDevice> device = Data::findKZ16Device(deviceID);
     QByteArray params;
     QString chunkName;
     if (!device || Tavo::failed(readPadParams(params, chunkName)) ||

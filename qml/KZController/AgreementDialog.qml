@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import "controls"
+import KZController.controls
 
 // Asks the user to accept the privacy policy and the licence agreement: on the first launch,
 // and again when either has a version the user has not accepted. Accepting is the way on;
@@ -38,7 +38,7 @@ FocusScope {
 
     Rectangle {
         anchors.fill: parent
-        color: "#b3050607"
+        color: Theme.scrim
     }
     MouseArea {
         anchors.fill: parent
@@ -75,22 +75,19 @@ FocusScope {
             width: panel.width - 2 * panel.padding
             spacing: 14
 
-            Text {
+            ThemedText {
                 Layout.fillWidth: true
                 text: dialog.firstLaunch ? qsTr("Welcome to KZ16 Controller") : qsTr("Updated terms")
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: 17
+                font.pixelSize: Theme.headingSize
                 font.bold: true
                 wrapMode: Text.Wrap
             }
-            Text {
+            ThemedText {
                 Layout.fillWidth: true
                 text: dialog.firstLaunch
                       ? qsTr("Before you start, please accept the privacy policy and the licence agreement of KZ16 Controller.")
                       : qsTr("The terms have changed since you last accepted them. Please accept the current versions to go on.")
                 color: Theme.textDim
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.titleSize
                 lineHeight: 1.2
                 wrapMode: Text.Wrap
@@ -131,7 +128,7 @@ FocusScope {
                 }
                 DialogButton {
                     objectName: "acceptAgreement"
-                    primary: true
+                    highlighted: true
                     focus: true
                     text: qsTr("Accept")
                     onClicked: dialog.accepted()
@@ -140,9 +137,7 @@ FocusScope {
         }
     }
 
-    component Document: Text {
-        color: Theme.text
-        font.family: Theme.fontFamily
+    component Document: ThemedText {
         font.pixelSize: Theme.titleSize
     }
     // Keeps its grid cell when not shown.
@@ -154,22 +149,20 @@ FocusScope {
         implicitHeight: tag.implicitHeight + 4
         radius: 2
         color: Theme.offline
-        Text {
+        ThemedText {
             id: tag
             anchors.centerIn: parent
             text: qsTr("UPDATED")
-            color: "#111315"
-            font.family: Theme.fontFamily
+            color: Theme.textOnLit
             font.pixelSize: Theme.legendSize - 1
             font.bold: true
         }
     }
-    component Version: Text {
+    component Version: ThemedText {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignRight
         elide: Text.ElideMiddle
         color: Theme.textFaint
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.legendSize
     }
 }

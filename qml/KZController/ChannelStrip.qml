@@ -1,28 +1,26 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import com.quorin.vqframework 1.0
-import "controls"
-import "controls/FaderLaw.js" as FaderLaw
+import KZController.controls
 
-// One input channel: input choice, phantom power, pan, mute, level fader with its meters and
-// the level's text. Rows a channel lacks stay empty so the faders of all strips line up.
+// One input channel, an entry of InputChannels.channels: input choice, phantom power, pan,
+// mute, level fader with its meters and the level's text. Rows a channel lacks stay empty so
+// the faders of all strips line up.
 StripFrame {
     id: strip
 
+    required property var channel
     property string deviceID: ""
     // "pre" shows the input meters, "post" the post-fader ones.
     property string meterPoint: "pre"
 
-    property int levelParam: VQParamID.InvalidID
-    property int muteParam: VQParamID.InvalidID
-    property int panParam: VQParamID.InvalidID
-    property int phantomParam: VQParamID.InvalidID
-    property int inputParam: VQParamID.InvalidID
-    property var inputMeters: []
-    property var postFaderMeters: []
-    property int gainReductionMeter: VQMeterID.InvalidID
-
     readonly property alias fader: levelFader
+
+    objectName: channel.name
+    title: channel.stereo ? qsTr("STEREO %1").arg(channel.number) : qsTr("MIC %1").arg(channel.number)
+    badge: channel.badge
+    accent: channel.stereo ? Theme.stereoAccent : Theme.micAccent
 
     ColumnLayout {
         anchors.fill: parent
@@ -34,40 +32,40 @@ StripFrame {
 
         StripRow {
             Toggle {
-                visible: strip.inputParam !== VQParamID.InvalidID
+                visible: strip.channel.input !== VQParamID.InvalidID
                 anchors.fill: parent
                 label: qsTr("Input")
                 litColor: Theme.select
-                accessor: VQParameterAccessor { deviceID: strip.deviceID; paramID: strip.inputParam }
+                accessor: VQParameterAccessor { deviceID: strip.deviceID; paramID: strip.channel.input }
             }
         }
 
         StripRow {
             Toggle {
-                visible: strip.phantomParam !== VQParamID.InvalidID
+                visible: strip.channel.phantom !== VQParamID.InvalidID
                 anchors.fill: parent
                 caption: "+48V"
                 label: qsTr("Phantom power")
                 litColor: Theme.phantom
-                accessor: VQParameterAccessor { deviceID: strip.deviceID; paramID: strip.phantomParam }
+                accessor: VQParameterAccessor { deviceID: strip.deviceID; paramID: strip.channel.phantom }
             }
         }
 
         StripRow {
             rowHeight: 84
             Legend {
-                visible: strip.panParam !== VQParamID.InvalidID
+                visible: strip.channel.pan !== VQParamID.InvalidID
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("PAN")
             }
             Knob {
-                visible: strip.panParam !== VQParamID.InvalidID
+                visible: strip.channel.pan !== VQParamID.InvalidID
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 bipolar: true
                 accent: strip.accent
                 label: qsTr("Pan")
-                accessor: VQParameterAccessor { deviceID: strip.deviceID; paramID: strip.panParam }
+                accessor: VQParameterAccessor { deviceID: strip.deviceID; paramID: strip.channel.pan }
             }
         }
 
@@ -78,7 +76,7 @@ StripFrame {
                 caption: qsTr("MUTE")
                 label: qsTr("Mute")
                 litColor: Theme.mute
-                accessor: VQParameterAccessor { deviceID: strip.deviceID; paramID: strip.muteParam }
+                accessor: VQParameterAccessor { deviceID: strip.deviceID; paramID: strip.channel.mute }
             }
         }
 
@@ -94,12 +92,12 @@ StripFrame {
                 Layout.preferredWidth: 58
                 marks: FaderLaw.channelLevel
                 accent: strip.accent
-                label: strip.title + " " + qsTr("level")
-                accessor: VQParameterAccessor { deviceID: strip.deviceID; paramID: strip.levelParam }
+                label: qsTr("%1 level").arg(strip.title)
+                accessor: VQParameterAccessor { deviceID: strip.deviceID; paramID: strip.channel.level }
             }
 
             Repeater {
-                model: strip.meterPoint === "post" ? strip.postFaderMeters : strip.inputMeters
+                model: strip.meterPoint === "post" ? strip.channel.postFaderMeters : strip.channel.inputMeters
                 delegate: LevelMeter {
                     id: bar
                     objectName: "meter"
@@ -113,20 +111,20 @@ StripFrame {
             }
 
             LevelMeter {
-                visible: strip.gainReductionMeter !== VQMeterID.InvalidID
+                visible: strip.channel.gainReductionMeter !== VQMeterID.InvalidID
                 Layout.fillHeight: true
                 Layout.topMargin: levelFader.capHeight / 2 - 4
                 Layout.bottomMargin: levelFader.capHeight / 2 - 4
                 Layout.preferredWidth: 4
                 gainReduction: true
-                accessor: VQMeterDataAccessor { deviceID: strip.deviceID; meterID: strip.gainReductionMeter }
+                accessor: VQMeterDataAccessor { deviceID: strip.deviceID; meterID: strip.channel.gainReductionMeter }
             }
         }
 
         ValueLabel {
             Layout.fillWidth: true
             Layout.preferredHeight: 24
-            label: strip.title + " " + qsTr("level")
+            label: levelFader.label
             unit: "dB"
             accessor: levelFader.accessor
         }

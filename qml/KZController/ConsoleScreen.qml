@@ -1,11 +1,14 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import com.quorin.vqframework 1.0
-import "controls"
+import KZController.controls
 
-// The console: device status on top, then the two microphone strips, the three stereo strips
-// and the main output. Every control follows the connected KZ16 and falls back to the virtual
-// device while none is connected.
+// The console: device status on top, then a strip for each of the input channels (the two
+// microphones and the three stereo pairs) and the main output. Every control follows the
+// connected KZ16 and falls back to the virtual device while none is connected. When the strips
+// do not fit, the row scrolls, and moving the focus by keys into a strip out of view brings it
+// into view.
 Rectangle {
     id: screen
 
@@ -65,6 +68,7 @@ Rectangle {
 
         Flickable {
             id: console_
+            objectName: "stripView"
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: strips.implicitWidth + 2 * Theme.spacing
@@ -81,6 +85,12 @@ Rectangle {
             onInteractiveChanged: showScrollBar()
             onWidthChanged: showScrollBar()
 
+            FocusReveal {
+                flickable: console_
+                parts: strips
+                margin: Theme.spacing
+            }
+
             RowLayout {
                 id: strips
                 x: Math.max(Theme.spacing, (console_.width - implicitWidth) / 2)
@@ -88,80 +98,15 @@ Rectangle {
                 height: console_.height - 2 * Theme.spacing
                 spacing: Theme.spacing
 
-                ChannelStrip {
-                    objectName: "mic1"
-                    Layout.fillHeight: true
-                    title: qsTr("MIC 1")
-                    badge: "1"
-                    accent: Theme.micAccent
-                    deviceID: screen.deviceID
-                    meterPoint: screen.meterPoint
-                    levelParam: VQParamID.MIC1_LEVEL
-                    muteParam: VQParamID.MIC1_MUTE_ONF
-                    panParam: VQParamID.MIC1_PAN
-                    phantomParam: VQParamID.MIC1_P48V
-                    inputParam: VQParamID.MIC1_INPUT_SELECT
-                    inputMeters: [VQMeterID.Input_Ch1]
-                    postFaderMeters: [VQMeterID.Input_Ch1_Post_Fader]
-                    gainReductionMeter: VQMeterID.Input_Ch1_GR
-                }
-                ChannelStrip {
-                    objectName: "mic2"
-                    Layout.fillHeight: true
-                    title: qsTr("MIC 2")
-                    badge: "2"
-                    accent: Theme.micAccent
-                    deviceID: screen.deviceID
-                    meterPoint: screen.meterPoint
-                    levelParam: VQParamID.MIC2_LEVEL
-                    muteParam: VQParamID.MIC2_MUTE_ONF
-                    panParam: VQParamID.MIC2_PAN
-                    phantomParam: VQParamID.MIC2_P48V
-                    inputMeters: [VQMeterID.Input_Ch2]
-                    postFaderMeters: [VQMeterID.Input_Ch2_Post_Fader]
-                    gainReductionMeter: VQMeterID.Input_Ch2_GR
-                }
-                ChannelStrip {
-                    objectName: "stereo1"
-                    Layout.fillHeight: true
-                    title: qsTr("STEREO 1")
-                    badge: "3/4"
-                    accent: Theme.stereoAccent
-                    deviceID: screen.deviceID
-                    meterPoint: screen.meterPoint
-                    levelParam: VQParamID.STEREO1_LEVEL
-                    muteParam: VQParamID.STEREO1_MUTE
-                    inputParam: VQParamID.STEREO1_INPUT_SELECT
-                    inputMeters: [VQMeterID.Input_Ch3, VQMeterID.Input_Ch4]
-                    postFaderMeters: [VQMeterID.Input_Ch3_Post_Fader, VQMeterID.Input_Ch4_Post_Fader]
-                }
-                ChannelStrip {
-                    objectName: "stereo2"
-                    Layout.fillHeight: true
-                    title: qsTr("STEREO 2")
-                    badge: "5/6"
-                    accent: Theme.stereoAccent
-                    deviceID: screen.deviceID
-                    meterPoint: screen.meterPoint
-                    levelParam: VQParamID.STEREO2_LEVEL
-                    muteParam: VQParamID.STEREO2_MUTE
-                    inputParam: VQParamID.STEREO2_INPUT_SELECT
-                    inputMeters: [VQMeterID.Input_Ch5, VQMeterID.Input_Ch6]
-                    postFaderMeters: [VQMeterID.Input_Ch5_Post_Fader, VQMeterID.Input_Ch6_Post_Fader]
-                }
-                ChannelStrip {
-                    objectName: "stereo3"
-                    Layout.fillHeight: true
-                    title: qsTr("STEREO 3")
-                    badge: "7/8"
-                    accent: Theme.stereoAccent
-                    deviceID: screen.deviceID
-                    meterPoint: screen.meterPoint
-                    levelParam: VQParamID.STEREO3_LEVEL
-                    muteParam: VQParamID.STEREO3_MUTE
-                    inputParam: VQParamID.STEREO3_INPUT_SELECT
-                    inputMeters: [VQMeterID.Input_Ch7, VQMeterID.Input_Ch8]
-                    postFaderMeters: [VQMeterID.Input_Ch7_Post_Fader, VQMeterID.Input_Ch8_Post_Fader]
+                Repeater {
+                    model: InputChannels.channels
+                    delegate: ChannelStrip {
+                        required property var modelData
+                        channel: modelData
+                        Layout.fillHeight: true
+                        deviceID: screen.deviceID
+                        meterPoint: screen.meterPoint
+                    }
                 }
 
                 Rectangle {

@@ -1,7 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import com.quorin.vqframework 1.0
-import "controls"
+import KZController.controls
 
 // The bar above the console: which device the console drives (a connected KZ16, the virtual
 // device, or none), its firmware version, a choice among several connected devices, the meter
@@ -51,19 +52,17 @@ Rectangle {
 
         Row {
             spacing: 8
-            Text {
+            ThemedText {
+                id: brand
                 text: "KZ16"
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: 20
+                font.pixelSize: Theme.brandSize
                 font.bold: true
                 font.letterSpacing: 1.5
             }
-            Text {
-                anchors.baseline: parent.children[0].baseline
+            ThemedText {
+                anchors.baseline: brand.baseline
                 text: qsTr("CONTROLLER")
                 color: Theme.textDim
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.legendSize
                 font.letterSpacing: 2
             }
@@ -98,19 +97,16 @@ Rectangle {
                 }
             }
             Column {
-                Text {
+                ThemedText {
                     text: bar.stateText
-                    color: Theme.text
-                    font.family: Theme.fontFamily
                     font.pixelSize: Theme.titleSize
                     font.bold: true
                 }
-                Text {
+                ThemedText {
                     width: Math.min(implicitWidth, 280)
                     elide: Text.ElideMiddle
                     text: bar.stateDetail
                     color: Theme.textDim
-                    font.family: Theme.fontFamily
                     font.pixelSize: Theme.legendSize
                 }
             }
@@ -119,11 +115,9 @@ Rectangle {
         // Firmware.
         Column {
             Legend { text: qsTr("FIRMWARE") }
-            Text {
+            ThemedText {
                 objectName: "firmwareVersion"
                 text: bar.device !== null && bar.device.available ? bar.device.version : "----"
-                color: Theme.text
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.titleSize
             }
         }
@@ -139,10 +133,11 @@ Rectangle {
             }
             Repeater {
                 model: bar.connectedDeviceIDs
-                delegate: SegmentButton {
+                delegate: PushButton {
                     required property string modelData
                     required property int index
-                    text: "KZ16 #" + (index + 1)
+                    text: qsTr("KZ16 #%1").arg(index + 1)
+                    checkable: true
                     checked: modelData === bar.deviceID
                     onClicked: bar.deviceChosen(modelData)
                 }
@@ -159,33 +154,43 @@ Rectangle {
                 text: qsTr("METERS")
                 rightPadding: 4
             }
-            SegmentButton {
+            PushButton {
                 objectName: "meterPre"
+                checkable: true
                 text: qsTr("PRE")
                 checked: bar.meterPoint === "pre"
                 onClicked: bar.meterPointChosen("pre")
             }
-            SegmentButton {
+            PushButton {
                 objectName: "meterPost"
+                checkable: true
                 text: qsTr("POST")
                 checked: bar.meterPoint === "post"
                 onClicked: bar.meterPointChosen("post")
             }
         }
 
-        SegmentButton {
+        PushButton {
             objectName: "about"
             text: "i"
             implicitWidth: 26
+            checkable: true
+            // The popup's type stays unnamed here, so that it loads only when it is made.
+            // qmllint disable type
             checked: about.item !== null && about.item.opened
             onClicked: {
                 about.active = true;
-                about.item.opened ? about.item.close() : about.item.open();
+                if (about.item.opened)
+                    about.item.close();
+                else
+                    about.item.open();
             }
+            // qmllint enable type
             Accessible.name: qsTr("About")
         }
     }
 
+    // Made the first time it is asked for, so that Qt Quick Controls load only then.
     Loader {
         id: about
         active: false

@@ -1,7 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import com.quorin.vqframework 1.0
-import "controls"
+import KZController.controls
 
 // The main output: its stereo meter after the maximiser with a legend and the loudest reading,
 // the master mute, the dimmer and the monitor output level.
@@ -120,13 +121,12 @@ StripFrame {
             }
             Repeater {
                 model: [{ bar: leftBar, name: "L" }, { bar: rightBar, name: "R" }]
-                delegate: Text {
+                delegate: ThemedText {
                     required property var modelData
                     x: modelData.bar.x + (modelData.bar.width - width) / 2
                     anchors.bottom: parent.bottom
                     text: modelData.name
                     color: Theme.textDim
-                    font.family: Theme.fontFamily
                     font.pixelSize: Theme.legendSize
                     font.bold: true
                 }
@@ -140,18 +140,14 @@ StripFrame {
             radius: Theme.radius
             color: Theme.well
             border.color: Theme.wellEdge
-            Text {
+            ThemedText {
                 id: loudest
                 anchors.centerIn: parent
-                color: Theme.text
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.valueSize
                 text: "\u2014"
             }
-            Timer {
-                interval: 50
-                repeat: true
-                running: mainLeft.available
+            MeterTimer {
+                running: mainLeft.available && loudest.visible
                 onTriggered: {
                     var l = mainLeft.current(VQMeterDataAccessor.RawData);
                     var r = mainRight.current(VQMeterDataAccessor.RawData);

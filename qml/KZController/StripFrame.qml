@@ -1,5 +1,5 @@
 import QtQuick
-import "controls"
+import KZController.controls
 
 // The panel of one console strip: a header with the strip's colour, number and title.
 Rectangle {
@@ -35,22 +35,19 @@ Rectangle {
             radius: 3
             color: Qt.darker(frame.accent, 2.6)
             border.color: Qt.darker(frame.accent, 1.4)
-            Text {
+            ThemedText {
                 id: badgeText
                 anchors.centerIn: parent
                 text: frame.badge
                 color: frame.accent
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.labelSize
                 font.bold: true
             }
         }
-        Text {
+        ThemedText {
             height: 18
             verticalAlignment: Text.AlignVCenter
             text: frame.title
-            color: Theme.text
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.titleSize
             font.bold: true
             font.letterSpacing: 0.8

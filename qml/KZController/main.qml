@@ -1,22 +1,27 @@
 import QtQuick
 import Qt.labs.settings
 import com.quorin.vqframework 1.0
-import "controls"
+import KZController.controls
 
 // The program's window. The application object loads this file and leaves the interface to it.
 Window {
     id: window
 
     // The document versions of this build; the program sets them, a missing one asks nothing.
+    // qmllint disable unqualified
     readonly property string privacyPolicy: typeof PRIVACY_POLICY === "string" ? PRIVACY_POLICY : ""
     readonly property string eula: typeof EULA === "string" ? EULA : ""
+    // qmllint enable unqualified
     readonly property bool agreementsAccepted: UserSettings.acceptedPrivacyPolicy === privacyPolicy
                                                && UserSettings.acceptedEula === eula
 
     // A stored position on a screen that has gone since comes back onto the window's screen.
     function keepOnScreen() {
         const grip = 48;
+        // Qt Quick's application object lists the screens; the QML tools know only Qt QML's.
+        // qmllint disable type
         const screens = Qt.application.screens;
+        // qmllint enable type
         for (let i = 0; i < screens.length; ++i) {
             const s = screens[i];
             if (x + width - grip >= s.virtualX && x + grip <= s.virtualX + s.width

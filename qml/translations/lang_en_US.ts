@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
+    <name>AboutPopup</name>
+    <message>
+        <source>VERSION</source>
+        <translation>VERSION</translation>
+    </message>
+    <message>
+        <source>PRIVACY POLICY</source>
+        <translation>PRIVACY POLICY</translation>
+    </message>
+    <message>
+        <source>LICENCE AGREEMENT</source>
+        <translation>LICENCE AGREEMENT</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>USAGE DATA</source>
+        <translation>USAGE DATA</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage statistics</source>
+        <translation>Share anonymous usage statistics</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>Simplified Chinese</translation>
+    </message>
+</context>
+<context>
     <name>AgreementDialog</name>
     <message>
         <source>Welcome to KZ16 Controller</source>
@@ -67,31 +106,16 @@
         <translation>Mute</translation>
     </message>
     <message>
-        <source>level</source>
-        <translation>level</translation>
-    </message>
-</context>
-<context>
-    <name>ConsoleScreen</name>
-    <message>
-        <source>MIC 1</source>
-        <translation>MIC 1</translation>
+        <source>STEREO %1</source>
+        <translation>STEREO %1</translation>
     </message>
     <message>
-        <source>MIC 2</source>
-        <translation>MIC 2</translation>
+        <source>MIC %1</source>
+        <translation>MIC %1</translation>
     </message>
     <message>
-        <source>STEREO 1</source>
-        <translation>STEREO 1</translation>
-    </message>
-    <message>
-        <source>STEREO 2</source>
-        <translation>STEREO 2</translation>
-    </message>
-    <message>
-        <source>STEREO 3</source>
-        <translation>STEREO 3</translation>
+        <source>%1 level</source>
+        <translation>%1 level</translation>
     </message>
 </context>
 <context>
@@ -153,24 +177,8 @@
         <translation>About</translation>
     </message>
     <message>
-        <source>VERSION</source>
-        <translation>VERSION</translation>
-    </message>
-    <message>
-        <source>PRIVACY POLICY</source>
-        <translation>PRIVACY POLICY</translation>
-    </message>
-    <message>
-        <source>LICENCE AGREEMENT</source>
-        <translation>LICENCE AGREEMENT</translation>
-    </message>
-    <message>
-        <source>USAGE DATA</source>
-        <translation>USAGE DATA</translation>
-    </message>
-    <message>
-        <source>Share anonymous usage statistics</source>
-        <translation>Share anonymous usage statistics</translation>
+        <source>KZ16 #%1</source>
+        <translation>KZ16 #%1</translation>
     </message>
 </context>
 <context>
@@ -206,25 +214,6 @@
     <message>
         <source>Master mute</source>
         <translation>Master mute</translation>
-    </message>
-</context>
-<context>
-    <name>VQLanguageSelector</name>
-    <message>
-        <source>Language</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japanese</translation>
-    </message>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>Simplified Chinese</translation>
     </message>
 </context>
 <context>

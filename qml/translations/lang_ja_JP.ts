@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_US">
 <context>
+    <name>AboutPopup</name>
+    <message>
+        <source>VERSION</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>PRIVACY POLICY</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>LICENCE AGREEMENT</source>
+        <translation>使用許諾契約</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>USAGE DATA</source>
+        <translation>利用状況データ</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage statistics</source>
+        <translation>匿名の利用状況データを送信する</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>中国語（簡体字）</translation>
+    </message>
+</context>
+<context>
     <name>AgreementDialog</name>
     <message>
         <source>Welcome to KZ16 Controller</source>
@@ -67,31 +106,16 @@
         <translation>ミュート</translation>
     </message>
     <message>
-        <source>level</source>
-        <translation>レベル</translation>
-    </message>
-</context>
-<context>
-    <name>ConsoleScreen</name>
-    <message>
-        <source>MIC 1</source>
-        <translation>MIC 1</translation>
+        <source>STEREO %1</source>
+        <translation>STEREO %1</translation>
     </message>
     <message>
-        <source>MIC 2</source>
-        <translation>MIC 2</translation>
+        <source>MIC %1</source>
+        <translation>MIC %1</translation>
     </message>
     <message>
-        <source>STEREO 1</source>
-        <translation>STEREO 1</translation>
-    </message>
-    <message>
-        <source>STEREO 2</source>
-        <translation>STEREO 2</translation>
-    </message>
-    <message>
-        <source>STEREO 3</source>
-        <translation>STEREO 3</translation>
+        <source>%1 level</source>
+        <translation>%1 レベル</translation>
     </message>
 </context>
 <context>
@@ -153,24 +177,8 @@
         <translation>情報</translation>
     </message>
     <message>
-        <source>VERSION</source>
-        <translation>バージョン</translation>
-    </message>
-    <message>
-        <source>PRIVACY POLICY</source>
-        <translation>プライバシーポリシー</translation>
-    </message>
-    <message>
-        <source>LICENCE AGREEMENT</source>
-        <translation>使用許諾契約</translation>
-    </message>
-    <message>
-        <source>USAGE DATA</source>
-        <translation>利用状況データ</translation>
-    </message>
-    <message>
-        <source>Share anonymous usage statistics</source>
-        <translation>匿名の利用状況データを送信する</translation>
+        <source>KZ16 #%1</source>
+        <translation>KZ16 #%1</translation>
     </message>
 </context>
 <context>
@@ -206,25 +214,6 @@
     <message>
         <source>Master mute</source>
         <translation>マスターミュート</translation>
-    </message>
-</context>
-<context>
-    <name>VQLanguageSelector</name>
-    <message>
-        <source>Language</source>
-        <translation>言語</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>英語</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>日本語</translation>
-    </message>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>中国語（簡体字）</translation>
     </message>
 </context>
 <context>

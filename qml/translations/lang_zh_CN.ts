@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en_US">
 <context>
+    <name>AboutPopup</name>
+    <message>
+        <source>VERSION</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>PRIVACY POLICY</source>
+        <translation>隐私政策</translation>
+    </message>
+    <message>
+        <source>LICENCE AGREEMENT</source>
+        <translation>许可协议</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>USAGE DATA</source>
+        <translation>使用数据</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage statistics</source>
+        <translation>发送匿名使用统计信息</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日语</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+</context>
+<context>
     <name>AgreementDialog</name>
     <message>
         <source>Welcome to KZ16 Controller</source>
@@ -67,31 +106,16 @@
         <translation>静音</translation>
     </message>
     <message>
-        <source>level</source>
-        <translation>电平</translation>
-    </message>
-</context>
-<context>
-    <name>ConsoleScreen</name>
-    <message>
-        <source>MIC 1</source>
-        <translation>MIC 1</translation>
+        <source>STEREO %1</source>
+        <translation>STEREO %1</translation>
     </message>
     <message>
-        <source>MIC 2</source>
-        <translation>MIC 2</translation>
+        <source>MIC %1</source>
+        <translation>MIC %1</translation>
     </message>
     <message>
-        <source>STEREO 1</source>
-        <translation>STEREO 1</translation>
-    </message>
-    <message>
-        <source>STEREO 2</source>
-        <translation>STEREO 2</translation>
-    </message>
-    <message>
-        <source>STEREO 3</source>
-        <translation>STEREO 3</translation>
+        <source>%1 level</source>
+        <translation>%1 电平</translation>
     </message>
 </context>
 <context>
@@ -153,24 +177,8 @@
         <translation>关于</translation>
     </message>
     <message>
-        <source>VERSION</source>
-        <translation>版本</translation>
-    </message>
-    <message>
-        <source>PRIVACY POLICY</source>
-        <translation>隐私政策</translation>
-    </message>
-    <message>
-        <source>LICENCE AGREEMENT</source>
-        <translation>许可协议</translation>
-    </message>
-    <message>
-        <source>USAGE DATA</source>
-        <translation>使用数据</translation>
-    </message>
-    <message>
-        <source>Share anonymous usage statistics</source>
-        <translation>发送匿名使用统计信息</translation>
+        <source>KZ16 #%1</source>
+        <translation>KZ16 #%1</translation>
     </message>
 </context>
 <context>
@@ -206,25 +214,6 @@
     <message>
         <source>Master mute</source>
         <translation>主静音</translation>
-    </message>
-</context>
-<context>
-    <name>VQLanguageSelector</name>
-    <message>
-        <source>Language</source>
-        <translation>语言</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>英语</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>日语</translation>
-    </message>
-    <message>
-        <source>Simplified Chinese</source>
-        <translation>简体中文</translation>
     </message>
 </context>
 <context>

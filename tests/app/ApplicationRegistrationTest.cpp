@@ -1,6 +1,7 @@
 // The application object's QML vocabulary and root-context properties, read through the
 // engine that loaded the (stand-in) main.qml.
 
+#include "KZ16/AudioSampleSynchronizerAPI.h"
 #include "KZ16/DeviceEnvironment.h"
 #include "KZ16/KZ16VirtualDevice.h"
 #include "KZ16ControllerApplication.h"
@@ -13,6 +14,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QJSEngine>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRawFont>
@@ -24,10 +26,11 @@
 
 #include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
-enum class Kind { Creatable, Singleton };
+enum class Kind { Creatable, Singleton, Uncreatable };
 
 struct RegisteredName {
     const char* module;
@@ -36,13 +39,19 @@ struct RegisteredName {
 };
 
 constexpr RegisteredName kRegisteredNames[] = {
+    {"AudioKit", "AudioDecoder", Kind::Creatable},
+    {"AudioKit", "AudioRecorder", Kind::Creatable},
+    {"AudioKit", "NewSampleView", Kind::Singleton},
+    {"AudioKit", "PeakExtractor", Kind::Singleton},
     {"AudioKit", "WaveLoader", Kind::Singleton},
     {"AudioKit", "WaveWriter", Kind::Singleton},
+    {"AudioKit", "Trimmer", Kind::Singleton},
     {"SoundPadIO", "SoundData", Kind::Creatable},
     {"SoundPadIO", "Utils", Kind::Singleton},
     {"PermissionUtility", "PermissionAccessor", Kind::Creatable},
     {"IOSDocumentPickingUtility", "IOSDocumentPicker", Kind::Creatable},
     {"ShareUtility", "ShareActivity", Kind::Creatable},
+    {"com.quorin.kz16", "AudioSampleSynchronizerAPI", Kind::Singleton},
     {"com.quorin.kz16", "PadSoundDataList", Kind::Singleton},
     {"com.quorin.kz16", "FirebaseAnalytics", Kind::Singleton},
     {"com.quorin.kz16", "SoundPadFileDataList", Kind::Creatable},
@@ -70,6 +79,13 @@ constexpr RegisteredName kRegisteredNames[] = {
     {"QuickGadget", "WaveformGeometry", Kind::Creatable},
     {"QuickGadget", "WaveformPainted", Kind::Creatable},
     {"QuickGadget", "Ruler", Kind::Creatable},
+    {"SceneManagement", "SceneListOperation", Kind::Uncreatable},
+    {"PresetManagement", "PresetListOperation", Kind::Uncreatable},
+    {"com.quorin.kz16", "SceneList", Kind::Singleton},
+    {"com.quorin.kz16", "ConsoleFileList", Kind::Singleton},
+    {"com.quorin.kz16", "PresetList", Kind::Singleton},
+    {"com.quorin.kz16", "PresetCategoryID", Kind::Uncreatable},
+    {"com.quorin.kz16", "PresetCategoryMask", Kind::Uncreatable},
 };
 
 class ApplicationRegistrationTest : public testing::Test {
@@ -188,6 +204,12 @@ TEST_F(ApplicationRegistrationTest, EveryRegisteredNameResolvesUnderItsModuleVer
                 << errors.toStdString();
             continue;
         }
+        if (registered.kind == Kind::Uncreatable) {
+            EXPECT_EQ(create(import + registered.name + " {}\n", errors), nullptr);
+            EXPECT_TRUE(errors.contains(QStringLiteral("Not creatable as it is an enum type.")))
+                << errors.toStdString();
+            continue;
+        }
         const std::unique_ptr<QObject> probe = create(
             import + "QtObject { property QtObject instance: " + registered.name + " }\n", errors);
         ASSERT_NE(probe, nullptr) << errors.toStdString();
@@ -234,6 +256,115 @@ TEST_F(ApplicationRegistrationTest,
             KZ16::KZ16VirtualDevice::DeviceId));
     ASSERT_TRUE(device);
     EXPECT_EQ(device->pads(), pads);
+}
+
+TEST_F(ApplicationRegistrationTest, EnumHoldersReadTheirValuesInQml) {
+    QString errors;
+    const std::unique_ptr<QObject> probe =
+        create("import QtQml\n"
+               "import com.quorin.kz16 1.0\n"
+               "import SceneManagement 1.0\n"
+               "import PresetManagement 1.0\n"
+               "QtObject {\n"
+               "    property int refresh: SceneListOperation.Refresh\n"
+               "    property int modify: PresetListOperation.Modify\n"
+               "    property int padReverb: PresetCategoryID.SNDPD_FX\n"
+               "    property int invalid: PresetCategoryID.Invalid\n"
+               "    property int masks: PresetCategoryMask.CH1Simple | PresetCategoryMask.FX1\n"
+               "    property int all: PresetCategoryMask.All\n"
+               "}\n",
+               errors);
+    ASSERT_NE(probe, nullptr) << errors.toStdString();
+    EXPECT_EQ(probe->property("refresh").toInt(), 3);
+    EXPECT_EQ(probe->property("modify").toInt(), 2);
+    EXPECT_EQ(probe->property("padReverb").toInt(), 9);
+    EXPECT_EQ(probe->property("invalid").toInt(), -1);
+    EXPECT_EQ(probe->property("masks").toInt(), 0x100 | 0x8000);
+    EXPECT_EQ(probe->property("all").toInt(), -1);
+}
+
+TEST_F(ApplicationRegistrationTest, TheFileListSingletonsAreSharedAndOutliveAnEngine) {
+    const QByteArray source = "import QtQml\n"
+                              "import com.quorin.kz16 1.0\n"
+                              "QtObject {\n"
+                              "    property QtObject scenes: SceneList\n"
+                              "    property QtObject consoleFiles: ConsoleFileList\n"
+                              "    property QtObject presets: PresetList\n"
+                              "}\n";
+    QString errors;
+    const std::unique_ptr<QObject> probe = create(source, errors);
+    ASSERT_NE(probe, nullptr) << errors.toStdString();
+
+    std::vector<QPointer<QObject>> provided;
+    {
+        QQmlEngine other;
+        QQmlComponent component(&other);
+        component.setData(source, QUrl(QStringLiteral("qrc:/test/Other.qml")));
+        const std::unique_ptr<QObject> otherProbe(component.create());
+        ASSERT_NE(otherProbe, nullptr) << component.errorString().toStdString();
+        for (const char* name : {"scenes", "consoleFiles", "presets"}) {
+            SCOPED_TRACE(name);
+            QObject* object = probe->property(name).value<QObject*>();
+            ASSERT_NE(object, nullptr);
+            EXPECT_EQ(otherProbe->property(name).value<QObject*>(), object);
+            provided.emplace_back(object);
+        }
+    }
+    QCoreApplication::processEvents();
+    for (const QPointer<QObject>& object : provided)
+        EXPECT_FALSE(object.isNull());
+}
+
+TEST_F(ApplicationRegistrationTest, TheFactoryPresetsAreListedInQml) {
+    QString errors;
+    const std::unique_ptr<QObject> probe =
+        create("import QtQml\n"
+               "import com.quorin.kz16 1.0\n"
+               "QtObject {\n"
+               "    property var ids: PresetList.getPresetIDs(PresetCategoryMask.All)\n"
+               "    property var presets: PresetList.getPresets(ids)\n"
+               "    property int factory: presets.filter(p => p.isFactory).length\n"
+               "    property bool named: presets.every(p => /^[0-9]+:/.test(p.name))\n"
+               "}\n",
+               errors);
+    ASSERT_NE(probe, nullptr) << errors.toStdString();
+    const int count = probe->property("ids").toStringList().size();
+    EXPECT_GE(count, 10 * 5);
+    EXPECT_EQ(probe->property("factory").toInt(), count);
+    EXPECT_TRUE(probe->property("named").toBool());
+}
+
+TEST_F(ApplicationRegistrationTest,
+       TheVirtualDeviceGrantsEditAuthorityAtOnceThroughTheProgramsSynchronizerSingleton) {
+    QString errors;
+    const std::unique_ptr<QObject> probe = create(
+        "import QtQml\n"
+        "import com.quorin.kz16 1.0\n"
+        "QtObject {\n"
+        "    property QtObject api: AudioSampleSynchronizerAPI\n"
+        "    property int editing: AudioSampleSynchronizerAPI.DeviceStatus_Editing\n"
+        "    property int updating: AudioSampleSynchronizerAPI.DeviceStatus_UpdateingCache\n"
+        "    property real progress: AudioSampleSynchronizerAPI.progress()\n"
+        "    property var answers: []\n"
+        "    Component.onCompleted: {\n"
+        "        AudioSampleSynchronizerAPI.getEditAuthorityRequest(function(error, granted) {\n"
+        "            answers.push([error, granted]) })\n"
+        "        AudioSampleSynchronizerAPI.releaseEditAuthorityRequest(null)\n"
+        "    }\n"
+        "}\n",
+        errors);
+    ASSERT_NE(probe, nullptr) << errors.toStdString();
+    QObject* api = probe->property("api").value<QObject*>();
+    EXPECT_EQ(api, KZ16::AudioSampleSynchronizerAPI::instance());
+    EXPECT_EQ(QJSEngine::objectOwnership(api), QJSEngine::CppOwnership);
+    EXPECT_EQ(probe->property("editing").toInt(), 12);
+    EXPECT_EQ(probe->property("updating").toInt(), 11);
+    EXPECT_EQ(probe->property("progress").toDouble(), 0.0);
+    // No unit is connected: the virtual device has no synchroniser to ask.
+    EXPECT_EQ(KZ16::AudioSampleSynchronizerAPI::instance()->synchronizer(), nullptr);
+    const QVariantList answers = probe->property("answers").toList();
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers[0].toList(), (QVariantList{QVariant::fromValue(nullptr), true}));
 }
 
 } // namespace

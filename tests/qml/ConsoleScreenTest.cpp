@@ -5,6 +5,7 @@
 #include "support/FindItem.h"
 #include "support/IsolatedSettings.h"
 
+#include "VQ/VQMeterID.h"
 #include "VQ/VQParamID.h"
 
 #include <QQmlApplicationEngine>
@@ -15,7 +16,6 @@
 #include <QtTest>
 
 using StandIn::DeviceModel;
-using StandIn::MeterID;
 
 namespace {
 
@@ -45,6 +45,7 @@ private slots:
     void arrowKeysStepTheFocusedFader();
     void draggingTheFaderWritesTheDevice();
     void metersFollowTheDeviceReadings();
+    void tabBringsAStripOutOfViewIntoView();
     void savesAScreenshot();
 
 private:
@@ -207,14 +208,62 @@ void ConsoleScreenTest::metersFollowTheDeviceReadings() {
     auto* meter = findItem(strip, QStringLiteral("meter"));
     QVERIFY(meter);
 
-    DeviceModel::instance().setMeter(kConnected, MeterID::Input_Ch1, -180);
+    DeviceModel::instance().setMeter(kConnected, VQMeterID::Input_Ch1, -180);
     QTRY_VERIFY(qAbs(meter->property("level").toReal() - 23.0 / 51) < 1e-6);
-    DeviceModel::instance().setMeter(kConnected, MeterID::Input_Ch1, 0, true);
+    DeviceModel::instance().setMeter(kConnected, VQMeterID::Input_Ch1, 0, true);
     QTRY_VERIFY(meter->property("peaking").toBool());
 
     // The virtual device has no meters: the bars go dark.
     DeviceModel::instance().setDeviceIDs({kVirtual});
     QTRY_COMPARE(meter->property("level").toReal(), 0.0);
+}
+
+void ConsoleScreenTest::tabBringsAStripOutOfViewIntoView() {
+    auto* view = findItem(m_console, QStringLiteral("stripView"));
+    QVERIFY(view);
+    const QSize wide = m_window->size();
+    m_window->resize(720, wide.height());
+    QTRY_VERIFY(view->property("interactive").toBool());
+    const auto scrolled = [view] {
+        return view->property("contentX").toReal();
+    };
+    // The strip that holds the focus, and whether all of it shows.
+    const auto focusedStrip = [this] {
+        for (QQuickItem* item = m_window->activeFocusItem(); item; item = item->parentItem()) {
+            if (item->objectName() == QLatin1String("mic1") ||
+                item->objectName() == QLatin1String("master"))
+                return item->objectName();
+        }
+        return QString();
+    };
+    QQuickItem* row = view->property("contentItem").value<QQuickItem*>()->childItems().first();
+    const auto focusShowsWhole = [this, view, row] {
+        QQuickItem* strip = m_window->activeFocusItem();
+        while (strip && strip->parentItem() != row)
+            strip = strip->parentItem();
+        if (!strip)
+            return false;
+        const QRectF shown = strip->mapRectToItem(view, strip->boundingRect());
+        return shown.left() >= 0 && shown.right() <= view->width();
+    };
+
+    mic1Fader()->forceActiveFocus();
+    QCOMPARE(scrolled(), 0.0);
+    int tabs = 0;
+    while (focusedStrip() != QLatin1String("master") && tabs < 100) {
+        QTest::keyClick(m_window, Qt::Key_Tab);
+        ++tabs;
+        QTRY_VERIFY(focusShowsWhole());
+    }
+    QCOMPARE(focusedStrip(), QStringLiteral("master"));
+    QCOMPARE(scrolled(), view->property("contentWidth").toReal() - view->width());
+    while (focusedStrip() != QLatin1String("mic1") && tabs-- > 0)
+        QTest::keyClick(m_window, Qt::Key_Tab, Qt::ShiftModifier);
+    QTRY_COMPARE(scrolled(), 0.0);
+
+    m_window->resize(wide);
+    QTRY_VERIFY(!view->property("interactive").toBool());
+    mic1Fader()->forceActiveFocus();
 }
 
 void ConsoleScreenTest::savesAScreenshot() {
@@ -239,11 +288,11 @@ void ConsoleScreenTest::savesAScreenshot() {
         int level;
         bool peak;
     } readings[] = {
-        {MeterID::Input_Ch1, -92, false},       {MeterID::Input_Ch1_GR, -45, false},
-        {MeterID::Input_Ch2, -10, true},        {MeterID::Input_Ch2_GR, -10, false},
-        {MeterID::Input_Ch3, -165, false},      {MeterID::Input_Ch4, -182, false},
-        {MeterID::Input_Ch5, -310, false},      {MeterID::Input_Ch6, -290, false},
-        {MeterID::PostMaximizer_L, -64, false}, {MeterID::PostMaximizer_R, -71, false},
+        {VQMeterID::Input_Ch1, -92, false},       {VQMeterID::Input_Ch1_GR, -45, false},
+        {VQMeterID::Input_Ch2, -10, true},        {VQMeterID::Input_Ch2_GR, -10, false},
+        {VQMeterID::Input_Ch3, -165, false},      {VQMeterID::Input_Ch4, -182, false},
+        {VQMeterID::Input_Ch5, -310, false},      {VQMeterID::Input_Ch6, -290, false},
+        {VQMeterID::PostMaximizer_L, -64, false}, {VQMeterID::PostMaximizer_R, -71, false},
     };
     for (const auto& reading : readings)
         model.setMeter(kConnected, reading.meter, reading.level, reading.peak);

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 // A vertical channel fader: drag anywhere to move it from where it stands (Shift for fine
@@ -38,12 +39,11 @@ ParameterControl {
             y: fader.markY(modelData.index)
             Tick { x: groove.x + groove.width / 2 - 10; unity: mark.unity }
             Tick { x: groove.x + groove.width / 2 + 5; unity: mark.unity }
-            Text {
+            ThemedText {
                 x: fader.capX - 3 - width
                 anchors.verticalCenter: parent.top
                 text: mark.modelData.label
                 color: mark.unity ? Theme.text : Theme.textDim
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.legendSize
                 font.bold: mark.unity
             }
@@ -81,12 +81,12 @@ ParameterControl {
         height: fader.capHeight
         radius: 3
         border.width: fader.activeFocus ? 2 : 1
-        border.color: fader.activeFocus ? Theme.focus : "#0a0b0c"
+        border.color: fader.activeFocus ? Theme.focus : Theme.capEdge
         gradient: Gradient {
-            GradientStop { position: 0; color: pointer.containsMouse || fader.dragging ? "#7a828b" : "#676e76" }
-            GradientStop { position: 0.48; color: "#3b4046" }
-            GradientStop { position: 0.52; color: "#2b2f34" }
-            GradientStop { position: 1; color: "#4a5057" }
+            GradientStop { position: 0; color: pointer.containsMouse || fader.dragging ? Theme.capTopHover : Theme.capTop }
+            GradientStop { position: 0.48; color: Theme.capUpperMiddle }
+            GradientStop { position: 0.52; color: Theme.capLowerMiddle }
+            GradientStop { position: 1; color: Theme.capBottom }
         }
         Ridge { offset: -13 }
         Ridge { offset: -9 }
@@ -111,15 +111,13 @@ ParameterControl {
         width: dragText.implicitWidth + 10
         height: dragText.implicitHeight + 4
         radius: Theme.radius
-        color: "#e6000000"
+        color: Theme.bubble
         border.color: fader.accent
         z: 2
-        Text {
+        ThemedText {
             id: dragText
             anchors.centerIn: parent
             text: fader.text
-            color: Theme.text
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.valueSize
         }
     }
@@ -145,6 +143,6 @@ ParameterControl {
         y: parent.height / 2 + offset
         width: parent.width - 10
         height: 1
-        color: "#1f2226"
+        color: Theme.capRidge
     }
 }

@@ -67,10 +67,10 @@ ParameterControl {
             height: width
             radius: width / 2
             border.width: knob.activeFocus ? 2 : 1
-            border.color: knob.activeFocus ? Theme.focus : "#08090a"
+            border.color: knob.activeFocus ? Theme.focus : Theme.hardwareEdge
             gradient: Gradient {
-                GradientStop { position: 0; color: pointer.containsMouse || pointer.pressed ? "#5d646c" : "#4d535a" }
-                GradientStop { position: 1; color: "#23272b" }
+                GradientStop { position: 0; color: pointer.containsMouse || pointer.pressed ? Theme.knobTopHover : Theme.knobTop }
+                GradientStop { position: 1; color: Theme.knobBottom }
             }
             Rectangle {
                 width: 2
@@ -88,13 +88,12 @@ ParameterControl {
         }
     }
 
-    Text {
+    ThemedText {
         id: valueText
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: dial.bottom
         text: knob.available ? knob.text : "\u2014"
         color: pointer.pressed ? knob.accent : Theme.text
-        font.family: Theme.fontFamily
         font.pixelSize: Theme.valueSize
     }
 

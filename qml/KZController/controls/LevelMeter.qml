@@ -1,19 +1,19 @@
 import QtQuick
 import QtQuick.Shapes
-import "Expression.js" as Expression
-import "MeterScale.js" as MeterScale
+import com.quorin.vqframework 1.0
+import KZController.controls // for MeterScale: this folder's implicit import has only QML types
 
-// One meter bar on the printed KZ16 scale, polled every 50 ms from a VQMeterDataAccessor (or
-// anything with its current() and peak() invokables). Green up to -18 dB, yellow up to -6 dB,
-// red above; a hold line keeps the recent maximum and the lamp on top lights on a peak (click
-// to clear it). A gain-reduction meter grows downwards in amber.
+// One meter bar on the printed KZ16 scale, read from a VQMeterDataAccessor (or anything with its
+// current() and peak() invokables) on every tick of the shared meter clock while it is shown.
+// Green up to -18 dB, yellow up to -6 dB, red above; a hold line keeps the recent maximum and
+// the lamp on top lights on a peak (click to clear it). A gain-reduction meter grows downwards
+// in amber.
 Item {
     id: meter
 
     property var accessor: null
     property bool gainReduction: false
-    property int interval: 50
-    // Polls of hold time for the hold line and the peak lamp.
+    // Ticks of hold time for the hold line and the peak lamp.
     property int holdPolls: 30
     property int peakPolls: 40
 
@@ -31,7 +31,7 @@ Item {
     property int peakLeft: 0
 
     function poll() {
-        var reading = accessor.current(Expression.Normalized);
+        var reading = accessor.current(VQMeterDataAccessor.Normalized);
         var value = reading === undefined || reading === null ? 0 : Math.max(0, Math.min(1, reading));
         level = value;
         if (value >= holdLevel) {
@@ -73,9 +73,7 @@ Item {
     onAvailableChanged: if (!available) clear()
     onAccessorChanged: clear()
 
-    Timer {
-        interval: meter.interval
-        repeat: true
+    MeterTimer {
         running: meter.available && meter.visible
         onTriggered: meter.poll()
     }
@@ -86,8 +84,8 @@ Item {
         width: parent.width
         height: meter.lampHeight
         radius: 1
-        color: meter.peaking ? Theme.meterHigh : "#3a1513"
-        border.color: meter.peaking ? "#ff8a80" : "#000000"
+        color: meter.peaking ? Theme.meterHigh : Theme.peakLampOff
+        border.color: meter.peaking ? Theme.peakLampRim : Theme.peakLampOffRim
         MouseArea {
             anchors.fill: parent
             anchors.margins: -3
@@ -145,7 +143,7 @@ Item {
             anchors.fill: parent
             anchors.margins: 1
             ShapePath {
-                fillColor: "#8c000000"
+                fillColor: Theme.meterGap
                 strokeWidth: -1
                 PathSvg { path: meter.gapRows(gaps.width, gaps.height) }
             }

@@ -1,5 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import "MeterScale.js" as MeterScale
+import KZController.controls // for MeterScale: this folder's implicit import has only QML types
 
 // dB legend beside meter bars; barTop and barHeight match the bars' own.
 Item {
@@ -7,21 +8,21 @@ Item {
 
     property real barTop: 0
     property real barHeight: height
-    property var marks: MeterScale.legend
+    // Marks in dB, top to bottom: by default the legend of a channel meter.
+    property var marks: [0, -3, -6, -10, -18, -30, -42, -60]
     property int horizontalAlignment: Text.AlignHCenter
 
     implicitWidth: 20
 
     Repeater {
         model: legend.marks
-        delegate: Text {
+        delegate: ThemedText {
             required property real modelData
             width: legend.width
             y: legend.barTop + 1 + (legend.barHeight - 2) * (1 - MeterScale.position(modelData)) - height / 2
             horizontalAlignment: legend.horizontalAlignment
             text: modelData === 0 ? "0" : String(-modelData)
-            color: modelData >= Theme.meterHighDecibel ? "#d9827d" : Theme.textDim
-            font.family: Theme.fontFamily
+            color: modelData >= Theme.meterHighDecibel ? Theme.legendHigh : Theme.textDim
             font.pixelSize: Theme.legendSize - 1
         }
     }

@@ -1,5 +1,5 @@
 import QtQuick
-import "Expression.js" as Expression
+import com.quorin.vqframework 1.0
 
 // Base of every control bound to one device parameter. The accessor is a VQParameterAccessor
 // (or anything with its invokables and currentChanged signal). The control reads the parameter
@@ -13,11 +13,11 @@ FocusScope {
     property string label: ""
 
     readonly property bool available: accessor !== null && accessor.available === true
-    readonly property int minimumIndex: read("minimum", Expression.Index, 0)
-    readonly property int maximumIndex: read("maximum", Expression.Index, 0)
-    readonly property int initialIndex: read("initial", Expression.Index, 0)
-    readonly property int index: read("current", Expression.Index, 0)
-    readonly property string text: read("current", Expression.Text, "")
+    readonly property int minimumIndex: read("minimum", VQParameterAccessor.Index, 0)
+    readonly property int maximumIndex: read("maximum", VQParameterAccessor.Index, 0)
+    readonly property int initialIndex: read("initial", VQParameterAccessor.Index, 0)
+    readonly property int index: read("current", VQParameterAccessor.Index, 0)
+    readonly property string text: read("current", VQParameterAccessor.Text, "")
     // The current index as a share of the parameter's range, 0 to 1.
     readonly property real position: maximumIndex > minimumIndex
                                      ? Math.max(0, Math.min(1, (index - minimumIndex) / (maximumIndex - minimumIndex)))
@@ -44,7 +44,7 @@ FocusScope {
         var clamped = Math.max(minimumIndex, Math.min(maximumIndex, Math.round(newIndex)));
         if (clamped === index)
             return;
-        accessor.setCurrent(clamped, Expression.Index, true);
+        accessor.setCurrent(clamped, VQParameterAccessor.Index, true);
         edited();
     }
     function step(count, fine) {
@@ -59,7 +59,7 @@ FocusScope {
     function setText(newText) {
         if (!available)
             return;
-        accessor.setCurrent(newText, Expression.Text, true);
+        accessor.setCurrent(newText, VQParameterAccessor.Text, true);
         edited();
     }
 

@@ -1,7 +1,8 @@
 pragma Singleton
 import QtQuick
 
-// Colours, sizes and fonts of the console look, shared by every screen.
+// Colours, sizes and fonts of the console look, shared by every screen. Every colour on screen
+// is one of these, or one made lighter or darker from one of these.
 QtObject {
     // The interface language code, set by the window: Chinese text takes the simplified
     // Chinese glyph forms, every other language the Japanese face.
@@ -16,16 +17,44 @@ QtObject {
     readonly property color well: "#0b0c0e"
     readonly property color wellEdge: "#30353b"
     readonly property color separator: "#08090a"
+    // The layer under a modal dialog, and the bubble that shows a value while it is dragged.
+    readonly property color scrim: "#b3050607"
+    readonly property color bubble: "#e6000000"
 
     // Text.
     readonly property color text: "#e3e6ea"
     readonly property color textDim: "#8b939c"
     readonly property color textFaint: "#565d65"
     readonly property color legend: "#a7aeb6"
+    // Text on a face lit in the selection colour, and on a lit console button or tag.
+    readonly property color textOnSelect: "#0d1117"
+    readonly property color textOnLit: "#111315"
+    readonly property color selectedText: "#000000"
 
     // Interaction.
     readonly property color focus: "#4aa8ff"
-    readonly property color hover: "#ffffff"
+
+    // Flat push buttons.
+    readonly property color button: "#2a2e33"
+    readonly property color buttonHover: "#353a40"
+    readonly property color buttonDown: "#202428"
+    readonly property color buttonEdge: "#0a0b0c"
+
+    // Console hardware, lit from above: button faces, fader caps and knob bodies.
+    readonly property color hardwareEdge: "#08090a"
+    readonly property color faceTop: "#363b41"
+    readonly property color faceTopHover: "#41464d"
+    readonly property color faceBottom: "#25292e"
+    readonly property color capTop: "#676e76"
+    readonly property color capTopHover: "#7a828b"
+    readonly property color capUpperMiddle: "#3b4046"
+    readonly property color capLowerMiddle: "#2b2f34"
+    readonly property color capBottom: "#4a5057"
+    readonly property color capRidge: "#1f2226"
+    readonly property color capEdge: "#0a0b0c"
+    readonly property color knobTop: "#4d535a"
+    readonly property color knobTopHover: "#5d646c"
+    readonly property color knobBottom: "#23272b"
 
     // Channel families and lit buttons.
     readonly property color micAccent: "#f2a33a"
@@ -36,7 +65,8 @@ QtObject {
     readonly property color select: "#5fb3ff"
     readonly property color dim: "#c9a0ff"
 
-    // Meter segments and their boundaries in dB.
+    // Meter segments and their boundaries in dB, the gaps between segments, the peak lamp and
+    // the legend's marks in the red segment.
     readonly property color meterLow: "#2fd26b"
     readonly property color meterMid: "#e9d43b"
     readonly property color meterHigh: "#ff3b30"
@@ -44,6 +74,11 @@ QtObject {
     readonly property color gainReduction: "#ffb02e"
     readonly property real meterMidDecibel: -18
     readonly property real meterHighDecibel: -6
+    readonly property color meterGap: "#8c000000"
+    readonly property color peakLampOff: "#3a1513"
+    readonly property color peakLampRim: "#ff8a80"
+    readonly property color peakLampOffRim: "#000000"
+    readonly property color legendHigh: "#d9827d"
 
     // Device states.
     readonly property color online: "#39d353"
@@ -59,4 +94,6 @@ QtObject {
     readonly property int labelSize: 11
     readonly property int valueSize: 12
     readonly property int titleSize: 13
+    readonly property int headingSize: 17
+    readonly property int brandSize: 20
 }

@@ -19,52 +19,21 @@ ParameterControl {
 
     implicitWidth: 64
     implicitHeight: 24
-    Accessible.role: Accessible.Button
-    Accessible.checkable: true
-    Accessible.checked: lit
+    // The button below is what assistive technology sees.
+    Accessible.ignored: true
 
-    Keys.onSpacePressed: advance()
-    Keys.onReturnPressed: advance()
-    Keys.onEnterPressed: advance()
-
-    Rectangle {
-        id: face
+    PushButton {
         anchors.fill: parent
-        radius: Theme.radius
-        border.width: toggle.activeFocus ? 2 : 1
-        border.color: toggle.activeFocus ? Theme.focus : toggle.lit ? Qt.darker(toggle.litColor, 1.6) : "#08090a"
-        gradient: Gradient {
-            GradientStop {
-                position: 0
-                color: toggle.lit ? Qt.lighter(toggle.litColor, 1.15) : pointer.containsMouse ? "#41464d" : "#363b41"
-            }
-            GradientStop {
-                position: 1
-                color: toggle.lit ? Qt.darker(toggle.litColor, 1.25) : "#25292e"
-            }
-        }
-        scale: pointer.pressed ? 0.97 : 1
-
-        Text {
-            anchors.centerIn: parent
-            width: parent.width - 6
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
-            text: toggle.caption !== "" ? toggle.caption : toggle.available ? toggle.text : "\u2014"
-            color: toggle.lit ? "#111315" : Theme.legend
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.labelSize
-            font.bold: true
-            font.letterSpacing: 0.5
-        }
-    }
-
-    MouseArea {
-        id: pointer
-        anchors.fill: parent
-        hoverEnabled: true
-        onPressed: toggle.forceActiveFocus(Qt.MouseFocusReason)
+        focus: true
+        look: PushButton.Console
+        horizontalPadding: 3
+        text: toggle.caption !== "" ? toggle.caption : toggle.available ? toggle.text : "\u2014"
+        accent: toggle.litColor
+        checkable: true
+        checked: toggle.lit
+        activeFocusOnTab: false
+        Accessible.name: toggle.label !== "" ? toggle.label : text
+        Accessible.description: toggle.text
         onClicked: toggle.advance()
-        onDoubleClicked: toggle.advance()
     }
 }

@@ -2,7 +2,8 @@ import QtQuick
 
 // The parameter's own text in a recessed readout. Double-click (or Return when focused) to
 // type a value in the parameter's terms ("-6", "L20", "On"); Return writes it, Escape or
-// leaving the field drops it.
+// leaving the field drops it. Return and Escape give the focus back to the label; a click on
+// another control leaves the focus with that control.
 ParameterControl {
     id: valueLabel
 
@@ -20,12 +21,15 @@ ParameterControl {
         editor.forceActiveFocus();
         editor.selectAll();
     }
-    function endEdit(commit) {
+    function endEdit(commit, keepFocus) {
         if (!editor.visible)
             return;
         var typed = editor.text;
+        // Hidden without the focus, so that the label takes the keys when it has it again.
+        editor.focus = false;
         editor.visible = false;
-        valueLabel.forceActiveFocus();
+        if (keepFocus)
+            valueLabel.forceActiveFocus();
         if (commit && typed !== text)
             setText(typed);
     }
@@ -43,7 +47,7 @@ ParameterControl {
         color: Theme.well
         border.color: valueLabel.activeFocus || editor.activeFocus ? Theme.focus : Theme.wellEdge
 
-        Text {
+        ThemedText {
             id: unitText
             anchors.right: parent.right
             anchors.rightMargin: 5
@@ -51,11 +55,10 @@ ParameterControl {
             visible: !editor.visible && valueLabel.available && valueLabel.unit !== ""
             text: valueLabel.unit
             color: Theme.textFaint
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.legendSize
         }
 
-        Text {
+        ThemedText {
             anchors.fill: parent
             anchors.leftMargin: 4
             anchors.rightMargin: 4
@@ -65,7 +68,6 @@ ParameterControl {
             elide: Text.ElideRight
             text: valueLabel.available ? valueLabel.text : "\u2014"
             color: valueLabel.accent
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.valueSize
         }
 
@@ -80,16 +82,16 @@ ParameterControl {
             clip: true
             color: Theme.text
             selectionColor: Theme.focus
-            selectedTextColor: "#000000"
+            selectedTextColor: Theme.selectedText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.valueSize
-            Keys.onReturnPressed: valueLabel.endEdit(true)
-            Keys.onEnterPressed: valueLabel.endEdit(true)
-            Keys.onEscapePressed: valueLabel.endEdit(false)
+            Keys.onReturnPressed: valueLabel.endEdit(true, true)
+            Keys.onEnterPressed: valueLabel.endEdit(true, true)
+            Keys.onEscapePressed: valueLabel.endEdit(false, true)
             // Keep the arrows in the field while typing.
             Keys.onUpPressed: {}
             Keys.onDownPressed: {}
-            onActiveFocusChanged: if (!activeFocus) valueLabel.endEdit(false)
+            onActiveFocusChanged: if (!activeFocus) valueLabel.endEdit(false, false)
         }
     }
 

@@ -79,7 +79,7 @@ protected:
     void connect(SimulatorOptions options = quickOptions(),
                  KZ16DeviceTimings timings = quickTimings()) {
         unit = std::make_unique<PluggedUnit>(endpoint, "KZ16 A", std::move(options));
-        ASSERT_EQ(unit->unit().changeParameter(P::StereoLevel, 1, 42), 1); // in the dump
+        ASSERT_EQ(unit->unit().changeParameter(P::StereoLevel, 2, SyncMarker), 1);
         unit->plug();
         info = infoFor(unit->name());
         ASSERT_TRUE(info);
@@ -96,16 +96,11 @@ protected:
         const ParameterAddress address{index, channel};
         return device->db().setValue(&address, VVariant(value), true, nullptr);
     }
-    // The unit's dump has been imported: the host holds the unit's value of a parameter that
-    // the unit was given before it was connected (connect gives it StereoLevel[1]). Judged by
-    // the database's content, since the dump may be imported before a test's observer is added
-    // to the new device's database.
-    bool synced(ParameterAddress changed = {P::StereoLevel, 1}) {
-        return processUntil([&] {
-            return unit->unit().receivedCount(SyncRequest) > 0 &&
-                   hostValue(changed.index, changed.channel) ==
-                       unit->unit().value(changed.index, changed.channel);
-        });
+    // The unit's dump has been imported: the value connect() gave the unit has arrived. (The
+    // dump may land before a test's observer is added, so reports cannot tell.)
+    static constexpr std::uint32_t SyncMarker = 45;
+    bool synced() {
+        return processUntil([&] { return hostValue(P::StereoLevel, 2) == SyncMarker; });
     }
     // Sends a marker write and waits until the unit has it: everything the host sent
     // before it has arrived.
@@ -156,9 +151,8 @@ TEST_F(KZ16DeviceTest, TheDumpLandsInTheDatabaseWithTagBulkAndIsNotSentBack) {
     device = std::make_unique<KZ16Device>(info->deviceId, *info, nullptr, nullptr, &application(),
                                           quickTimings());
     device->db().addObserver(&reports);
-    ASSERT_TRUE(synced({P::MicLevel, 1}));
+    ASSERT_TRUE(processUntil([&] { return hostValue(P::MicLevel, 1) == 101; }));
 
-    EXPECT_EQ(hostValue(P::MicLevel, 1), 101);
     EXPECT_EQ(hostValue(P::StereoLevel, 0), 33);
     const ParameterAddress name{P::Mic1EqName, 0};
     EXPECT_STREQ(device->db().getValue(&name).toCString(), "Q");

@@ -1,7 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/KZController/controls"
-import "qrc:/KZController/controls/MeterScale.js" as MeterScale
+import KZController.controls
 
 Item {
     width: 100

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/KZController/controls"
+import KZController.controls
 
 Item {
     width: 200

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/KZController/controls"
+import KZController.controls
 
 Item {
     width: 200
@@ -14,6 +14,15 @@ Item {
         y: 20
         width: 80
         accessor: parameter
+    }
+
+    FakeParameterAccessor { id: otherParameter }
+
+    Toggle {
+        id: otherControl
+        x: 20
+        y: 80
+        accessor: otherParameter
     }
 
     TestCase {
@@ -57,6 +66,39 @@ Item {
             verify(!label.editing);
             compare(parameter.writes, 0);
             compare(label.text, "#64");
+        }
+
+        function test_returnAndEscapeGiveTheFocusBackToTheLabel_data() {
+            return [{ tag: "Return", key: Qt.Key_Return }, { tag: "Escape", key: Qt.Key_Escape }];
+        }
+        function test_returnAndEscapeGiveTheFocusBackToTheLabel(data) {
+            keyClick(Qt.Key_Return);
+            verify(label.editing);
+            keyClick(data.key);
+            verify(!label.editing);
+            verify(label.activeFocus);
+        }
+
+        function test_clickOnAnotherControlKeepsTheFocusThere() {
+            otherParameter.reset(1);
+            keyClick(Qt.Key_Return);
+            type("99");
+            mouseClick(otherControl);
+            verify(!label.editing);
+            verify(otherControl.activeFocus);
+            verify(!label.activeFocus);
+            compare(parameter.writes, 0);
+            compare(otherParameter.writes, 1);
+            // The keys now go to the control clicked.
+            keyClick(Qt.Key_Space);
+            compare(otherParameter.writes, 2);
+            compare(parameter.writes, 0);
+            // Back on the label, Return edits again.
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            verify(label.activeFocus);
+            keyClick(Qt.Key_Return);
+            verify(label.editing);
+            keyClick(Qt.Key_Escape);
         }
 
         function test_wheelSteps() {

@@ -1,17 +1,30 @@
 #include "StandInVQFramework.h"
 
+#include "VQ/KZ16MeterScale.h"
 #include "VQ/VQLanguageSelector.h"
+#include "VQ/VQMeterDataAccessor.h"
+#include "VQ/VQMeterID.h"
 #include "VQ/VQParamID.h"
+#include "VQ/VQParameterAccessor.h"
 
 #include <QMetaEnum>
 #include <QtQml>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace StandIn {
 namespace {
+
+// The stand-ins' value forms are the framework's.
+static_assert(int(ParameterAccessor::Index) == VQParameterAccessor::Index &&
+              int(ParameterAccessor::Text) == VQParameterAccessor::Text &&
+              int(ParameterAccessor::Value) == VQParameterAccessor::Value);
+static_assert(int(MeterDataAccessor::Normalized) == VQMeterDataAccessor::Normalized &&
+              int(MeterDataAccessor::LinearNormalizedWithDecibel) ==
+                  VQMeterDataAccessor::LinearNormalizedWithDecibel &&
+              int(MeterDataAccessor::RawData) == VQMeterDataAccessor::RawData &&
+              int(MeterDataAccessor::Text) == VQMeterDataAccessor::Text);
 
 const QString kVirtualDeviceID = QStringLiteral("kz16-virtual-device");
 
@@ -55,26 +68,8 @@ double faderDecibel(int index) {
     return (index - 64) * 10.0 / 63;
 }
 
-// Breakpoints of the printed meter scale in dB.
-constexpr std::array<float, 52> kMeterScale = {
-    -60, -56,   -52, -50,   -48, -46,   -44,  -42,   -40.5, -39,   -37.5, -36,  -34.5,
-    -33, -31.5, -30, -28.5, -27, -25.5, -24,  -22.5, -21,   -19.5, -18,   -17,  -16,
-    -15, -14,   -13, -12,   -11, -10,   -9.5, -9,    -8.5,  -8,    -7.5,  -7,   -6.5,
-    -6,  -5.5,  -5,  -4.5,  -4,  -3.5,  -3,   -2.5,  -2,    -1.5,  -1,    -0.5, 0};
-
-float meterPosition(float decibel) {
-    const auto found = std::lower_bound(kMeterScale.begin(), kMeterScale.end(), decibel);
-    const auto k = found - kMeterScale.begin();
-    if (k == 0)
-        return 0;
-    if (found == kMeterScale.end())
-        return 1;
-    const float share = (decibel - kMeterScale[k - 1]) / (kMeterScale[k] - kMeterScale[k - 1]);
-    return (share + float(k - 1)) / 51;
-}
-
 bool isGainReduction(int meterID) {
-    return meterID == MeterID::Input_Ch1_GR || meterID == MeterID::Input_Ch2_GR;
+    return meterID == VQMeterID::Input_Ch1_GR || meterID == VQMeterID::Input_Ch2_GR;
 }
 
 } // namespace
@@ -291,7 +286,7 @@ void MeterDataAccessor::setMeterID(int id) {
 
 bool MeterDataAccessor::available() const {
     return !m_deviceID.isEmpty() && m_deviceID != kVirtualDeviceID && m_meterID >= 0 &&
-           m_meterID < MeterID::NumberOfIDs &&
+           m_meterID < VQMeterID::NumberOfIDs &&
            DeviceModel::instance().deviceIDs().contains(m_deviceID);
 }
 
@@ -304,8 +299,8 @@ QVariant MeterDataAccessor::current(int type) const {
     switch (type) {
     case Normalized:
         if (reduction)
-            return 1 - meterPosition(decibel);
-        return level == 8191 ? 1.0f : meterPosition(decibel);
+            return 1 - kz16MeterScalePosition(decibel);
+        return level == 8191 ? 1.0f : kz16MeterScalePosition(decibel);
     case RawData:
         return level;
     case Text:
@@ -349,7 +344,7 @@ void registerTypes() {
     qmlRegisterType<DeviceList>(uri, 1, 0, "VQDeviceList");
     qmlRegisterType<Device>(uri, 1, 0, "VQDevice");
     qmlRegisterType<MeterDataAccessor>(uri, 1, 0, "VQMeterDataAccessor");
-    qmlRegisterUncreatableType<MeterID>(uri, 1, 0, "VQMeterID", enumOnly);
+    qmlRegisterUncreatableType<VQMeterID>(uri, 1, 0, "VQMeterID", enumOnly);
     qmlRegisterType<ParameterAccessor>(uri, 1, 0, "VQParameterAccessor");
     qmlRegisterUncreatableType<VQParamID>(uri, 1, 0, "VQParamID", enumOnly);
     qmlRegisterType<VQLanguageSelector>(uri, 1, 0, "VQLanguageSelector");

@@ -191,73 +191,8 @@ private:
     QString m_deviceID;
 };
 
-// The meter identifiers, as VQMeterID names them.
-class MeterID : public QObject {
-    Q_OBJECT
-
-public:
-    enum ID {
-        InvalidID = -1,
-        Input_Ch1,
-        Input_Ch2,
-        Input_Ch3,
-        Input_Ch4,
-        Input_Ch5,
-        Input_Ch6,
-        Input_Ch7,
-        Input_Ch8,
-        Input_Ch1_Post_Fader,
-        Input_Ch2_Post_Fader,
-        Input_Ch3_Post_Fader,
-        Input_Ch4_Post_Fader,
-        Input_Ch5_Post_Fader,
-        Input_Ch6_Post_Fader,
-        Input_Ch7_Post_Fader,
-        Input_Ch8_Post_Fader,
-        Input_Ch1_GR,
-        Input_Ch2_GR,
-        Input_FX1_OUT_L,
-        Input_FX1_OUT_R,
-        Input_FX2_OUT_L,
-        Input_FX2_OUT_R,
-        Input_Ch3_Ducker_Out,
-        Input_Ch4_Ducker_Out,
-        Input_Ch5_Ducker_Out,
-        Input_Ch6_Ducker_Out,
-        Input_Ch7_Ducker_Out,
-        Input_Ch8_Ducker_Out,
-        SoundPad1,
-        SoundPad2,
-        SoundPad3,
-        SoundPad4,
-        SoundPad5,
-        SoundPad6,
-        SoundPad_Rev_Out_L,
-        SoundPad_Rev_Out_R,
-        PreMaximizer_L,
-        PreMaximizer_R,
-        PostMaximizer_L,
-        PostMaximizer_R,
-        MaximizerGR_Low,
-        MaximizerGR_Mid,
-        MaximizerGR_High,
-        Fx1Send,
-        Fx2Send,
-        FXOUT_MIX_L,
-        FXOUT_MIX_R,
-        Input_Ch1_Gate_GR,
-        Input_Ch2_Gate_GR,
-        Monitor1PostL,
-        Monitor1PostR,
-        Monitor2PostL,
-        Monitor2PostR,
-        NumberOfIDs
-    };
-    Q_ENUM(ID)
-};
-
-// Registers the stand-ins, the real VQParamID and VQLanguageSelector and a stand-in VQMeterID
-// under com.quorin.vqframework 1.0.
+// Registers the stand-ins and the real VQParamID, VQMeterID and VQLanguageSelector under
+// com.quorin.vqframework 1.0.
 void registerTypes();
 
 } // namespace StandIn

@@ -1,0 +1,7 @@
+#include "FactoryPresetResources.h"
+
+#include <QtGlobal>
+
+void initFactoryPresetResources() {
+    Q_INIT_RESOURCE(factorypresets);
+}

@@ -1,0 +1,15 @@
+#include "ConsoleFileManagement/ConsoleFileList.h"
+
+#include "Data/CallWhenReady.h"
+
+namespace ConsoleFileManagement {
+
+void ConsoleFileList::importFile(const QUrl& filePath, const QJSValue& callback) {
+    Data::callWhenReady(this, importFile(filePath.toLocalFile()), callback);
+}
+
+void ConsoleFileList::exportFile(const QUrl& filePath, const QJSValue& callback) {
+    Data::callWhenReady(this, exportFile(filePath.toLocalFile()), callback);
+}
+
+} // namespace ConsoleFileManagement
