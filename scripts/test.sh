@@ -3,8 +3,8 @@
 # the layer check and the replay of the fuzz targets' committed inputs among them, then a short
 # run of every benchmark), the AddressSanitizer + UndefinedBehaviorSanitizer build of the tests,
 # the ThreadSanitizer build of the threaded tests, and (with clang) each fuzz target for a
-# bounded time. Every build treats warnings as errors and prints them; each stage builds only
-# what it runs.
+# bounded time (scripts/fuzz.sh). Every build treats warnings as errors and prints them; each
+# stage builds only what it runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -56,34 +56,7 @@ run_ctest build/tsan -L threads
 
 if command -v clang++ >/dev/null; then
     echo "== fuzzers"
-    bash scripts/configure.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKZ16_BUILD_FUZZERS=ON \
-        -DKZ16_SANITIZE=address,undefined -DKZ16_BUILD_TESTS=OFF -DKZ16_BUILD_BENCHMARKS=OFF \
-        -DKZ16_BUILD_APP=OFF
-    build build/fuzz kz16_fuzzers
-    # Every target runs for the same bounded time, all at once, from its committed inputs; what
-    # it finds goes to its corpus in the build folder.
-    seconds=${KZ16_FUZZ_SECONDS:-60}
-    pids=()
-    names=()
-    while read -r fuzzer inputs; do
-        name=$(basename "$fuzzer")
-        corpus=build/fuzz/corpus/$name
-        mkdir -p "$corpus"
-        "$fuzzer" -max_total_time="$seconds" -print_final_stats=0 -artifact_prefix="$corpus/" \
-            "$corpus" "$inputs" >"$corpus.log" 2>&1 &
-        pids+=($!)
-        names+=("$name")
-    done <build/fuzz/fuzz/fuzzers.txt
-    for i in "${!pids[@]}"; do
-        name=${names[$i]}
-        if ! wait "${pids[$i]}"; then
-            tail -50 "build/fuzz/corpus/$name.log"
-            echo "$name found a fault: fix it and commit the input it wrote to build/fuzz/corpus/$name/"
-            echo "(crash-...) as fuzz/.../inputs/$name/fault-<what broke>"
-            exit 1
-        fi
-        echo "fuzzed $name for ${seconds}s"
-    done
+    # Every target briefly, all at once, from its committed inputs (scripts/fuzz.sh).
+    bash scripts/fuzz.sh "${KZ16_FUZZ_SECONDS:-60}"
 fi
 echo "all tests passed"

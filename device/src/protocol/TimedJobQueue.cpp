@@ -10,11 +10,15 @@ namespace {
 constexpr std::chrono::hours MaxWait{24 * 10};
 } // namespace
 
-TimedJobQueue::TimedJobQueue()
-    : m_thread([this] { run(); }) {}
+TimedJobQueue::TimedJobQueue() = default;
 
 TimedJobQueue::~TimedJobQueue() {
-    if (m_thread.joinable()) {
+    bool running = false;
+    {
+        std::lock_guard lock(m_mutex);
+        running = m_running;
+    }
+    if (running) {
         stop();
     }
 }
@@ -26,6 +30,9 @@ TimedJobQueue::SlotId TimedJobQueue::postAt(Clock::time_point deadline, Job job,
         std::lock_guard lock(m_mutex);
         if (!m_running) {
             return NoSlot; // the job goes with the parameter, after the lock
+        }
+        if (!m_thread.joinable()) {
+            m_thread = std::thread([this] { run(); }); // waits for the mutex
         }
         if (!m_freeSlots.empty()) {
             slot = m_freeSlots.back();
@@ -42,15 +49,22 @@ TimedJobQueue::SlotId TimedJobQueue::postAt(Clock::time_point deadline, Job job,
 }
 
 void TimedJobQueue::stop() {
-    if (std::this_thread::get_id() == m_thread.get_id()) {
-        throw std::system_error(std::make_error_code(std::errc::resource_deadlock_would_occur));
-    }
+    std::thread thread;
     {
         std::lock_guard lock(m_mutex);
+        if (std::this_thread::get_id() == m_thread.get_id()) {
+            throw std::system_error(std::make_error_code(std::errc::resource_deadlock_would_occur));
+        }
+        if (!m_running) {
+            throw std::system_error(std::make_error_code(std::errc::invalid_argument));
+        }
         m_running = false;
+        thread = std::move(m_thread);
     }
     m_wake.notify_one();
-    m_thread.join();
+    if (thread.joinable()) {
+        thread.join();
+    }
     std::vector<Slot> slots;
     {
         std::lock_guard lock(m_mutex);

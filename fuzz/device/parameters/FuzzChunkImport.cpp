@@ -28,6 +28,12 @@ void putHeader(std::vector<std::uint8_t>& out, const char* prefix, const char* a
     }
 }
 
+// The initial image, made once: each input starts from a copy of it.
+const ParameterMemory& initialMemory() {
+    static const ParameterMemory initial;
+    return initial;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -56,15 +62,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         image.assign(rest.begin(), rest.end());
     }
 
-    ParameterMemory memory;
-    const ParameterMemory untouched;
+    static ParameterMemory memory;
+    initialMemory().copyTo(memory);
     const Tavo::Status status = ParameterChunkImage::importChunk(memory, area, image, channel);
     if (status == ParameterMemoryStatus::ChunkMissing &&
-        !std::ranges::equal(memory.image(), untouched.image())) {
+        !std::ranges::equal(memory.image(), initialMemory().image())) {
         __builtin_trap(); // an image without both chunks must change nothing
     }
 
-    // Whatever was imported exports again.
+    // Whatever was imported exports again. (An image that was refused left the initial
+    // memory, whose export teaches nothing new.)
+    if (Tavo::failed(status)) {
+        return 0;
+    }
     std::size_t exported = 0;
     if (Tavo::succeeded(ParameterChunkImage::exportedSize(
             memory, area, ParameterChunkImage::kFormatVersion, channel, exported))) {

@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -55,6 +57,17 @@ private:
     std::condition_variable m_changed;
     std::vector<Entry> m_entries;
 };
+
+// The threads of this process, as Linux counts them.
+int threadCount() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Threads:", 0) == 0) {
+            return std::stoi(line.substr(8));
+        }
+    }
+    return -1;
+}
 
 TimedJobQueue::Job recorder(Journal& journal, int job) {
     return [&journal, job](SlotId slot) {
@@ -163,6 +176,28 @@ TEST(TimedJobQueue, StoppingFromAJobOrTwiceIsAUsageError) {
     }
     EXPECT_EQ(fromJob, std::errc::resource_deadlock_would_occur);
     queue.stop();
+    EXPECT_THROW(queue.stop(), std::system_error);
+}
+
+TEST(TimedJobQueue, StartsItsThreadWithTheFirstJob) {
+    std::thread([] {}).join(); // a sanitizer's own thread, if any, starts with the first one
+    const int before = threadCount();
+    ASSERT_GT(before, 0);
+    TimedJobQueue queue;
+    EXPECT_EQ(threadCount(), before);
+    Journal journal;
+    queue.postNow(recorder(journal, 1));
+    ASSERT_TRUE(journal.waitFor(1));
+    EXPECT_EQ(threadCount(), before + 1);
+    queue.stop();
+    EXPECT_EQ(threadCount(), before);
+}
+
+TEST(TimedJobQueue, StopsWithoutEverHavingAJob) {
+    TimedJobQueue queue;
+    queue.stop();
+    Journal journal;
+    EXPECT_EQ(queue.postNow(recorder(journal, 1)), TimedJobQueue::NoSlot);
     EXPECT_THROW(queue.stop(), std::system_error);
 }
 

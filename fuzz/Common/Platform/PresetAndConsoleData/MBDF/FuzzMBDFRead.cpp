@@ -18,12 +18,20 @@ using namespace FILECACHE;
 
 namespace {
 
-// A folder of this process for the input file and extracted entries, removed at exit.
+// A folder of this process for the input file and extracted entries, removed at exit: in
+// memory (/dev/shm) where there is one, so that an input costs no disk access.
 struct Scratch {
     Scratch()
-        : folder(std::filesystem::temp_directory_path() /
-                 ("fuzz_mbdf_read." + std::to_string(::getpid()))) {
+        : folder(base() / ("fuzz_mbdf_read." + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder);
+        MBDFConsoleDataBlock::registerFactory();
+    }
+    static std::filesystem::path base() {
+        std::error_code error;
+        const std::filesystem::path memory("/dev/shm");
+        return std::filesystem::is_directory(memory, error)
+                   ? memory
+                   : std::filesystem::temp_directory_path();
     }
     ~Scratch() {
         std::error_code ignored;
@@ -37,8 +45,9 @@ const std::filesystem::path& scratch() {
     return instance.folder;
 }
 
-// Every getter of every typed view of one block.
-void inspect(const MBDFAbstractBlock& block) {
+// Every getter of every typed view of one block, read from an input of size bytes (no chunk
+// it holds can be longer).
+void inspect(const MBDFAbstractBlock& block, std::size_t size) {
     MBDFFileInfoBlock info;
     info.assign(block);
     (void)info.date(), (void)info.time(), (void)info.comment(), (void)info.flagBit0();
@@ -47,7 +56,7 @@ void inspect(const MBDFAbstractBlock& block) {
     (void)preset.categoryName(), (void)preset.presetName(), (void)preset.origin();
     MBDFSmdChunkDataBlock chunk;
     chunk.assign(block);
-    std::vector<std::uint8_t> bytes(std::min<std::uint32_t>(chunk.chunkSize(), 1 << 20) + 1);
+    std::vector<std::uint8_t> bytes(std::min<std::size_t>(chunk.chunkSize(), size) + 1);
     chunk.chunkData(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     (void)chunk.chunkName();
     MBDFPadWavBlock pad;
@@ -67,8 +76,7 @@ void inspect(const MBDFAbstractBlock& block) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    MBDFConsoleDataBlock::registerFactory();
-    const std::string path = (scratch() / "input.kz16").string();
+    static const std::string path = (scratch() / "input.kz16").string();
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
@@ -77,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.read(path.c_str(), loadPart2);
         (void)file.validate(), (void)file.isModel("KZ16"), (void)file.uuid();
         for (auto it = file.blocksBegin(); it != file.blocksEnd(); ++it)
-            inspect(**it);
+            inspect(**it, size);
     }
 
     std::uint32_t offset = 0;
@@ -88,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                  consumed) != 0 ||
             consumed == 0)
             break;
-        inspect(block);
+        inspect(block, size);
         offset += consumed;
     }
     return 0;

@@ -29,6 +29,19 @@ Tavo::Status skip(FileAccessor& accessor, std::uint64_t distance) {
     return MBDFStatus::Ok;
 }
 
+// Whether the file holds at least count more bytes after the position; the position stays.
+// A file whose end cannot be found is given the benefit of the doubt: its read tells.
+bool holdsMore(FileAccessor& accessor, std::uint64_t count) {
+    std::uint32_t position = 0;
+    std::uint32_t end = 0;
+    if (Tavo::failed(accessor.tell(position)) ||
+        position > std::uint32_t(std::numeric_limits<std::int32_t>::max()) ||
+        Tavo::failed(accessor.seek(2, 0)) || Tavo::failed(accessor.tell(end)) ||
+        Tavo::failed(accessor.seek(0, static_cast<std::int32_t>(position))))
+        return true;
+    return end >= position && end - position >= count;
+}
+
 } // namespace
 
 std::unique_ptr<MBDFAbstractBlock::Buffer> MBDFAbstractBlock::allocatePadded(std::uint64_t size) {
@@ -124,6 +137,9 @@ Tavo::Status MBDFAbstractBlock::readPart(FileAccessor& accessor, std::unique_ptr
                                          std::uint64_t size) {
     if (size == 0)
         return MBDFStatus::Ok;
+    // A size the file cannot hold is known short before anything is allocated for it.
+    if (!holdsMore(accessor, size))
+        return MBDFStatus::FormatError;
     part = allocatePadded(size);
     if (!part)
         return MBDFStatus::OutOfMemory;
