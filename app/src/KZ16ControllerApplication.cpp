@@ -12,6 +12,7 @@
 #include "IOSDocumentPickingUtility/IOSDocumentPicker.h"
 #include "KZ16/DeviceEnvironment.h"
 #include "KZ16/KZ16Device.h"
+#include "KZ16/KZ16ParameterDB.h"
 #include "KZ16/KZ16VirtualDevice.h"
 #include "KZ16GuiApplication.h"
 #include "PermissionUtility/PermissionAccessor.h"
@@ -252,17 +253,26 @@ KZ16ControllerApplication::~KZ16ControllerApplication() {
 }
 
 bool KZ16ControllerApplication::restoreCurrentScene() {
-    QFile file(currentSceneFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    file.close();
     const auto device = Tavo::device_pointer_cast<KZ16::KZ16VirtualDevice>(firstRegisteredDevice());
     if (!device)
         return false;
-    // Checking the image is the import's business.
-    return device->db().setChunkData(std::vector<char>(bytes.begin(), bytes.end()),
-                                     kCurrentSceneArea, nullptr);
+    KZ16::KZ16ParameterDB& db = device->db();
+    QFile file(currentSceneFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // No more than the area's own image: what lies beyond could not belong to it.
+    const QByteArray bytes = file.read(qint64(db.getChunkData(kCurrentSceneArea).size()));
+    file.close();
+    // Checking the image is the import's business. It runs on a copy of the memory, which
+    // replaces the device's only when the whole image was taken, so that a file damaged in
+    // its middle leaves the area as it was.
+    KZ16::KZ16ParameterDB scratch;
+    db.copyMemoryTo(scratch);
+    if (!scratch.setChunkData(std::vector<char>(bytes.begin(), bytes.end()), kCurrentSceneArea,
+                              nullptr))
+        return false;
+    scratch.copyMemoryTo(db);
+    return true;
 }
 
 bool KZ16ControllerApplication::storeCurrentScene() {

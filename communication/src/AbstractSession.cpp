@@ -63,6 +63,18 @@ Status AbstractSession::appendReceivedBytes(const std::uint8_t* bytes, std::uint
         return StatusCode::Failure;
     }
     std::lock_guard lock(m_mutex);
+    if (count >= MaxReceiveBytes) {
+        m_receiveBuffer.assign(bytes + (count - MaxReceiveBytes), bytes + count);
+        return StatusCode::Ok;
+    }
+    if (m_receiveBuffer.size() + count > MaxReceiveBytes) {
+        // Dropped in large steps, so that a full buffer is not moved for every small append.
+        const std::size_t excess = m_receiveBuffer.size() + count - MaxReceiveBytes;
+        const std::size_t dropped =
+            std::min(m_receiveBuffer.size(), std::max(excess, MaxReceiveBytes / 4));
+        m_receiveBuffer.erase(m_receiveBuffer.begin(),
+                              m_receiveBuffer.begin() + static_cast<std::ptrdiff_t>(dropped));
+    }
     m_receiveBuffer.insert(m_receiveBuffer.end(), bytes, bytes + count);
     return StatusCode::Ok;
 }

@@ -52,6 +52,11 @@ Status CommunicationWorker::stop() {
     return StatusCode::Ok;
 }
 
+bool CommunicationWorker::stopRequested() const {
+    std::lock_guard lock(m_mutex);
+    return (m_events & QuitBit) != 0;
+}
+
 Status CommunicationWorker::attachSession(AbstractSession* session) {
     if (!m_started || session == nullptr) {
         return StatusCode::Failure;
@@ -107,9 +112,11 @@ void CommunicationWorker::send(AbstractSession& session) {
     if (failed(session.drainSendQueue())) {
         return;
     }
-    while (const std::uint32_t count = session.takeSendBytes(m_transfer.get(), TransferSize)) {
+    // What is left after a stop stays in the send buffer and goes with the session.
+    while (!stopRequested()) {
+        const std::uint32_t count = session.takeSendBytes(m_transfer.get(), TransferSize);
         std::uint32_t written = 0;
-        if (failed(session.writeBytes(m_transfer.get(), count, written))) {
+        if (count == 0 || failed(session.writeBytes(m_transfer.get(), count, written))) {
             return;
         }
     }

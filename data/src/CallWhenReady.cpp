@@ -13,6 +13,12 @@ namespace {
 
 constexpr auto pollInterval = std::chrono::milliseconds(10);
 
+// Tested without blocking; a deferred outcome is not ready.
+bool isReady(const std::shared_future<bool>& outcome) {
+    return outcome.valid() &&
+           outcome.wait_for(std::chrono::nanoseconds(10)) == std::future_status::ready;
+}
+
 // State of one pending delivery, owned by the poll timer's connection.
 struct PollCapture {
     QObject* context;
@@ -21,9 +27,15 @@ struct PollCapture {
     QTimer* timer;
 
     void operator()() const {
+        if (!isReady(outcome))
+            return;
+        // Stopped before the callback runs: a tick that is already due, or one that a nested
+        // event loop in the callback would run, must not deliver a second time.
+        timer->stop();
         // The callback may destroy the context, and the timer with it.
         const QPointer<QTimer> guard(timer);
-        if (tryDeliverResult(outcome, callback, qjsEngine(context)) && guard)
+        tryDeliverResult(outcome, callback, qjsEngine(context));
+        if (guard)
             guard->deleteLater();
     }
 };
@@ -47,8 +59,7 @@ void callWhenReady(QObject* context, std::future<bool> future, QJSValue callback
 
 bool tryDeliverResult(std::shared_future<bool> outcome, const QJSValue& callback,
                       QJSEngine* engine) {
-    if (!outcome.valid() ||
-        outcome.wait_for(std::chrono::nanoseconds(10)) != std::future_status::ready)
+    if (!isReady(outcome))
         return false;
 
     QJSValueList arguments;

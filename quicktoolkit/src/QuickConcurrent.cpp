@@ -1,5 +1,7 @@
 #include "QuickToolkit/QuickConcurrent.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFutureWatcher>
 #include <QJSEngine>
 #include <QList>
@@ -74,11 +76,99 @@ QJSValue toScriptValue(QJSEngine& engine, const QList<QObject*>& result) {
     return array;
 }
 
-// Pool-thread side: converts the arguments in place and calls the method when every one
-// converted; otherwise T's default value.
+// Keeps the target of one call alive while its method runs on the pool. The deferred
+// deletions (deleteLater, QML's destroy(), the engine collecting the target) of the target and
+// of every ancestor whose deletion would take it along wait until the method has returned; a
+// target that goes, or is about to, before the method starts is never called.
+//
+// Lives on the target's thread, which alone touches the watched and postponed lists; the
+// mutex guards the target pointer and the running flag, which the pool thread reads in enter()
+// and clears in exit(). The hold deletes itself in release(), which the task queues under the
+// mutex once the call's outcome has been handed to its watcher, so that the sanitizer sees the
+// hand-over as well.
+class CallHold final : public QObject {
+    Q_OBJECT
+public:
+    explicit CallHold(QObject* target)
+        : m_target(target) {
+        QObject::connect(
+            target, &QObject::destroyed, this,
+            [this] {
+                const std::lock_guard lock(m_mutex);
+                m_target = nullptr;
+            },
+            Qt::DirectConnection);
+        if (target->thread() != QThread::currentThread()) {
+            moveToThread(target->thread());
+            return; // its deferred deletions cannot be watched from here
+        }
+        for (QObject* object = target; object; object = object->parent()) {
+            object->installEventFilter(this);
+            m_watched.append(object);
+        }
+    }
+
+    // Pool thread: the target, held until exit(); null when it is gone or going.
+    QObject* enter() {
+        const std::lock_guard lock(m_mutex);
+        m_running = m_target != nullptr;
+        return m_target;
+    }
+    // Pool thread: the method has returned; the target is not called again.
+    void exit() {
+        const std::lock_guard lock(m_mutex);
+        m_running = false;
+        m_target = nullptr;
+    }
+    // Target's thread: whether a deletion waited for the call; its callback is then dropped.
+    bool deletionPostponed() const { return !m_postponed.isEmpty(); }
+    // Pool thread, once the task is done: release() runs on the target's thread.
+    void releaseLater() {
+        const std::lock_guard lock(m_mutex);
+        QMetaObject::invokeMethod(this, "release", Qt::QueuedConnection);
+    }
+
+public slots:
+    // Target's thread: stops watching, hands the postponed deletions back, and goes.
+    void release() {
+        std::unique_lock lock(m_mutex); // taken after the task's hand-over
+        lock.unlock();
+        for (const QPointer<QObject>& watched : std::as_const(m_watched)) {
+            if (watched)
+                watched->removeEventFilter(this);
+        }
+        for (const QPointer<QObject>& postponed : std::as_const(m_postponed)) {
+            if (postponed)
+                QCoreApplication::postEvent(postponed, new QDeferredDeleteEvent);
+        }
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::DeferredDelete)
+            return false;
+        const std::lock_guard lock(m_mutex);
+        if (m_running) {
+            m_postponed.append(watched);
+            return true;
+        }
+        m_target = nullptr; // going now: a task that has not started leaves it alone
+        return false;
+    }
+
+private:
+    std::mutex m_mutex;
+    QObject* m_target;      // guarded by m_mutex; null once gone, going or called
+    bool m_running = false; // guarded by m_mutex: the method runs
+    QList<QPointer<QObject>> m_watched;
+    QList<QPointer<QObject>> m_postponed;
+};
+
+// Pool-thread side: converts the arguments in place and calls the method, on the target the
+// hold lets it have, when every one converted; otherwise T's default value.
 template <typename T>
-T invokeOnPoolThread(const QPointer<QObject>& target, const QMetaMethod& method, QVariantList& args,
-                     QThread* home) {
+T invokeOnPoolThread(CallHold& hold, const QMetaMethod& method, QVariantList& args, QThread* home) {
     T result{};
     const int count = method.parameterCount();
     if (count > kMaxParameters)
@@ -91,12 +181,13 @@ T invokeOnPoolThread(const QPointer<QObject>& target, const QMetaMethod& method,
         typeNames[i] = method.parameterTypeName(i);
         arguments[i] = QGenericArgument(typeNames[i].constData(), args[i].constData());
     }
-    QObject* object = target.data();
+    QObject* object = hold.enter();
     if (!object)
         return result;
     method.invoke(object, Qt::DirectConnection, QGenericReturnArgument(method.typeName(), &result),
                   arguments[0], arguments[1], arguments[2], arguments[3], arguments[4],
                   arguments[5]);
+    hold.exit();
     adoptResult(result, home);
     return result;
 }
@@ -129,11 +220,12 @@ void startOnPool(std::function<void()> task) {
 template <typename T>
 void start(QObject* target, const QMetaMethod& method, const QVariantList& args,
            const QJSValue& callback, const QPointer<QJSEngine>& callerEngine) {
+    auto* hold = new CallHold(target);
     // A child of the target: destroyed with it, which also drops the completion handler.
     auto* watcher = new QFutureWatcher<T>(target);
     QObject::connect(
         watcher, &QFutureWatcherBase::finished, target,
-        [target, watcher, callback, callerEngine]() mutable {
+        [target, watcher, callback, callerEngine, hold = QPointer<CallHold>(hold)]() mutable {
             QJSEngine* engine = qjsEngine(target);
             if (!engine)
                 engine = callerEngine.data();
@@ -145,6 +237,9 @@ void start(QObject* target, const QMetaMethod& method, const QVariantList& args,
                 if (watcher->future().resultCount() > 0)
                     result = watcher->result();
             }
+            // A target whose deletion waited for the call goes without a callback.
+            if (hold && hold->deletionPostponed())
+                return;
             if (result && engine && callback.isCallable())
                 callback.call({QJSValue(QJSValue::NullValue), toScriptValue(*engine, *result)});
         });
@@ -152,15 +247,17 @@ void start(QObject* target, const QMetaMethod& method, const QVariantList& args,
     auto promise = std::make_shared<QPromise<T>>();
     watcher->setFuture(promise->future());
     promise->start();
-    startOnPool([promise, target = QPointer<QObject>(target), method, args = QVariantList(args),
-                 home = target->thread()]() mutable {
-        T result = invokeOnPoolThread<T>(target, method, args, home);
-        {
-            const std::lock_guard lock(resultMutex);
-            promise->addResult(std::move(result));
-        }
-        promise->finish();
-    });
+    startOnPool(
+        [promise, hold, method, args = QVariantList(args), home = target->thread()]() mutable {
+            T result = invokeOnPoolThread<T>(*hold, method, args, home);
+            {
+                const std::lock_guard lock(resultMutex);
+                promise->addResult(std::move(result));
+            }
+            promise->finish();
+            // Queued after the outcome, so the completion handler still finds the hold.
+            hold->releaseLater();
+        });
 }
 
 using Starter = void (*)(QObject*, const QMetaMethod&, const QVariantList&, const QJSValue&,
@@ -211,3 +308,5 @@ void QuickConcurrent::run(QObject* obj, const QString& member, const QVariantLis
 }
 
 } // namespace QuickToolkit
+
+#include "QuickConcurrent.moc"

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
+#include <QtEndian>
 
 #include <vector>
 
@@ -35,6 +36,37 @@ QByteArray changedScene() {
     const Tavo::ParameterAddress pan{KZ16::ParameterIndex::MicPan, 1};
     db.setValue(&pan, db.maximumValue(&pan), false, nullptr);
     return toBytes(db.getChunkData(kCurrentSceneArea));
+}
+
+// The changed scene with its address list broken right after the pan's entry, by a marker
+// that does not exist: the import reads the values listed before the break, then fails.
+QByteArray sceneBrokenAfterThePan() {
+    QByteArray scene = changedScene();
+    // The address list comes first: a 32-byte header whose last field is the list's size.
+    const int listEnd = 32 + int(qFromLittleEndian<quint32>(scene.constData() + 28));
+    for (int at = 32; at + 4 <= listEnd;) {
+        const quint16 word = qFromBigEndian<quint16>(scene.constData() + at);
+        if (word & 0x8000) {
+            at += 4; // a marker and its value
+            continue;
+        }
+        const quint16 type = qFromBigEndian<quint16>(scene.constData() + at + 2);
+        at += (type & 0x4000) ? 6 : 4; // an array entry has an element count
+        if (word == KZ16::ParameterIndex::MicPan) {
+            qToBigEndian<quint16>(0x8003, scene.data() + at);
+            return scene;
+        }
+    }
+    return {};
+}
+
+// The changed scene behind a chunk of another name: the file is longer than the area's image.
+QByteArray sceneBehindAFiller() {
+    QByteArray filler(32 + 64, '\0');
+    filler.replace(0, 8, "X_filler");
+    qToLittleEndian<quint32>(10203, filler.data() + 24);
+    qToLittleEndian<quint32>(64, filler.data() + 28);
+    return filler + changedScene();
 }
 
 QByteArray readFile(const QString& path) {
@@ -117,6 +149,10 @@ private slots:
         QTest::newRow("damaged: cut short")
             << true << changed.left(changed.size() - 16) << initialScene();
         QTest::newRow("damaged: empty") << true << QByteArray() << initialScene();
+        const QByteArray broken = sceneBrokenAfterThePan();
+        QVERIFY(broken.size() == changed.size() && broken != changed);
+        QTest::newRow("damaged in its middle") << true << broken << initialScene();
+        QTest::newRow("more than the area holds") << true << sceneBehindAFiller() << initialScene();
     }
 
     // The scene of the last run is imported into the virtual device at start, and the

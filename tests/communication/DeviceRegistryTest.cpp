@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -31,6 +34,36 @@ private:
 };
 using UnitDevice = LoggingDevice<struct UnitTag>;
 using VirtualDevice = LoggingDevice<struct VirtualTag>;
+
+// Long enough for anything a test waits for; only reached when a test fails.
+constexpr auto Patience = std::chrono::seconds(5);
+
+// A device whose constructor hands work to another thread and waits for it, as a device that
+// opens a session and starts and joins threads does. done tells whether the work finished
+// while the constructor waited; helper is joined by the test.
+class WaitingDevice : public AbstractDevice {
+public:
+    static const std::int32_t* staticTypeId() {
+        static const std::int32_t id = Tavo::nextDeviceTypeId();
+        return &id;
+    }
+    WaitingDevice(std::string id, Log& log, std::thread& helper, std::function<void()> work,
+                  bool& done)
+        : AbstractDevice(std::move(id), staticTypeId())
+        , m_log(log) {
+        const auto finished = std::make_shared<std::promise<void>>();
+        std::future<void> future = finished->get_future();
+        helper = std::thread([finished, work = std::move(work)] {
+            work();
+            finished->set_value();
+        });
+        done = future.wait_for(Patience) == std::future_status::ready;
+    }
+    ~WaitingDevice() override { m_log.push_back("destroyed waiting " + deviceId()); }
+
+private:
+    Log& m_log;
+};
 
 class RecordingObserver : public Tavo::IDeviceRegistryObserver {
 public:
@@ -123,6 +156,34 @@ TEST_F(DeviceRegistryTest, AnIdHeldByAnotherClassRegistersNothing) {
 
     EXPECT_EQ(registry.registerDevice<UnitDevice>("a", log).device, unit.device)
         << "the removed device is still there to come back";
+}
+
+TEST_F(DeviceRegistryTest, ADeviceIsBuiltWithoutTheRegistryMutex) {
+    std::thread helper;
+    bool done = false;
+    const auto built = registry.registerDevice<WaitingDevice>(
+        "a", log, helper, [&] { EXPECT_TRUE(registry.devices().empty()); }, done);
+    helper.join();
+    EXPECT_TRUE(done) << "another thread's lookup waited for the constructor";
+    EXPECT_TRUE(built.created);
+    EXPECT_EQ(registry.findDevice("a"), built.device);
+    EXPECT_EQ(log, (Log{"registered a"}));
+}
+
+TEST_F(DeviceRegistryTest, AnIdRegisteredWhileItsDeviceIsBuiltKeepsTheFirstDevice) {
+    std::thread helper;
+    bool done = false;
+    std::shared_ptr<UnitDevice> first;
+    const auto late = registry.registerDevice<WaitingDevice>(
+        "a", log, helper, [&] { first = registry.registerDevice<UnitDevice>("a", log).device; },
+        done);
+    helper.join();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(late.device, nullptr); // the id now names a device of another class
+    EXPECT_FALSE(late.created);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(registry.findDevice("a"), first);
+    EXPECT_EQ(log, (Log{"registered a", "destroyed waiting a"}));
 }
 
 TEST_F(DeviceRegistryTest, RemovingAnUnknownIdTellsNobody) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -226,6 +227,60 @@ TEST_F(SessionTest, ObserversMayCallTheSessionFromInsideADispatch) {
     EXPECT_EQ(session.dispatchReceived(), StatusCode::Ok);
     EXPECT_EQ(log, (std::vector<std::string>{"B:1", "L:2"}));
     EXPECT_EQ(session.sendRequests, 1);
+}
+
+// Decodes nothing: keeps what it was handed and empties the receive buffer.
+class KeepingTranslator : public TestTranslator {
+public:
+    Tavo::Status decode(std::vector<std::uint8_t>& received,
+                        std::vector<std::unique_ptr<AbstractMessage>>&) override {
+        kept = std::move(received);
+        received.clear();
+        return StatusCode::Ok;
+    }
+    Bytes kept;
+};
+
+TEST_F(SessionTest, TheReceiveBufferKeepsTheNewestBytesWithinItsBound) {
+    const auto translator = std::make_shared<KeepingTranslator>();
+    struct BoundedSession : AbstractSession {
+        explicit BoundedSession(std::shared_ptr<TestTranslator> translator)
+            : AbstractSession(TestDeviceInfo("unit-1", 1), std::move(translator)) {}
+        Status writeBytes(const std::uint8_t*, std::uint32_t, std::uint32_t&) override {
+            return StatusCode::Ok;
+        }
+        Status requestSend() override { return StatusCode::Ok; }
+    };
+    constexpr std::size_t bound = AbstractSession::MaxReceiveBytes;
+    struct Case {
+        const char* what;
+        std::size_t total;
+        std::size_t piece;
+    };
+    for (const Case& test : {
+             Case{"within the bound", bound, 256},
+             Case{"three times the bound in small pieces", 3 * bound, 256},
+             Case{"one piece beyond the bound", bound + 1000, bound + 1000},
+         }) {
+        SCOPED_TRACE(test.what);
+        BoundedSession session(translator);
+        Bytes sent(test.total);
+        for (std::size_t i = 0; i < sent.size(); ++i) {
+            sent[i] = static_cast<std::uint8_t>(i % 251);
+        }
+        for (std::size_t at = 0; at < sent.size(); at += test.piece) {
+            const std::size_t count = std::min(test.piece, sent.size() - at);
+            ASSERT_EQ(
+                session.appendReceivedBytes(sent.data() + at, static_cast<std::uint32_t>(count)),
+                StatusCode::Ok);
+        }
+        ASSERT_EQ(session.dispatchReceived(), StatusCode::Ok);
+        const Bytes& kept = translator->kept;
+        EXPECT_LE(kept.size(), bound);
+        EXPECT_GE(kept.size(), std::min(test.total, bound * 3 / 4));
+        EXPECT_TRUE(std::equal(kept.begin(), kept.end(), sent.end() - kept.size()))
+            << "the newest bytes, in order";
+    }
 }
 
 TEST_F(SessionTest, RefusesNullReceivedBytes) {

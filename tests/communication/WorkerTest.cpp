@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -59,6 +60,9 @@ public:
         return StatusCode::Ok;
     }
     Status writeBytes(const std::uint8_t*, std::uint32_t count, std::uint32_t& written) override {
+        if (onWrite) {
+            onWrite();
+        }
         std::lock_guard lock(m_mutex);
         m_changed.notify_all();
         if (refuseWrites > 0) {
@@ -109,6 +113,7 @@ public:
     std::vector<std::uint32_t> pieces;
     int refuseWrites = 0;
     std::function<void()> onService;
+    std::function<void()> onWrite; // worker thread, before the write is logged
 
 private:
     void onMessageReceived(const AbstractMessage& message) override {
@@ -176,6 +181,42 @@ TEST(CommunicationWorkerTest, AFailedWriteLosesItsPieceAndEndsTheRound) {
     session.worker.stop();
     EXPECT_EQ(session.log,
               (std::vector<std::string>{"service", "refused 10240", "write 10240", "write 9620"}));
+}
+
+TEST(CommunicationWorkerTest, AStopDuringALongTransferWaitsForOnePieceAtMost) {
+    WorkerSession session;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool writing = false;
+    bool stopSeen = false;
+    int writes = 0;
+    session.onWrite = [&] {
+        std::unique_lock lock(mutex);
+        if (++writes > 1) {
+            return;
+        }
+        writing = true;
+        changed.notify_all();
+        lock.unlock();
+        // The first piece takes until the stop, as a transport's busy retries may.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!session.worker.stopRequested() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        lock.lock();
+        stopSeen = session.worker.stopRequested();
+    };
+    session.postMessage(message(10 * 10240 - 2));
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return writing; });
+    }
+    EXPECT_FALSE(session.worker.stopRequested());
+    session.worker.stop();
+    EXPECT_TRUE(stopSeen);
+    EXPECT_EQ(session.pieces, std::vector<std::uint32_t>{10240});
+    EXPECT_EQ(session.pendingSendBytes(), 9u * 10240);
+    EXPECT_FALSE(session.worker.stopRequested());
 }
 
 TEST(CommunicationWorkerTest, PostsFromManyThreadsAllArrive) {

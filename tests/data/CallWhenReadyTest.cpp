@@ -60,6 +60,22 @@ public:
     }
 };
 
+// A callback that, on its first call, hands the poll timer a tick of its own, as one already
+// due or one run by a nested event loop inside the callback would.
+class TickDuringCallback : public QObject {
+    Q_OBJECT
+public:
+    QPointer<QTimer> timer;
+    int timerId = 0;
+    int calls = 0;
+    Q_INVOKABLE void run(const QJSValue&, const QJSValue&) {
+        if (++calls == 1 && timer) {
+            QTimerEvent tick(timerId);
+            QCoreApplication::sendEvent(timer, &tick);
+        }
+    }
+};
+
 } // namespace
 
 class CallWhenReadyTest : public QObject {
@@ -127,6 +143,24 @@ private slots:
         QCOMPARE(qml.callCount(), 1);
         QVERIFY(qml.call(0).property(0).isNull());
         QVERIFY(qml.call(0).property(1).toBool());
+    }
+
+    void aTickAfterTheOutcomeWasTakenDeliversNothing() {
+        QmlSide qml;
+        TickDuringCallback tick;
+        QJSEngine::setObjectOwnership(&tick, QJSEngine::CppOwnership);
+        const QJSValue callback = qml.engine->newQObject(&tick).property(QStringLiteral("run"));
+        std::promise<bool> promise;
+        Data::callWhenReady(qml.context, promise.get_future(), callback);
+        QCOMPARE(qml.timers().size(), 1);
+        tick.timer = qml.timers().front();
+        tick.timerId = tick.timer->timerId();
+
+        promise.set_value(true);
+        QTRY_COMPARE(tick.calls, 1);
+        QTest::qWait(30);
+        QCOMPARE(tick.calls, 1);
+        QVERIFY(!tick.timer);
     }
 
     void pendingExceptionIsDeliveredAsText() {

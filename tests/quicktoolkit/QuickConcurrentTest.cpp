@@ -15,6 +15,7 @@
 #include <atomic>
 #include <memory>
 #include <semaphore>
+#include <utility>
 
 namespace {
 
@@ -74,6 +75,30 @@ private:
         ++calls;
         return value;
     }
+};
+
+// A target whose method runs until the test lets it go, noting whether the object was
+// destroyed while the method ran. The state is static, so the method never touches the object.
+class SlowTarget : public QObject {
+    Q_OBJECT
+public:
+    ~SlowTarget() override {
+        if (running > 0)
+            destroyedWhileRunning = true;
+    }
+
+    Q_INVOKABLE int slow(int value) {
+        ++running;
+        entered.release();
+        proceed.acquire();
+        --running;
+        return value;
+    }
+
+    static inline std::atomic<int> running{0};
+    static inline std::atomic<bool> destroyedWhileRunning{false};
+    static inline std::binary_semaphore entered{0};
+    static inline std::binary_semaphore proceed{0};
 };
 
 // Keeps every callback's arguments and the thread it ran on.
@@ -386,6 +411,48 @@ private slots:
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(recorder.calls.isEmpty());
+    }
+
+    void deletionAskedForDuringTheCallWaitsForIt_data() {
+        QTest::addColumn<bool>("parentGoes");
+        QTest::newRow("the target") << false;
+        QTest::newRow("its parent") << true;
+    }
+    void deletionAskedForDuringTheCallWaitsForIt() {
+        QFETCH(bool, parentGoes);
+        auto* parent = new QObject;
+        auto* slow = new SlowTarget;
+        slow->setParent(parent);
+        const QPointer<SlowTarget> watched(slow);
+        std::unique_ptr<QObject> slowCaller = createCaller(*engine, slow, &recorder);
+        QVERIFY(slowCaller);
+        SlowTarget::destroyedWhileRunning = false;
+        QVERIFY(callFrom(slowCaller.get(), "call", QStringLiteral("slow(int)"), QVariantList{5}));
+        SlowTarget::entered.acquire();
+        // Lets the method return, at the latest when the test ends.
+        struct Release {
+            bool done = false;
+            void now() {
+                if (!std::exchange(done, true))
+                    SlowTarget::proceed.release();
+            }
+            ~Release() { now(); }
+        } release;
+
+        QObject* const going = parentGoes ? parent : slow;
+        going->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(watched); // held while its method runs
+
+        release.now();
+        QTRY_VERIFY(!watched); // and deleted once it has returned
+        QVERIFY(!SlowTarget::destroyedWhileRunning);
+        if (!parentGoes) {
+            delete parent;
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QVERIFY(recorder.calls.isEmpty()); // a target that went has no callback
     }
 
     void callbackAfterItsQmlOwnerDiedDoesNotCrash() {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -45,6 +46,10 @@ public:
         std::lock_guard lock(m_mutex);
         return m_lastThread;
     }
+    std::chrono::steady_clock::time_point lastAt() const {
+        std::lock_guard lock(m_mutex);
+        return m_lastAt;
+    }
     void hold() {
         std::lock_guard lock(m_mutex);
         m_held = true;
@@ -70,6 +75,7 @@ private:
         EXPECT_EQ(usb->entryWord, 0x0102);
         m_reports.push_back(sign + info.deviceId);
         m_lastThread = std::this_thread::get_id();
+        m_lastAt = std::chrono::steady_clock::now();
         m_changed.notify_all();
         m_changed.wait(lock, [&] { return !m_held; });
     }
@@ -78,6 +84,7 @@ private:
     mutable std::condition_variable m_changed;
     std::vector<std::string> m_reports;
     std::thread::id m_lastThread;
+    std::chrono::steady_clock::time_point m_lastAt;
     bool m_held = false;
 };
 
@@ -111,12 +118,15 @@ protected:
 TEST_F(BulkLibDeviceDiscoveryTest, ReportsADevicePresentAtStartOnceOnItsThread) {
     plug("KZ16 A");
     discovery.addObserver(&recorder);
+    const auto startedAt = std::chrono::steady_clock::now();
     ASSERT_EQ(discovery.start(), Ok);
     EXPECT_EQ(discovery.start(), Ok);
     EXPECT_EQ(discovery.addTarget(VendorId, 1), Failure);
     ASSERT_TRUE(recorder.waitFor(1));
     EXPECT_EQ(recorder.reports(), Reports{"+KZ16 A"});
     EXPECT_NE(recorder.lastThread(), std::this_thread::get_id());
+    // The first report waits 100 ms, so a program starts on the virtual device.
+    EXPECT_GE(recorder.lastAt() - startedAt, 100ms);
 }
 
 TEST_F(BulkLibDeviceDiscoveryTest, ReportsArrivalsAndDepartures) {

@@ -150,14 +150,34 @@ TEST_F(UsbBulkLibSessionTest, GoesWhileTheDeviceKeepsSending) {
             mixer->deliver(bytes(64));
         }
     });
+    std::size_t received = 0;
     for (int i = 0; i < 20; ++i) {
         auto session = open();
-        session->postMessage(message(100));
+        ASSERT_TRUE(session->isOpen());
+        EXPECT_EQ(session->postMessage(message(100)), Ok);
+        // Each session takes some of the stream before it goes, at any point of it.
+        EXPECT_TRUE(translator->waitForBytes(received + 64));
         session.reset();
+        received = translator->received().size();
     }
     stop = true;
     sender.join();
-    SUCCEED();
+
+    // What the sessions delivered is whole deliveries, each in its order: no byte lost inside
+    // one, none doubled, none from a session that had gone.
+    const auto delivered = translator->received();
+    EXPECT_EQ(delivered.size(), received);
+    EXPECT_EQ(delivered.size() % 64, 0u);
+    for (std::size_t i = 0; i < delivered.size(); ++i) {
+        ASSERT_EQ(delivered[i], i % 64) << "at byte " << i;
+    }
+    // Every message that went out went whole.
+    const auto writes = mixer->writes();
+    EXPECT_LE(writes.size(), 20u);
+    for (const auto& write : writes) {
+        EXPECT_TRUE(write.accepted);
+        EXPECT_EQ(write.bytes, bytes(100));
+    }
 }
 
 } // namespace

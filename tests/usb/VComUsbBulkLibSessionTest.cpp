@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <span>
 
 namespace {
 
@@ -72,6 +74,33 @@ TEST_F(VComUsbBulkLibSessionTest, ReadsQueuedBytesInChunks) {
         all.insert(all.end(), chunk, chunk + count);
     }
     EXPECT_EQ(all, bytes(600));
+}
+
+TEST_F(VComUsbBulkLibSessionTest, KeepsTheNewestBytesWhileNobodyReads) {
+    ASSERT_EQ(stream.openDevice("KZ16", &wakeup), Ok);
+    constexpr std::size_t bound = VCOM::VComAbstractSession::MaxQueuedBytes;
+    std::vector<std::uint8_t> sent(3 * bound + 1000);
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        sent[i] = static_cast<std::uint8_t>(i % 251);
+    }
+    constexpr std::size_t piece = 4096;
+    int deliveries = 0;
+    for (std::size_t at = 0; at < sent.size(); at += piece, ++deliveries) {
+        const std::size_t count = std::min(piece, sent.size() - at);
+        ASSERT_TRUE(mixer->deliver(std::span(sent).subspan(at, count)));
+    }
+    // Each delivery wakes the owner once it is queued.
+    ASSERT_TRUE(eventually([&] { return wakeup.count == deliveries; }));
+
+    std::vector<std::uint8_t> queued;
+    std::uint8_t chunk[4096];
+    std::uint32_t count = 0;
+    do {
+        stream.read(chunk, sizeof chunk, count);
+        queued.insert(queued.end(), chunk, chunk + count);
+    } while (count > 0);
+    EXPECT_EQ(queued.size(), bound);
+    EXPECT_TRUE(std::equal(queued.begin(), queued.end(), sent.end() - bound));
 }
 
 TEST_F(VComUsbBulkLibSessionTest, WritesThroughThePortInModeTwo) {

@@ -1,5 +1,6 @@
 #include "VQ/VQEQGraphCalc.h"
 
+#include <QMetaEnum>
 #include <QPointF>
 #include <QTest>
 
@@ -45,6 +46,8 @@ private slots:
     void bandSetsItsGainAtItsCentre_data();
     void bandSetsItsGainAtItsCentre();
     void preciseBellHasItsShape();
+    void musicalBandsHaveTheirShapes_data();
+    void musicalBandsHaveTheirShapes();
     void shelvesAndFiltersHaveTheirCorners_data();
     void shelvesAndFiltersHaveTheirCorners();
     void allBandsAddUp();
@@ -118,6 +121,202 @@ void VQEQGraphCalcTest::preciseBellHasItsShape() {
     const QList<double> cut = calc.bandResponse(EQ::Band2, {500, 1000, 2000, 20000});
     for (qsizetype i = 0; i < cut.size(); ++i) {
         QVERIFY(std::abs(cut[i] + boost[i]) < 1e-9);
+    }
+}
+
+// Responses inside the bands of the voiced peaking and shelving designs, where the table
+// constants, the Q interpolation and the corner curve each move the curve by a dB or more.
+// The expected values were computed apart from this code, from the design formulas in 50-digit
+// arithmetic.
+void VQEQGraphCalcTest::musicalBandsHaveTheirShapes_data() {
+    QTest::addColumn<int>("filterType");
+    QTest::addColumn<int>("musicalType");
+    QTest::addColumn<double>("f");
+    QTest::addColumn<double>("g");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<int>("samplingRate");
+    QTest::addColumn<QList<double>>("frequencies");
+    QTest::addColumn<QList<double>>("responses");
+
+    struct Row {
+        EQ::FilterType filterType;
+        EQ::MusicalType musicalType;
+        double f, g, q;
+        EQ::SamplingRate samplingRate;
+        QList<double> frequencies;
+        QList<double> responses;
+    };
+    const Row rows[] = {
+        {EQ::PEQ,
+         EQ::Aggressive,
+         1000,
+         6,
+         2,
+         EQ::Rate48000Hz,
+         {500, 800, 1250, 2000},
+         {3.5512, 5.6309, 5.6306, 3.5457}},
+        {EQ::PEQ,
+         EQ::Aggressive,
+         1000,
+         -9,
+         2,
+         EQ::Rate48000Hz,
+         {500, 800, 1250, 2000},
+         {-4.1578, -8.0229, -8.0221, -4.1497}},
+        {EQ::PEQ,
+         EQ::Aggressive,
+         3000,
+         15,
+         0.7,
+         EQ::Rate44100Hz,
+         {1000, 2000, 6000, 12000},
+         {10.1279, 14.1503, 12.6575, 7.7183}},
+        {EQ::PEQ,
+         EQ::Smooth,
+         250,
+         9,
+         1.4,
+         EQ::Rate48000Hz,
+         {125, 200, 320, 500},
+         {3.5645, 7.7490, 7.5212, 3.5639}},
+        {EQ::PEQ,
+         EQ::Smooth,
+         250,
+         -12,
+         1.4,
+         EQ::Rate48000Hz,
+         {125, 200, 320, 500},
+         {-4.3100, -9.8897, -9.5417, -4.3094}},
+        {EQ::PEQ,
+         EQ::Precise,
+         8000,
+         6,
+         1,
+         EQ::Rate44100Hz,
+         {4000, 12000, 16000, 20000},
+         {2.5012, 4.0092, 2.3439, 1.6718}},
+        {EQ::LowShelf,
+         EQ::Precise,
+         120,
+         9,
+         2.3,
+         EQ::Rate48000Hz,
+         {60, 120, 240, 480},
+         {9.0575, 7.6370, 1.7662, -0.0237}},
+        {EQ::LowShelf,
+         EQ::Precise,
+         120,
+         -9,
+         2.3,
+         EQ::Rate48000Hz,
+         {60, 120, 240, 480},
+         {-9.0673, -7.9973, -2.2653, -0.0053}},
+        {EQ::LowShelf,
+         EQ::Precise,
+         300,
+         6,
+         0.3,
+         EQ::Rate48000Hz,
+         {150, 300, 600},
+         {4.9710, 3.6737, 2.1938}},
+        {EQ::HighShelf,
+         EQ::Precise,
+         8000,
+         6,
+         1.7,
+         EQ::Rate48000Hz,
+         {4000, 8000, 16000},
+         {0.7625, 5.3969, 6.0683}},
+        {EQ::HighShelf,
+         EQ::Precise,
+         8000,
+         -6,
+         1.7,
+         EQ::Rate48000Hz,
+         {4000, 8000, 16000},
+         {-0.7007, -5.3365, -6.0700}},
+        {EQ::LowShelf,
+         EQ::Aggressive,
+         200,
+         9,
+         1,
+         EQ::Rate48000Hz,
+         {100, 200, 400, 800},
+         {10.6895, 16.0828, -1.5031, -0.6570}},
+        {EQ::LowShelf,
+         EQ::Aggressive,
+         200,
+         -9,
+         1,
+         EQ::Rate48000Hz,
+         {100, 200, 400, 800},
+         {-11.2865, -10.8782, 1.2625, 0.4408}},
+        {EQ::HighShelf,
+         EQ::Aggressive,
+         5000,
+         9,
+         1,
+         EQ::Rate48000Hz,
+         {2500, 5000, 10000},
+         {-0.1770, 10.5502, 9.6396}},
+        {EQ::HighShelf,
+         EQ::Aggressive,
+         5000,
+         -9,
+         1,
+         EQ::Rate48000Hz,
+         {2500, 5000, 10000},
+         {0.4176, -10.4258, -9.6247}},
+        {EQ::LowShelf,
+         EQ::Smooth,
+         300,
+         6,
+         1,
+         EQ::Rate48000Hz,
+         {150, 300, 600},
+         {5.3979, 3.9131, 0.8643}},
+        {EQ::HighShelf,
+         EQ::Smooth,
+         3000,
+         -6,
+         1,
+         EQ::Rate96000Hz,
+         {1500, 3000, 6000},
+         {-0.8661, -3.9214, -5.4116}},
+    };
+    const QMetaEnum types =
+        EQ::staticMetaObject.enumerator(EQ::staticMetaObject.indexOfEnumerator("MusicalType"));
+    const QMetaEnum filters =
+        EQ::staticMetaObject.enumerator(EQ::staticMetaObject.indexOfEnumerator("FilterType"));
+    for (const Row& row : rows) {
+        QTest::addRow("%s %s, %g Hz, %+g dB, Q %g", types.valueToKey(row.musicalType),
+                      filters.valueToKey(row.filterType), row.f, row.g, row.q)
+            << int(row.filterType) << int(row.musicalType) << row.f << row.g << row.q
+            << int(row.samplingRate) << row.frequencies << row.responses;
+    }
+}
+
+void VQEQGraphCalcTest::musicalBandsHaveTheirShapes() {
+    QFETCH(int, filterType);
+    QFETCH(int, musicalType);
+    QFETCH(double, f);
+    QFETCH(double, g);
+    QFETCH(double, q);
+    QFETCH(int, samplingRate);
+    QFETCH(QList<double>, frequencies);
+    QFETCH(QList<double>, responses);
+
+    EQ calc;
+    calc.setMusicalType(static_cast<EQ::MusicalType>(musicalType));
+    calc.setSamplingRate(static_cast<EQ::SamplingRate>(samplingRate));
+    setBand(calc, EQ::Band3, static_cast<EQ::FilterType>(filterType), f, g, q);
+    const QList<double> made = calc.bandResponse(EQ::Band3, frequencies);
+    for (qsizetype i = 0; i < made.size(); ++i) {
+        QVERIFY2(std::abs(made[i] - responses[i]) < 0.001,
+                 qPrintable(QString("%1 Hz: %2 dB, not %3")
+                                .arg(frequencies[i])
+                                .arg(made[i])
+                                .arg(responses[i])));
     }
 }
 

@@ -283,6 +283,17 @@ void VQGraphCalcTest::refusedValuesMakeTheAxisUnusable() {
     QCOMPARE(calc.yScaleLines(10, false, false, false).size(), 5);
     calc.setCanvasHeight(infinity);
     QVERIFY(calc.yScaleLines(10, false, false, false).isEmpty());
+
+    // Canvas sizes recover the same way: the size the axis kept, set again after a refused one.
+    calc.setCanvasHeight(200);
+    QCOMPARE(calc.canvasHeight(), 200.0);
+    QCOMPARE(calc.yScaleLines(10, false, false, false).size(), 5);
+    calc.setCanvasWidth(-1);
+    QVERIFY(calc.xScaleLines(10, false, false, false).isEmpty());
+    SignalLog log(&calc);
+    calc.setCanvasWidth(300);
+    QCOMPARE(log.names, (QStringList{"canvasWidthChanged", "graphScaleChanged"}));
+    QCOMPARE(calc.xScaleLines(10, false, false, false).size(), 1);
 }
 
 void VQGraphCalcTest::slotsEmitInOrderOnlyOnChange() {

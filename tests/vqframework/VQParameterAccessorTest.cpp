@@ -388,7 +388,7 @@ void VQParameterAccessorTest::handlersMayCreateAndDestroyAccessors() {
         if (created) {
             return;
         }
-        // Inside the database's notification of the write below, with its lock held.
+        // While the write below is told, once the database has let its locks go.
         partner.reset();
         created = accessor(VQParamID::MIC1_PAN);
         created->setCurrent(5, VQParameterAccessor::Value);

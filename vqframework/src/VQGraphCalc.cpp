@@ -222,7 +222,9 @@ void VQGraphCalc::setGraphYMin(double value) {
 }
 
 void VQGraphCalc::setCanvasWidth(double width) {
-    if (width == xAxisValue.canvasSize) {
+    // Compared with the size last set, not the axis's: setting the accepted size again after a
+    // refused one makes the axis usable again, as the ranges do.
+    if (width == canvasWidthValue) {
         return;
     }
     canvasWidthValue = width;
@@ -232,7 +234,9 @@ void VQGraphCalc::setCanvasWidth(double width) {
 }
 
 void VQGraphCalc::setCanvasHeight(double height) {
-    if (height == yAxisValue.canvasSize) {
+    // Compared with the size last set, not the axis's: setting the accepted size again after a
+    // refused one makes the axis usable again, as the ranges do.
+    if (height == canvasHeightValue) {
         return;
     }
     canvasHeightValue = height;

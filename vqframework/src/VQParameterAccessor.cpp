@@ -54,8 +54,8 @@ void VQParameterAccessor::attachImpl(std::shared_ptr<VQParameterAccessorAbstract
     }
 }
 
-// Automatic: a change on a device thread is queued to this object's thread, so QML hears of it
-// on the GUI thread and never runs with the database locked by another thread.
+// The implementation emits on the GUI thread with no lock of the device layer held, so QML
+// handlers run directly and may write parameters or post to the device.
 void VQParameterAccessor::connectCurrentChanged() {
     connect(m_impl.get(), &VQParameterAccessorAbstractImpl::currentChanged, this,
             &VQParameterAccessor::onImplCurrentChanged, Qt::AutoConnection);

@@ -3,10 +3,13 @@
 #include "ReleaseLater.h"
 
 #include <QByteArray>
+#include <QPointer>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <string>
 
@@ -66,6 +69,22 @@ VVariant toVVariant(const QVariant& value, VVariant::Type type) {
 
 bool isNumber(VVariant::Type type) {
     return type == VVariant::Int || type == VVariant::UInt || type == VVariant::Float;
+}
+
+// The changes this thread's database writes reported to the implementations living on it,
+// in report order, held until no lock of the database or of its observer list is held.
+thread_local std::deque<QPointer<VQParameterAccessorImpl_KZ16>> heldReports;
+
+// Tells the facades of every held report, oldest first. A handler's own writes join the
+// queue and are told in their turn; an implementation destroyed meanwhile is skipped.
+void deliverHeldReports() {
+    while (!heldReports.empty()) {
+        const QPointer<VQParameterAccessorImpl_KZ16> impl = heldReports.front();
+        heldReports.pop_front();
+        if (impl) {
+            emit impl->currentChanged(0);
+        }
+    }
 }
 
 } // namespace
@@ -254,14 +273,24 @@ void VQParameterAccessorImpl_KZ16::write(const VVariant& value) {
     if (value.isValid()) {
         m_db->setValue(&m_address, value, true, nullptr);
     }
+    // The database is unlocked again: QML hears of the write before it reads back.
+    deliverHeldReports();
 }
 
-// May run on any thread that changed the database, with its lock held: only emits. A handler
-// that destroys the last facade destroys this object inside the emission; nothing here touches
-// it after emit returns.
+// Runs on the thread that changed the database, with the database's lock and its observer
+// list's held, so it must not run QML: a handler that posts to a session would wait for the
+// session's mutex while the session's worker waits for the database. A change made on this
+// object's thread is held and told once the writer has let the locks go (write above) or, for
+// other writers, from the event loop; a change from another thread is told from the event loop.
 void VQParameterAccessorImpl_KZ16::onParameterChanged(const Tavo::ParameterAddress* address,
                                                       const VVariant&, const Tavo::ChangeSource*) {
-    if (address->index == m_address.index) {
-        emit currentChanged(0);
+    if (address->index != m_address.index) {
+        return;
+    }
+    if (QThread::currentThread() == thread()) {
+        heldReports.emplace_back(this);
+        QMetaObject::invokeMethod(this, &deliverHeldReports, Qt::QueuedConnection);
+    } else {
+        QMetaObject::invokeMethod(this, "reportChange", Qt::QueuedConnection);
     }
 }

@@ -42,8 +42,10 @@ public:
 
     // The device registered under deviceId: the present one (created false, nobody told),
     // else a removed one still alive and of class T (created false), else a new
-    // T(deviceId, arguments...) (created true). T's constructor runs with the registry
-    // mutex held and must not call the registry. Observers are told of every registration.
+    // T(deviceId, arguments...) (created true). T's constructor runs without the registry
+    // mutex, so it may take its time (open a session, start and join threads) and call the
+    // registry; when another thread registers the id meanwhile, that device is returned
+    // (created false) and the new one released. Observers are told of every registration.
     template <typename T, typename... Arguments>
     DeviceRegistration<T> registerDevice(const std::string& deviceId, Arguments&&... arguments);
     // Takes the device out, tells the observers and returns it; empty for an unknown id.
@@ -83,16 +85,24 @@ DeviceRegistration<T> DeviceRegistry::registerDevice(const std::string& deviceId
                 if (!registration.device) {
                     return registration;
                 }
+                m_removed.erase(removed);
+                m_devices.emplace(deviceId, device);
             }
-            m_removed.erase(removed);
         }
-        if (!device) {
-            registration.device =
-                std::make_shared<T>(deviceId, std::forward<Arguments>(arguments)...);
-            registration.created = true;
-            device = registration.device;
+    }
+    if (!device) {
+        // Released after the mutex when another thread registered the id meanwhile.
+        auto made = std::make_shared<T>(deviceId, std::forward<Arguments>(arguments)...);
+        std::lock_guard lock(m_mutex);
+        if (const auto present = m_devices.find(deviceId); present != m_devices.end()) {
+            registration.device = device_pointer_cast<T>(present->second);
+            return registration;
         }
-        m_devices.emplace(deviceId, device);
+        m_removed.erase(deviceId);
+        m_devices.emplace(deviceId, made);
+        registration.device = std::move(made);
+        registration.created = true;
+        device = registration.device;
     }
     tellRegistered(device);
     return registration;

@@ -18,10 +18,11 @@ namespace Data {
 
 // Takes over `future`. When it is already ready the callback runs before this returns and no
 // timer is made. Otherwise a repeating 10 ms QTimer, child of `context`, polls it without
-// blocking and calls the callback once, then deletes itself; there is no time-out. Destroying
-// `context` drops a pending delivery without calling the callback. A callback whose engine is
-// gone is still "called" (Qt makes it undefined, so nothing runs). `context` must be non-null and
-// belong to a QML engine (qjsEngine(context) not null); the callback may destroy it.
+// blocking and, once it is ready, stops, calls the callback once and deletes itself; there is
+// no time-out. Destroying `context` drops a pending delivery without calling the callback. A
+// callback whose engine is gone is still "called" (Qt makes it undefined, so nothing runs).
+// `context` must be non-null and belong to a QML engine (qjsEngine(context) not null); the
+// callback may destroy it.
 void callWhenReady(QObject* context, std::future<bool> future, QJSValue callback);
 
 // Calls `callback` when `outcome` is ready, testing readiness without blocking. A pending or

@@ -94,6 +94,10 @@ public:
 
     // Stops following the unit on the bus, before the discovery goes. Application thread.
     void leaveDiscovery();
+    // A Lost device opens a new session to the unit the info names and, when it opens,
+    // becomes Active, as its own arrival call does; nothing in another status. Application
+    // thread.
+    void reconnect(const TavoUsbBulkLib::UsbBulkLibDeviceInfo& info);
 
     Tavo::ObserverList<IKZ16DeviceObserver>& observers() { return m_observers; }
     SoundPadIO::SoundDataList* pads() const { return m_pads; }

@@ -26,8 +26,10 @@ class CallContext;
 // that discovery reports becomes a KZ16Device, registered before the virtual device is
 // taken out; when it is lost, its parameter memory passes to the virtual device, which is
 // registered again before the lost device is taken out and released on the application
-// thread. A unit found gone again by the time its device is made is dropped at once and
-// the virtual device stays.
+// thread. A lost device still held elsewhere (by a QML facade) comes back from the registry
+// when its unit is reported again and reconnects then, whichever of it and the registrar the
+// discovery tells first. A unit found gone again by the time its device is made is dropped
+// at once and the virtual device stays.
 //
 // Threads: discovery reports arrive on the discovery thread and are only copied and
 // queued; everything else runs on the application (GUI) thread.

@@ -218,6 +218,10 @@ void KZ16Device::onDeviceRemoved(std::int32_t kind, const AbstractDeviceInfo& in
     m_context->post([this] { lose(); });
 }
 
+void KZ16Device::reconnect(const UsbBulkLibDeviceInfo& info) {
+    arrive(info);
+}
+
 void KZ16Device::arrive(const UsbBulkLibDeviceInfo& info) {
     if (status() != Lost) {
         return;

@@ -60,12 +60,16 @@ void KZDeviceRegistrar::arrive(const UsbBulkLibDeviceInfo& info) {
     if (m_connectedDevice) {
         return; // one unit at a time
     }
-    m_connectedDevice = m_registry
-                            ->registerDevice<KZ16Device>(info.deviceId, info, m_pads, m_discovery,
-                                                         m_application, m_timings)
-                            .device;
+    const auto registration = m_registry->registerDevice<KZ16Device>(
+        info.deviceId, info, m_pads, m_discovery, m_application, m_timings);
+    m_connectedDevice = registration.device;
     if (!m_connectedDevice) {
         return; // the id belongs to a device of another kind
+    }
+    if (!registration.created) {
+        // A lost device held elsewhere (by the interface) comes back: it reconnects now,
+        // whether or not the discovery told it of the unit before it told the registrar.
+        m_connectedDevice->reconnect(info);
     }
     std::erase_if(m_madeDevices, [](const auto& made) { return made.expired(); });
     if (std::none_of(m_madeDevices.begin(), m_madeDevices.end(),

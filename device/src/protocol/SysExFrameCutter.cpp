@@ -1,13 +1,19 @@
 #include "KZ16/SysExFrameCutter.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace KZ16::SysEx {
 
 namespace {
 
+// The last of the count bytes from p that equals value, or null.
 const std::uint8_t* findLast(const std::uint8_t* p, std::size_t count, std::uint8_t value) {
-    return static_cast<const std::uint8_t*>(memrchr(p, value, count));
+    const std::reverse_iterator<const std::uint8_t*> first(p + count);
+    const std::reverse_iterator<const std::uint8_t*> last(p);
+    const auto found = std::find(first, last, value);
+    return found == last ? nullptr : std::prev(found.base());
 }
 
 } // namespace

@@ -20,10 +20,13 @@ namespace QuickToolkit {
 //
 // Thread: run() is called on the GUI thread. The method runs on a pool thread while its
 // object lives elsewhere, so only methods that are safe off their object's thread may be
-// called. The pending call is a child of the target: a target destroyed before its task
-// starts the method is never called into, and its callback is never called. Objects that
-// the method returns without parent are moved to the target's thread and handed to the
-// script engine.
+// called. While the method runs, the target is held: deferred deletions (deleteLater, QML's
+// destroy(), the engine collecting the target) of the target and of its ancestors wait until
+// it has returned, and its callback is then dropped. A target destroyed, or about to be,
+// before its task starts the method is never called into, and its callback is never called.
+// The target must not be deleted directly (delete, or a parent deleted directly) while its
+// method runs. Objects that the method returns without parent are moved to the target's
+// thread and handed to the script engine.
 class QuickConcurrent : public QObject {
     Q_OBJECT
 public:

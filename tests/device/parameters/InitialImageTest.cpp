@@ -1,4 +1,6 @@
+#include "InitialBackupImage.h"
 #include "KZ16/ChannelGroup.h"
+#include "KZ16/KZ16ParameterDB.h"
 #include "KZ16/ParameterIndex.h"
 #include "KZ16/ParameterMemory.h"
 
@@ -23,6 +25,17 @@ std::int32_t decode(std::span<const std::uint8_t> bytes, const ParameterDescript
         raw = (raw ^ sign) - sign;
     }
     return static_cast<std::int32_t>(raw);
+}
+
+// The descriptors, the layout, the initial image and the area list against one image made
+// apart from them.
+TEST(InitialImage, TheBackupAreaExportsAsReviewed) {
+    const std::vector<char> exported = KZ16ParameterDB().getChunkData("Backup");
+    ASSERT_EQ(exported.size(), InitialBackupImage.size());
+    const auto [got, want] =
+        std::mismatch(exported.begin(), exported.end(), InitialBackupImage.begin(),
+                      [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+    EXPECT_EQ(got, exported.end()) << "first difference at byte " << (got - exported.begin());
 }
 
 TEST(FactoryBlocks, BlockZeroHoldsTheInitialValues) {

@@ -3,13 +3,16 @@
 #include "VCOM/IVCom.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <mutex>
 
 namespace VCOM {
 
-// The state, receive queue and pending callbacks that every byte stream shares.
+// The state, receive queue and pending callbacks that every byte stream shares. The receive
+// queue holds at most MaxQueuedBytes: while its owner does not read, newer bytes push the
+// oldest out.
 //
 // The session mutex guards the state, the id, the wake-up function, the receive queue and
 // whatever a derived stream adds. The pending flags are raised by driver threads and
@@ -18,6 +21,9 @@ namespace VCOM {
 class VComAbstractSession : public IVCom {
 public:
     enum State : std::int32_t { Closed = 0, Disconnected = 1, Open = 3 };
+
+    // As much as the owner's receive buffer holds (1 MiB).
+    static constexpr std::size_t MaxQueuedBytes = std::size_t{1} << 20;
 
     Tavo::Status open(int id, IVComWakeupFunction* wakeup) override;
     Tavo::Status close() override;

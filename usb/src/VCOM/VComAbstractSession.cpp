@@ -82,6 +82,15 @@ void VComAbstractSession::setOwnerLocked(int id, IVComWakeupFunction* wakeup) {
 }
 
 void VComAbstractSession::appendReceivedLocked(const std::uint8_t* bytes, std::uint32_t length) {
+    if (length >= MaxQueuedBytes) {
+        m_received.assign(bytes + (length - MaxQueuedBytes), bytes + length);
+        return;
+    }
+    const std::size_t total = m_received.size() + length;
+    if (total > MaxQueuedBytes) {
+        m_received.erase(m_received.begin(),
+                         m_received.begin() + static_cast<std::ptrdiff_t>(total - MaxQueuedBytes));
+    }
     m_received.insert(m_received.end(), bytes, bytes + length);
 }
 

@@ -86,7 +86,8 @@ public slots:
     void setGraphXMax(double value);
     void setGraphYMax(double value);
     void setGraphYMin(double value);
-    // A size different from the axis's sets it and emits the size signal, then graphScaleChanged.
+    // A size different from the one last set stores it, sets the axis's (which keeps its size
+    // when it refuses the new one) and emits the size signal, then graphScaleChanged.
     void setCanvasWidth(double width);
     void setCanvasHeight(double height);
     // Types 0 and 1 are applied (the y axis inverted); graphScaleChanged is emitted in any case.

@@ -17,8 +17,9 @@ class VQParameterAccessorAbstractImpl;
 // paramID outside the table, another device type) readers give a null QVariant, available is
 // false, channelMax 0 and writers do nothing.
 //
-// GUI thread only. A change made on another thread (values reported by the device) reaches
-// currentChanged through the GUI thread's event loop.
+// GUI thread only. A change made through an accessor reaches currentChanged before setCurrent
+// or incDec returns; other changes (values reported by the device, file recalls) reach it
+// through the GUI thread's event loop. Handlers never run with a lock of the device layer held.
 class VQParameterAccessor : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString deviceID READ deviceID WRITE setDeviceID NOTIFY deviceIDChanged)

@@ -9,8 +9,8 @@
 #include <utility>
 
 // The back end of the VQParameterAccessor facades of one (device id, parameter id), shared by
-// all of them. Lives on the GUI thread; currentChanged may be emitted on the thread that changed
-// the parameter, and reaches the facades by automatic connections.
+// all of them. Lives on the GUI thread and emits currentChanged there, never while a lock of the
+// device layer is held, so the facades' handlers may call into the device.
 class VQParameterAccessorAbstractImpl : public QObject {
     Q_OBJECT
 

@@ -14,9 +14,13 @@
 // every operation is ignored: each instance of a parameter has its own VQParamID.
 //
 // Observes the database from construction to destruction and emits currentChanged(0) on the
-// changing thread for every change of its parameter number, whichever instance changed. Never
-// writes an index that a value does not map to; values the database cannot store change nothing.
-// Reads and writes on the GUI thread; the database serialises them.
+// GUI thread for every change of its parameter number, whichever instance changed, in the order
+// the database reported them, and never with a lock of the database held: the changes of its
+// own writes (and of other accessors' writes) before setCurrent or incDec returns, so that QML
+// reads back what it wrote; those of other writers on the GUI thread and of other threads from
+// the event loop. Never writes an index that a value does not map to; values the database
+// cannot store change nothing. Reads and writes on the GUI thread; the database serialises
+// them.
 class VQParameterAccessorImpl_KZ16 final : public VQParameterAccessorAbstractImpl,
                                            public Tavo::IParameterDBObserver {
     Q_OBJECT
@@ -41,6 +45,10 @@ public:
 
     void onParameterChanged(const Tavo::ParameterAddress* address, const VVariant& value,
                             const Tavo::ChangeSource* source) override;
+
+private slots:
+    // Tells the facades of a change made on another thread.
+    void reportChange() { emit currentChanged(0); }
 
 private:
     using Read = VVariant (Tavo::IParameterDB::*)(const Tavo::ParameterAddress*) const;

@@ -160,8 +160,9 @@ Tavo::Status VVariant::setString(const char* text, std::uint32_t maxChars) {
     Tavo::Status result = SetOk;
     std::uint32_t length = 0;
     if (text) {
-        // Never look beyond the caller's limit, nor beyond what could be stored.
-        VLIB::stringLength(text, std::min(maxChars, MaxStringBytes), &length);
+        // Never look beyond the caller's limit, nor beyond what could be stored: a text that
+        // fills the limit has no NUL within it.
+        VLIB::stringLengthInBuffer(text, std::min(maxChars, MaxStringBytes), &length);
         if (length + 1 > MaxStringBytes) {
             text = "ERROR:";
             length = 6;

@@ -25,12 +25,19 @@ namespace Tavo::Communication {
 // that worker with WorkerEvent::Send and its transport callbacks feed
 // appendReceivedBytes and wake the worker with WorkerEvent::Dispatch.
 //
+// The receive buffer holds at most MaxReceiveBytes: bytes that arrive while the worker is
+// busy beyond that push the oldest out, at least a quarter of the bound at a time, and the
+// translator picks the stream up again at the next frame it finds.
+//
 // The session mutex (recursive) guards the queue, both buffers and the observer list;
 // dispatchReceived holds it while the translator decodes and every observer runs, so an
 // observer may call back into this session on the worker thread. A derived destructor
 // must stop its worker before this part is destroyed.
 class AbstractSession : public ISession {
 public:
+    // 1 MiB: room for 63 of the largest frames a KZ16 sends (16392 bytes).
+    static constexpr std::size_t MaxReceiveBytes = std::size_t{1} << 20;
+
     AbstractSession(const AbstractDeviceInfo& info, std::shared_ptr<IMessageTranslator> translator);
     ~AbstractSession() override;
 
@@ -57,7 +64,8 @@ public:
     // Moves up to maximum bytes from the front of the send buffer into buffer; returns
     // how many (0 when it is empty).
     std::uint32_t takeSendBytes(std::uint8_t* buffer, std::uint32_t maximum);
-    // Appends to the receive buffer: 0, or 0x80000000 for null bytes. Any thread.
+    // Appends to the receive buffer, dropping its oldest bytes beyond MaxReceiveBytes: 0, or
+    // 0x80000000 for null bytes. Any thread.
     Status appendReceivedBytes(const std::uint8_t* bytes, std::uint32_t count);
 
     // Encodes the queued messages in order onto the send buffer, outside the mutex; each

@@ -14,8 +14,9 @@ namespace Tavo::Communication {
 
 // One thread per session. Each round takes the raised events and runs, in this order:
 // quit, service the transport, send (drain the queue, then write the send buffer in
-// pieces of at most TransferSize bytes until it is empty or a write fails, which loses
-// that piece), dispatch. Events raised during a round are run by the next one.
+// pieces of at most TransferSize bytes until it is empty, a write fails, which loses
+// that piece, or a stop is asked for), dispatch. Events raised during a round are run by
+// the next one. A stop during a long transfer therefore waits for one piece at most.
 //
 // The worker mutex guards only the event bits and the wake-up; a round runs without it.
 // Attach the session after start and stop the worker before the session goes.
@@ -38,6 +39,9 @@ public:
     Status stop();
     bool isStarted() const { return m_started; }
 
+    // True from the moment stop() asks the thread to end until it has ended. Any thread.
+    bool stopRequested() const;
+
     Status attachSession(AbstractSession* session) override;
     Status detachSession() override;
     Status notify(WorkerEvent event) override;
@@ -53,7 +57,7 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_started{false};
     std::unique_ptr<std::uint8_t[]> m_transfer;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     int m_events = 0; // guarded by m_mutex
 };

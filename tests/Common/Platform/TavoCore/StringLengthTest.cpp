@@ -13,13 +13,36 @@ std::unique_ptr<char[]> exactBytes(std::string_view bytes) {
     return copy;
 }
 
-TEST(StringLength, LooksNoFurtherThanTheMaximum) {
-    struct Case {
-        std::string_view bytes;
-        std::uint32_t maxChars;
-        Tavo::Status result;
-        std::uint32_t length;
-    } cases[] = {
+struct Case {
+    std::string_view bytes;
+    std::uint32_t limit;
+    Tavo::Status result;
+    std::uint32_t length;
+};
+
+TEST(StringLength, ATextOfMaxCharactersFitsAndOneMoreIsTooLong) {
+    const Case cases[] = {
+        {{"abc\0", 4}, 10, 0, 3},
+        {{"abc\0", 4}, 4, 0, 3},
+        {{"abc\0", 4}, 3, 0, 3}, // exactly the maximum: its NUL is the byte after it
+        {{"abcd", 4}, 3, VLIB::UtilityStatus::TooLong, 3},
+        {{"abcdef", 6}, 2, VLIB::UtilityStatus::TooLong, 2},
+        {{"\0", 1}, 0, 0, 0},
+        {{"a", 1}, 0, VLIB::UtilityStatus::TooLong, 0},
+        {{"\0", 1}, 0xFFFFFFFFu, 0, 0},
+        {{"abc\0", 4}, 0xFFFFFFFFu, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bytes.size() << " bytes, max " << c.limit);
+        const auto text = exactBytes(c.bytes);
+        std::uint32_t length = 99;
+        EXPECT_EQ(VLIB::stringLength(text.get(), c.limit, &length), c.result);
+        EXPECT_EQ(length, c.length);
+    }
+}
+
+TEST(StringLength, InABufferLooksNoFurtherThanTheBuffer) {
+    const Case cases[] = {
         {{"abc\0", 4}, 10, 0, 3},
         {{"abc\0", 4}, 4, 0, 3},
         {{"abc", 3}, 3, VLIB::UtilityStatus::TooLong, 3},
@@ -29,13 +52,10 @@ TEST(StringLength, LooksNoFurtherThanTheMaximum) {
         {{"abc\0", 4}, 0xFFFFFFFFu, 0, 3},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.bytes.size() << " bytes, max " << c.maxChars);
+        SCOPED_TRACE(testing::Message() << c.bytes.size() << " bytes, buffer " << c.limit);
         const auto text = exactBytes(c.bytes);
         std::uint32_t length = 99;
-        EXPECT_EQ(VLIB::stringLength(text.get(), c.maxChars, &length), c.result);
-        EXPECT_EQ(length, c.length);
-        length = 99;
-        EXPECT_EQ(VLIB::stringLengthInBuffer(text.get(), c.maxChars, &length), c.result);
+        EXPECT_EQ(VLIB::stringLengthInBuffer(text.get(), c.limit, &length), c.result);
         EXPECT_EQ(length, c.length);
     }
 }

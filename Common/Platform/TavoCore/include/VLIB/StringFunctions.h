@@ -7,13 +7,15 @@
 
 namespace VLIB {
 
-// Length of a NUL-terminated text, reading at most maxChars bytes.
-// 0 and the NUL's position when one is found; UtilityStatus::TooLong and maxChars when
-// none of the first maxChars bytes is NUL; UtilityStatus::NullArgument for a null out
-// pointer, or for a null text (length 0).
+// Length of a NUL-terminated text of at most maxChars characters, reading at most
+// maxChars + 1 bytes: 0 and the NUL's position when one is found (maxChars itself for a text
+// of exactly maxChars characters); UtilityStatus::TooLong and maxChars when none of those
+// bytes is NUL; UtilityStatus::NullArgument for a null out pointer, or for a null text
+// (length 0).
 Tavo::Status stringLength(const char* text, std::uint32_t maxChars, std::uint32_t* length);
 
-// The same for a text inside a buffer of bufferSize bytes.
+// The same for a text inside a buffer of bufferSize bytes, reading no byte beyond it: TooLong
+// and bufferSize when none of them is NUL.
 Tavo::Status stringLengthInBuffer(const char* text, std::uint32_t bufferSize,
                                   std::uint32_t* length);
 
