@@ -6,6 +6,7 @@
 #include "support/IsolatedSettings.h"
 #include "support/ProgramModules.h"
 
+#include "VQ/VQLanguageSelector.h"
 #include "VQ/VQMeterID.h"
 #include "VQ/VQParamID.h"
 
@@ -74,6 +75,8 @@ private slots:
     void cleanupTestCase();
 
     void everyKeyHasOneHomeControlTheKeyboardReaches();
+    void controlsARuleDrivesAreDisabledWhileItHolds_data();
+    void controlsARuleDrivesAreDisabledWhileItHolds();
     void savesAScreenshotOfEveryScreenInEveryLanguage();
 
 private:
@@ -90,6 +93,10 @@ void ScreensTest::initTestCase() {
     IsolatedSettings::acceptAgreements(kPrivacyPolicy, kEula);
     StandIn::registerTypes();
     registerProgramModules();
+    VQLanguageSelector::initialize(QStringLiteral("en_US"), QStringLiteral(":/Language"),
+                                   {{QStringLiteral("en_US"), QStringLiteral("English")},
+                                    {QStringLiteral("ja_JP"), QStringLiteral("日本語")},
+                                    {QStringLiteral("zh_CN"), QStringLiteral("簡体字")}});
     DeviceModel::instance().setVersion(kConnected, QStringLiteral("V1.02"));
     DeviceModel::instance().setDeviceIDs({kConnected});
     m_engine = std::make_unique<QQmlApplicationEngine>();
@@ -182,6 +189,38 @@ void ScreensTest::everyKeyHasOneHomeControlTheKeyboardReaches() {
     QVERIFY2(unreachable.isEmpty(),
              qPrintable(QStringLiteral("not on the Tab chain: ") + unreachable.join(u' ')));
     QCOMPARE(homes.size(), 106);
+}
+
+void ScreensTest::controlsARuleDrivesAreDisabledWhileItHolds_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<int>("holds");
+    QTest::addColumn<int>("released");
+    // Main out follows monitor out while linked; the headset gain exists for the headset only.
+    QTest::newRow("main out") << 2 << "mainOutSource" << int(VQParamID::MIXOUT_LINK_TO_MONITOR_ONF)
+                              << 1 << 0;
+    QTest::newRow("headset gain") << 1 << "headsetGain" << int(VQParamID::MIC1_INPUT_SELECT) << 0
+                                  << 1;
+}
+
+void ScreensTest::controlsARuleDrivesAreDisabledWhileItHolds() {
+    QFETCH(int, screen);
+    QFETCH(QString, control);
+    QFETCH(int, rule);
+    QFETCH(int, holds);
+    QFETCH(int, released);
+    QQuickItem* root = show(kScreens[screen]);
+    QVERIFY(root);
+    QQuickItem* item = findItem(root, control);
+    QVERIFY(item);
+    DeviceModel& model = DeviceModel::instance();
+    const int writes = model.writes();
+    model.changeOnDevice(kConnected, rule, holds);
+    QTRY_VERIFY(!item->isEnabled());
+    model.changeOnDevice(kConnected, rule, released);
+    QTRY_VERIFY(item->isEnabled());
+    QCOMPARE(model.writes(), writes);
 }
 
 void ScreensTest::savesAScreenshotOfEveryScreenInEveryLanguage() {
