@@ -431,11 +431,11 @@
     </message>
     <message>
         <source>ROUTING ›</source>
-        <translation>ルーティング ›</translation>
+        <translation>経路 ›</translation>
     </message>
     <message>
         <source>MAXIMIZER ›</source>
-        <translation>マキシマイザー ›</translation>
+        <translation>マキシマイザ ›</translation>
     </message>
     <message>
         <source>IN</source>

@@ -53,6 +53,9 @@ Rectangle {
             width: Math.min(implicitWidth, heading.width - (badgeFrame.visible ? badgeFrame.width + heading.spacing : 0))
             height: 18
             verticalAlignment: Text.AlignVCenter
+            // A title too long for a narrow strip shrinks before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.labelSize
             elide: Text.ElideRight
             text: frame.title
             font.pixelSize: Theme.titleSize
