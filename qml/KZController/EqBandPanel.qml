@@ -14,7 +14,7 @@ Panel {
     property string deviceID: CurrentDevice.deviceID
     property string name: ""
     // The parameters; InvalidID where the band has none.
-    property int onKey: VQParamID.InvalidID
+    property int switchKey: VQParamID.InvalidID
     property int typeKey: VQParamID.InvalidID
     property int frequencyKey: VQParamID.InvalidID
     property int gainKey: VQParamID.InvalidID
@@ -50,7 +50,7 @@ Panel {
         label: qsTr("%1 on").arg(panel.name)
         litColor: panel.accent
         derived: panel.derived
-        accessor: VQParameterAccessor { deviceID: panel.deviceID; paramID: panel.onKey }
+        accessor: VQParameterAccessor { deviceID: panel.deviceID; paramID: panel.switchKey }
     }
 
     ColumnLayout {

@@ -187,7 +187,7 @@ PageFlick {
                 name: qsTr("Mic %1 high-pass filter").arg(page.mic)
                 accent: Theme.eqHighPass
                 deviceID: page.deviceID
-                onKey: page.keys.hpfOn
+                switchKey: page.keys.hpfOn
                 frequencyKey: page.keys.hpfFrequency
                 derived: page.paired
                 selected: graph.selectedBand === VQEQGraphCalc.Band5
@@ -201,7 +201,7 @@ PageFlick {
                 name: qsTr("Mic %1 low band").arg(page.mic)
                 accent: Theme.eqLow
                 deviceID: page.deviceID
-                onKey: page.keys.lowOn
+                switchKey: page.keys.lowOn
                 typeKey: page.keys.lowType
                 frequencyKey: page.keys.lowFrequency
                 gainKey: page.keys.lowGain
@@ -219,7 +219,7 @@ PageFlick {
                 name: qsTr("Mic %1 low-mid band").arg(page.mic)
                 accent: Theme.eqLowMid
                 deviceID: page.deviceID
-                onKey: page.keys.lowMidOn
+                switchKey: page.keys.lowMidOn
                 frequencyKey: page.keys.lowMidFrequency
                 gainKey: page.keys.lowMidGain
                 qualityKey: page.keys.lowMidQ
@@ -236,7 +236,7 @@ PageFlick {
                 name: qsTr("Mic %1 high-mid band").arg(page.mic)
                 accent: Theme.eqHighMid
                 deviceID: page.deviceID
-                onKey: page.keys.highMidOn
+                switchKey: page.keys.highMidOn
                 frequencyKey: page.keys.highMidFrequency
                 gainKey: page.keys.highMidGain
                 qualityKey: page.keys.highMidQ
@@ -252,7 +252,7 @@ PageFlick {
                 name: qsTr("Mic %1 high band").arg(page.mic)
                 accent: Theme.eqHigh
                 deviceID: page.deviceID
-                onKey: page.keys.highOn
+                switchKey: page.keys.highOn
                 typeKey: page.keys.highType
                 frequencyKey: page.keys.highFrequency
                 gainKey: page.keys.highGain

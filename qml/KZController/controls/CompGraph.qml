@@ -44,8 +44,9 @@ Item {
         xLines = calc.xScaleLines(10);
         yLines = calc.yScaleLines(10);
     }
+    // Draws once after a burst of changes (several parameters arrive together).
     function redrawLater() {
-        Qt.callLater(redraw);
+        redrawTimer.restart();
     }
     // Grid lines as one SVG path: vertical ones at xs, horizontal ones at ys.
     function gridPath(xs, ys, w, h) {
@@ -66,6 +67,12 @@ Item {
 
     implicitWidth: 320
     implicitHeight: 320
+
+    Timer {
+        id: redrawTimer
+        interval: 0
+        onTriggered: graph.redraw()
+    }
 
     VQCompGraphCalc {
         id: calc

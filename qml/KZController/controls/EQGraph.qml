@@ -65,8 +65,9 @@ Item {
         yLines = calc.yScaleLines(6, true, true);
         scaleRevision++;
     }
+    // Draws once after a burst of changes (several parameters arrive together).
     function redrawLater() {
-        Qt.callLater(redraw);
+        redrawTimer.restart();
     }
     function gridPath(xs, ys, w, h) {
         var path = "";
@@ -110,6 +111,12 @@ Item {
 
     implicitWidth: 720
     implicitHeight: 300
+
+    Timer {
+        id: redrawTimer
+        interval: 0
+        onTriggered: graph.redraw()
+    }
 
     VQEQGraphCalc {
         id: calc
