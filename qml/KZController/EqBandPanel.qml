@@ -25,7 +25,7 @@ Panel {
     property bool gainUnused: false
 
     readonly property bool lit: onToggle.lit
-    readonly property string typeText: typeSelector.visible ? typeSelector.text : ""
+    readonly property string typeText: typeKey !== VQParamID.InvalidID ? typeSelector.text : ""
     readonly property var frequencyAccessor: frequency.knob.accessor
     readonly property var gainAccessor: gainKey !== VQParamID.InvalidID ? gain.knob.accessor : null
     readonly property var qualityAccessor: qualityKey !== VQParamID.InvalidID ? quality.knob.accessor : null

@@ -32,10 +32,14 @@ Item {
     readonly property real handleX: curve.length >= 0 ? calc.canvasXFromInput(threshold) : 0
     readonly property real handleY: curve.length >= 0 ? calc.canvasYFromOutput(threshold + GraphMapping.compGain(gain)) : 0
 
+    // Something changed while the graph was hidden.
+    property bool stale: false
+
     // A drag of the threshold handle, as the threshold in dB it stands at.
     signal thresholdDragged(real decibel)
 
     function redraw() {
+        stale = false;
         calc.setCompParam(VQCompGraphCalc.Threshold, threshold);
         calc.setCompParam(VQCompGraphCalc.Ratio, GraphMapping.compSlope(ratio));
         calc.setCompParam(VQCompGraphCalc.Knee, GraphMapping.compKnee(knee, hasKnee));
@@ -44,9 +48,13 @@ Item {
         xLines = calc.xScaleLines(10);
         yLines = calc.yScaleLines(10);
     }
-    // Draws once after a burst of changes (several parameters arrive together).
+    // Draws once after a burst of changes (several parameters arrive together); a hidden graph
+    // draws when it is shown again, as shapes changed while hidden are not drawn anew.
     function redrawLater() {
-        redrawTimer.restart();
+        if (visible)
+            redrawTimer.restart();
+        else
+            stale = true;
     }
     // Grid lines as one SVG path: vertical ones at xs, horizontal ones at ys.
     function gridPath(xs, ys, w, h) {
@@ -63,6 +71,7 @@ Item {
     onKneeChanged: redrawLater()
     onHasKneeChanged: redrawLater()
     onGainChanged: redrawLater()
+    onVisibleChanged: if (visible && stale) redraw()
     Component.onCompleted: redraw()
 
     implicitWidth: 320

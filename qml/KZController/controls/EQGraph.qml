@@ -40,10 +40,14 @@ Item {
         return null;
     }
 
+    // Something changed while the graph was hidden.
+    property bool stale: false
+
     // A band's point was pressed.
     signal bandPicked(int band)
 
     function redraw() {
+        stale = false;
         var highPassOn = false;
         for (var i = 0; i < bands.length; ++i) {
             var b = bands[i];
@@ -65,9 +69,13 @@ Item {
         yLines = calc.yScaleLines(6, true, true);
         scaleRevision++;
     }
-    // Draws once after a burst of changes (several parameters arrive together).
+    // Draws once after a burst of changes (several parameters arrive together); a hidden graph
+    // draws when it is shown again, as shapes changed while hidden are not drawn anew.
     function redrawLater() {
-        redrawTimer.restart();
+        if (visible)
+            redrawTimer.restart();
+        else
+            stale = true;
     }
     function gridPath(xs, ys, w, h) {
         var path = "";
@@ -103,6 +111,7 @@ Item {
     }
 
     onSelectedBandChanged: redrawLater()
+    onVisibleChanged: if (visible && stale) redraw()
     Component.onCompleted: {
         for (var i = 0; i < bands.length; ++i)
             bands[i].curveChanged.connect(redrawLater);
