@@ -258,6 +258,15 @@ void DynamicsEqDeviceTest::eqCurvePeaksAtABandAndFallsAboveALowPass() {
     QCOMPARE(point->y() + point->height() / 2, zero);
 
     m_window->grabWindow().save(QStringLiteral(KZ16_SCREENSHOT_DIR "/eq-lpf.png"));
+
+    // The high-pass filter alone (75 Hz): it cuts below its frequency.
+    change(kMic1EqHiOnf, 0);
+    change(kMic1HpfOnf, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!points(graph, "highPassCurve").isEmpty(), 10000);
+    settle(graph, "sumCurve");
+    curve = points(graph, "sumCurve");
+    QVERIFY(curveY(curve, call(calc, "canvasXFromFreq", 20)) > call(calc, "canvasYFromGain", -12));
+    QVERIFY(std::abs(curveY(curve, call(calc, "canvasXFromFreq", 1000)) - zero) < 1.0);
 }
 
 void DynamicsEqDeviceTest::draggingABandPointWritesTheUnit() {

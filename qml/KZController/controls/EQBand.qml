@@ -7,7 +7,7 @@ import KZController.controls // for GraphMapping: this folder's implicit import 
 // as values. A band without gain or Q accessor is drawn at 0 dB and Q 1. The graph writes the
 // frequency and gain accessors when the band's point is dragged, and steps the Q on the wheel.
 QtObject {
-    id: band
+    id: eqBand
 
     property int band: VQEQGraphCalc.InvalidBandID
     // The short name on the band's point, and its colour.
@@ -27,9 +27,9 @@ QtObject {
     readonly property real gain: gainAccessor !== null ? valueOf(gainReading, 0) : 0
     readonly property real quality: qualityAccessor !== null ? valueOf(qualityReading, 1) : 1
 
-    readonly property ParameterReading frequencyReading: ParameterReading { accessor: band.frequencyAccessor }
-    readonly property ParameterReading gainReading: ParameterReading { accessor: band.gainAccessor }
-    readonly property ParameterReading qualityReading: ParameterReading { accessor: band.qualityAccessor }
+    readonly property ParameterReading frequencyReading: ParameterReading { accessor: eqBand.frequencyAccessor }
+    readonly property ParameterReading gainReading: ParameterReading { accessor: eqBand.gainAccessor }
+    readonly property ParameterReading qualityReading: ParameterReading { accessor: eqBand.qualityAccessor }
 
     // Whenever anything the band's curve depends on changes.
     signal curveChanged()
