@@ -34,11 +34,11 @@ QtObject {
         { name: "routing", title: qsTr("Routing"), source: "RoutingPage.qml", tab: true, summary: "" },
         { name: "unit", title: qsTr("Unit settings"), source: "DeviceSettingsPage.qml", tab: true, summary: "" },
         {
-            name: "mic1Dynamics", title: qsTr("Mic 1 dynamics"), source: "", tab: false,
+            name: "mic1Dynamics", title: qsTr("Mic 1 dynamics"), source: "Mic1DynamicsPage.qml", tab: false,
             summary: qsTr("Compressor or compander and gate of Mic 1, with their curve and gain-reduction meters.")
         },
         {
-            name: "mic1Eq", title: qsTr("Mic 1 EQ"), source: "", tab: false,
+            name: "mic1Eq", title: qsTr("Mic 1 EQ"), source: "Mic1EqPage.qml", tab: false,
             summary: qsTr("The high-pass filter and four-band EQ of Mic 1, with its response curve.")
         },
         {
@@ -50,11 +50,11 @@ QtObject {
             summary: qsTr("The reverb and delay of FX1, fed by Mic 1, with its send and return meters.")
         },
         {
-            name: "mic2Dynamics", title: qsTr("Mic 2 dynamics"), source: "", tab: false,
+            name: "mic2Dynamics", title: qsTr("Mic 2 dynamics"), source: "Mic2DynamicsPage.qml", tab: false,
             summary: qsTr("Compressor or compander and gate of Mic 2, with their curve and gain-reduction meters.")
         },
         {
-            name: "mic2Eq", title: qsTr("Mic 2 EQ"), source: "", tab: false,
+            name: "mic2Eq", title: qsTr("Mic 2 EQ"), source: "Mic2EqPage.qml", tab: false,
             summary: qsTr("The high-pass filter and four-band EQ of Mic 2, with its response curve.")
         },
         {

@@ -143,6 +143,17 @@
     </message>
 </context>
 <context>
+    <name>CompGraph</name>
+    <message>
+        <source>INPUT dB</source>
+        <translation>INPUT dB</translation>
+    </message>
+    <message>
+        <source>OUTPUT dB</source>
+        <translation>OUTPUT dB</translation>
+    </message>
+</context>
+<context>
     <name>DetailView</name>
     <message>
         <source>‹ BACK</source>
@@ -304,6 +315,236 @@
     </message>
 </context>
 <context>
+    <name>DynamicsPage</name>
+    <message>
+        <source>MIC %1 DYNAMICS</source>
+        <translation>MIC %1 DYNAMICS</translation>
+    </message>
+    <message>
+        <source>EQ ›</source>
+        <translation>EQ ›</translation>
+    </message>
+    <message>
+        <source>Mic %1 EQ</source>
+        <translation>Mic %1 EQ</translation>
+    </message>
+    <message>
+        <source>DYNAMICS + EQ</source>
+        <translation>DYNAMICS + EQ</translation>
+    </message>
+    <message>
+        <source>Mic %1 dynamics and EQ</source>
+        <translation>Mic %1 dynamics and EQ</translation>
+    </message>
+    <message>
+        <source>LINK</source>
+        <translation>LINK</translation>
+    </message>
+    <message>
+        <source>Mic %1 dynamics and EQ link</source>
+        <translation>Mic %1 dynamics and EQ link</translation>
+    </message>
+    <message>
+        <source>Mic 2 is paired with Mic 1: its dynamics follow Mic 1 and are read-only here.</source>
+        <translation>Mic 2 is paired with Mic 1: its dynamics follow Mic 1 and are read-only here.</translation>
+    </message>
+    <message>
+        <source>COMPRESSOR</source>
+        <translation>COMPRESSOR</translation>
+    </message>
+    <message>
+        <source>COMPANDER H</source>
+        <translation>COMPANDER H</translation>
+    </message>
+    <message>
+        <source>COMPANDER S</source>
+        <translation>COMPANDER S</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor</source>
+        <translation>Mic %1 compressor</translation>
+    </message>
+    <message>
+        <source>GR</source>
+        <translation>GR</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>TYPE</translation>
+    </message>
+    <message>
+        <source>Mic %1 dynamics type</source>
+        <translation>Mic %1 dynamics type</translation>
+    </message>
+    <message>
+        <source>THRESHOLD</source>
+        <translation>THRESHOLD</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor threshold</source>
+        <translation>Mic %1 compressor threshold</translation>
+    </message>
+    <message>
+        <source>RATIO</source>
+        <translation>RATIO</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor ratio</source>
+        <translation>Mic %1 compressor ratio</translation>
+    </message>
+    <message>
+        <source>ATTACK</source>
+        <translation>ATTACK</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor attack</source>
+        <translation>Mic %1 compressor attack</translation>
+    </message>
+    <message>
+        <source>RELEASE</source>
+        <translation>RELEASE</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor release</source>
+        <translation>Mic %1 compressor release</translation>
+    </message>
+    <message>
+        <source>KNEE</source>
+        <translation>KNEE</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor knee</source>
+        <translation>Mic %1 compressor knee</translation>
+    </message>
+    <message>
+        <source>OUT GAIN</source>
+        <translation>OUT GAIN</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor out gain</source>
+        <translation>Mic %1 compressor out gain</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>MAKE-UP</source>
+        <translation>MAKE-UP</translation>
+    </message>
+    <message>
+        <source>Mic %1 automatic make-up gain</source>
+        <translation>Mic %1 automatic make-up gain</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H threshold</source>
+        <translation>Mic %1 compander H threshold</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H ratio</source>
+        <translation>Mic %1 compander H ratio</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H attack</source>
+        <translation>Mic %1 compander H attack</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H release</source>
+        <translation>Mic %1 compander H release</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H out gain</source>
+        <translation>Mic %1 compander H out gain</translation>
+    </message>
+    <message>
+        <source>WIDTH</source>
+        <translation>WIDTH</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H width</source>
+        <translation>Mic %1 compander H width</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S threshold</source>
+        <translation>Mic %1 compander S threshold</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S ratio</source>
+        <translation>Mic %1 compander S ratio</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S attack</source>
+        <translation>Mic %1 compander S attack</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S release</source>
+        <translation>Mic %1 compander S release</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S out gain</source>
+        <translation>Mic %1 compander S out gain</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S width</source>
+        <translation>Mic %1 compander S width</translation>
+    </message>
+    <message>
+        <source>GATE</source>
+        <translation>GATE</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate</source>
+        <translation>Mic %1 gate</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate threshold</source>
+        <translation>Mic %1 gate threshold</translation>
+    </message>
+    <message>
+        <source>RANGE</source>
+        <translation>RANGE</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate range</source>
+        <translation>Mic %1 gate range</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate attack</source>
+        <translation>Mic %1 gate attack</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>HOLD</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate hold</source>
+        <translation>Mic %1 gate hold</translation>
+    </message>
+    <message>
+        <source>DECAY</source>
+        <translation>DECAY</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate decay</source>
+        <translation>Mic %1 gate decay</translation>
+    </message>
+</context>
+<context>
+    <name>EQGraph</name>
+    <message>
+        <source>FREQUENCY Hz</source>
+        <translation>FREQUENCY Hz</translation>
+    </message>
+    <message>
+        <source>GAIN dB</source>
+        <translation>GAIN dB</translation>
+    </message>
+</context>
+<context>
     <name>EffectsSection</name>
     <message>
         <source>EFFECTS</source>
@@ -344,6 +585,160 @@
     <message>
         <source>Sound pad master level</source>
         <translation>Sound pad master level</translation>
+    </message>
+</context>
+<context>
+    <name>EqBandPanel</name>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>%1 on</source>
+        <translation>%1 on</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>TYPE</translation>
+    </message>
+    <message>
+        <source>%1 type</source>
+        <translation>%1 type</translation>
+    </message>
+    <message>
+        <source>FREQ</source>
+        <translation>FREQ</translation>
+    </message>
+    <message>
+        <source>%1 frequency</source>
+        <translation>%1 frequency</translation>
+    </message>
+    <message>
+        <source>GAIN</source>
+        <translation>GAIN</translation>
+    </message>
+    <message>
+        <source>%1 gain</source>
+        <translation>%1 gain</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>%1 Q</source>
+        <translation>%1 Q</translation>
+    </message>
+</context>
+<context>
+    <name>EqPage</name>
+    <message>
+        <source>MIC %1 EQ</source>
+        <translation>MIC %1 EQ</translation>
+    </message>
+    <message>
+        <source>DYNAMICS ›</source>
+        <translation>DYNAMICS ›</translation>
+    </message>
+    <message>
+        <source>Mic %1 dynamics</source>
+        <translation>Mic %1 dynamics</translation>
+    </message>
+    <message>
+        <source>EQ</source>
+        <translation>EQ</translation>
+    </message>
+    <message>
+        <source>Mic %1 EQ</source>
+        <translation>Mic %1 EQ</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Mic %1 EQ name</source>
+        <translation>Mic %1 EQ name</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Mic 2 is paired with Mic 1: its EQ follows Mic 1 and is read-only here.</source>
+        <translation>Mic 2 is paired with Mic 1: its EQ follows Mic 1 and is read-only here.</translation>
+    </message>
+    <message>
+        <source>RESPONSE</source>
+        <translation>RESPONSE</translation>
+    </message>
+    <message>
+        <source>Drag a point for frequency and gain, turn the wheel over it for Q.</source>
+        <translation>Drag a point for frequency and gain, turn the wheel over it for Q.</translation>
+    </message>
+    <message>
+        <source>The EQ is off: only the high-pass filter acts.</source>
+        <translation>The EQ is off: only the high-pass filter acts.</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>LM</source>
+        <translation>LM</translation>
+    </message>
+    <message>
+        <source>HM</source>
+        <translation>HM</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>HPF</source>
+        <translation>HPF</translation>
+    </message>
+    <message>
+        <source>HIGH-PASS</source>
+        <translation>HIGH-PASS</translation>
+    </message>
+    <message>
+        <source>Mic %1 high-pass filter</source>
+        <translation>Mic %1 high-pass filter</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>LOW</translation>
+    </message>
+    <message>
+        <source>Mic %1 low band</source>
+        <translation>Mic %1 low band</translation>
+    </message>
+    <message>
+        <source>LOW-MID</source>
+        <translation>LOW-MID</translation>
+    </message>
+    <message>
+        <source>Mic %1 low-mid band</source>
+        <translation>Mic %1 low-mid band</translation>
+    </message>
+    <message>
+        <source>HIGH-MID</source>
+        <translation>HIGH-MID</translation>
+    </message>
+    <message>
+        <source>Mic %1 high-mid band</source>
+        <translation>Mic %1 high-mid band</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>HIGH</translation>
+    </message>
+    <message>
+        <source>Mic %1 high band</source>
+        <translation>Mic %1 high band</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,17 @@
     </message>
 </context>
 <context>
+    <name>CompGraph</name>
+    <message>
+        <source>INPUT dB</source>
+        <translation>入力 dB</translation>
+    </message>
+    <message>
+        <source>OUTPUT dB</source>
+        <translation>出力 dB</translation>
+    </message>
+</context>
+<context>
     <name>DetailView</name>
     <message>
         <source>‹ BACK</source>
@@ -304,6 +315,236 @@
     </message>
 </context>
 <context>
+    <name>DynamicsPage</name>
+    <message>
+        <source>MIC %1 DYNAMICS</source>
+        <translation>マイク %1 ダイナミクス</translation>
+    </message>
+    <message>
+        <source>EQ ›</source>
+        <translation>EQ ›</translation>
+    </message>
+    <message>
+        <source>Mic %1 EQ</source>
+        <translation>マイク %1 EQ</translation>
+    </message>
+    <message>
+        <source>DYNAMICS + EQ</source>
+        <translation>ダイナミクス + EQ</translation>
+    </message>
+    <message>
+        <source>Mic %1 dynamics and EQ</source>
+        <translation>マイク %1 ダイナミクスと EQ</translation>
+    </message>
+    <message>
+        <source>LINK</source>
+        <translation>リンク</translation>
+    </message>
+    <message>
+        <source>Mic %1 dynamics and EQ link</source>
+        <translation>マイク %1 ダイナミクスと EQ のリンク</translation>
+    </message>
+    <message>
+        <source>Mic 2 is paired with Mic 1: its dynamics follow Mic 1 and are read-only here.</source>
+        <translation>マイク 2 はマイク 1 とペアです。ダイナミクスはマイク 1 に従い、ここでは変更できません。</translation>
+    </message>
+    <message>
+        <source>COMPRESSOR</source>
+        <translation>コンプレッサー</translation>
+    </message>
+    <message>
+        <source>COMPANDER H</source>
+        <translation>コンパンダー H</translation>
+    </message>
+    <message>
+        <source>COMPANDER S</source>
+        <translation>コンパンダー S</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor</source>
+        <translation>マイク %1 コンプレッサー</translation>
+    </message>
+    <message>
+        <source>GR</source>
+        <translation>GR</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Mic %1 dynamics type</source>
+        <translation>マイク %1 ダイナミクスのタイプ</translation>
+    </message>
+    <message>
+        <source>THRESHOLD</source>
+        <translation>スレッショルド</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor threshold</source>
+        <translation>マイク %1 コンプレッサー スレッショルド</translation>
+    </message>
+    <message>
+        <source>RATIO</source>
+        <translation>レシオ</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor ratio</source>
+        <translation>マイク %1 コンプレッサー レシオ</translation>
+    </message>
+    <message>
+        <source>ATTACK</source>
+        <translation>アタック</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor attack</source>
+        <translation>マイク %1 コンプレッサー アタック</translation>
+    </message>
+    <message>
+        <source>RELEASE</source>
+        <translation>リリース</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor release</source>
+        <translation>マイク %1 コンプレッサー リリース</translation>
+    </message>
+    <message>
+        <source>KNEE</source>
+        <translation>ニー</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor knee</source>
+        <translation>マイク %1 コンプレッサー ニー</translation>
+    </message>
+    <message>
+        <source>OUT GAIN</source>
+        <translation>出力ゲイン</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor out gain</source>
+        <translation>マイク %1 コンプレッサー 出力ゲイン</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>MAKE-UP</source>
+        <translation>メイクアップ</translation>
+    </message>
+    <message>
+        <source>Mic %1 automatic make-up gain</source>
+        <translation>マイク %1 自動メイクアップゲイン</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H threshold</source>
+        <translation>マイク %1 コンパンダー H スレッショルド</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H ratio</source>
+        <translation>マイク %1 コンパンダー H レシオ</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H attack</source>
+        <translation>マイク %1 コンパンダー H アタック</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H release</source>
+        <translation>マイク %1 コンパンダー H リリース</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H out gain</source>
+        <translation>マイク %1 コンパンダー H 出力ゲイン</translation>
+    </message>
+    <message>
+        <source>WIDTH</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H width</source>
+        <translation>マイク %1 コンパンダー H 幅</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S threshold</source>
+        <translation>マイク %1 コンパンダー S スレッショルド</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S ratio</source>
+        <translation>マイク %1 コンパンダー S レシオ</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S attack</source>
+        <translation>マイク %1 コンパンダー S アタック</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S release</source>
+        <translation>マイク %1 コンパンダー S リリース</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S out gain</source>
+        <translation>マイク %1 コンパンダー S 出力ゲイン</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S width</source>
+        <translation>マイク %1 コンパンダー S 幅</translation>
+    </message>
+    <message>
+        <source>GATE</source>
+        <translation>ゲート</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate</source>
+        <translation>マイク %1 ゲート</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate threshold</source>
+        <translation>マイク %1 ゲート スレッショルド</translation>
+    </message>
+    <message>
+        <source>RANGE</source>
+        <translation>レンジ</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate range</source>
+        <translation>マイク %1 ゲート レンジ</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate attack</source>
+        <translation>マイク %1 ゲート アタック</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>ホールド</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate hold</source>
+        <translation>マイク %1 ゲート ホールド</translation>
+    </message>
+    <message>
+        <source>DECAY</source>
+        <translation>ディケイ</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate decay</source>
+        <translation>マイク %1 ゲート ディケイ</translation>
+    </message>
+</context>
+<context>
+    <name>EQGraph</name>
+    <message>
+        <source>FREQUENCY Hz</source>
+        <translation>周波数 Hz</translation>
+    </message>
+    <message>
+        <source>GAIN dB</source>
+        <translation>ゲイン dB</translation>
+    </message>
+</context>
+<context>
     <name>EffectsSection</name>
     <message>
         <source>EFFECTS</source>
@@ -344,6 +585,160 @@
     <message>
         <source>Sound pad master level</source>
         <translation>サウンドパッドのマスターレベル</translation>
+    </message>
+</context>
+<context>
+    <name>EqBandPanel</name>
+    <message>
+        <source>ON</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>%1 on</source>
+        <translation>%1 オン</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>%1 type</source>
+        <translation>%1 タイプ</translation>
+    </message>
+    <message>
+        <source>FREQ</source>
+        <translation>周波数</translation>
+    </message>
+    <message>
+        <source>%1 frequency</source>
+        <translation>%1 周波数</translation>
+    </message>
+    <message>
+        <source>GAIN</source>
+        <translation>ゲイン</translation>
+    </message>
+    <message>
+        <source>%1 gain</source>
+        <translation>%1 ゲイン</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>%1 Q</source>
+        <translation>%1 Q</translation>
+    </message>
+</context>
+<context>
+    <name>EqPage</name>
+    <message>
+        <source>MIC %1 EQ</source>
+        <translation>マイク %1 EQ</translation>
+    </message>
+    <message>
+        <source>DYNAMICS ›</source>
+        <translation>ダイナミクス ›</translation>
+    </message>
+    <message>
+        <source>Mic %1 dynamics</source>
+        <translation>マイク %1 ダイナミクス</translation>
+    </message>
+    <message>
+        <source>EQ</source>
+        <translation>EQ</translation>
+    </message>
+    <message>
+        <source>Mic %1 EQ</source>
+        <translation>マイク %1 EQ</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Mic %1 EQ name</source>
+        <translation>マイク %1 EQ の名前</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>名前なし</translation>
+    </message>
+    <message>
+        <source>Mic 2 is paired with Mic 1: its EQ follows Mic 1 and is read-only here.</source>
+        <translation>マイク 2 はマイク 1 とペアです。EQ はマイク 1 に従い、ここでは変更できません。</translation>
+    </message>
+    <message>
+        <source>RESPONSE</source>
+        <translation>周波数特性</translation>
+    </message>
+    <message>
+        <source>Drag a point for frequency and gain, turn the wheel over it for Q.</source>
+        <translation>点をドラッグで周波数とゲイン、点の上でホイールを回すと Q。</translation>
+    </message>
+    <message>
+        <source>The EQ is off: only the high-pass filter acts.</source>
+        <translation>EQ はオフです。ハイパスフィルターのみ働きます。</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>LM</source>
+        <translation>LM</translation>
+    </message>
+    <message>
+        <source>HM</source>
+        <translation>HM</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>HPF</source>
+        <translation>HPF</translation>
+    </message>
+    <message>
+        <source>HIGH-PASS</source>
+        <translation>ハイパス</translation>
+    </message>
+    <message>
+        <source>Mic %1 high-pass filter</source>
+        <translation>マイク %1 ハイパスフィルター</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>低域</translation>
+    </message>
+    <message>
+        <source>Mic %1 low band</source>
+        <translation>マイク %1 低域バンド</translation>
+    </message>
+    <message>
+        <source>LOW-MID</source>
+        <translation>中低域</translation>
+    </message>
+    <message>
+        <source>Mic %1 low-mid band</source>
+        <translation>マイク %1 中低域バンド</translation>
+    </message>
+    <message>
+        <source>HIGH-MID</source>
+        <translation>中高域</translation>
+    </message>
+    <message>
+        <source>Mic %1 high-mid band</source>
+        <translation>マイク %1 中高域バンド</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>高域</translation>
+    </message>
+    <message>
+        <source>Mic %1 high band</source>
+        <translation>マイク %1 高域バンド</translation>
     </message>
 </context>
 <context>

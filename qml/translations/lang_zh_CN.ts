@@ -143,6 +143,17 @@
     </message>
 </context>
 <context>
+    <name>CompGraph</name>
+    <message>
+        <source>INPUT dB</source>
+        <translation>输入 dB</translation>
+    </message>
+    <message>
+        <source>OUTPUT dB</source>
+        <translation>输出 dB</translation>
+    </message>
+</context>
+<context>
     <name>DetailView</name>
     <message>
         <source>‹ BACK</source>
@@ -304,6 +315,236 @@
     </message>
 </context>
 <context>
+    <name>DynamicsPage</name>
+    <message>
+        <source>MIC %1 DYNAMICS</source>
+        <translation>麦克风 %1 动态</translation>
+    </message>
+    <message>
+        <source>EQ ›</source>
+        <translation>EQ ›</translation>
+    </message>
+    <message>
+        <source>Mic %1 EQ</source>
+        <translation>麦克风 %1 EQ</translation>
+    </message>
+    <message>
+        <source>DYNAMICS + EQ</source>
+        <translation>动态 + EQ</translation>
+    </message>
+    <message>
+        <source>Mic %1 dynamics and EQ</source>
+        <translation>麦克风 %1 动态与 EQ</translation>
+    </message>
+    <message>
+        <source>LINK</source>
+        <translation>联动</translation>
+    </message>
+    <message>
+        <source>Mic %1 dynamics and EQ link</source>
+        <translation>麦克风 %1 动态与 EQ 联动</translation>
+    </message>
+    <message>
+        <source>Mic 2 is paired with Mic 1: its dynamics follow Mic 1 and are read-only here.</source>
+        <translation>麦克风 2 已与麦克风 1 配对：其动态跟随麦克风 1，此处只读。</translation>
+    </message>
+    <message>
+        <source>COMPRESSOR</source>
+        <translation>压缩器</translation>
+    </message>
+    <message>
+        <source>COMPANDER H</source>
+        <translation>压扩器 H</translation>
+    </message>
+    <message>
+        <source>COMPANDER S</source>
+        <translation>压扩器 S</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor</source>
+        <translation>麦克风 %1 压缩器</translation>
+    </message>
+    <message>
+        <source>GR</source>
+        <translation>GR</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Mic %1 dynamics type</source>
+        <translation>麦克风 %1 动态类型</translation>
+    </message>
+    <message>
+        <source>THRESHOLD</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor threshold</source>
+        <translation>麦克风 %1 压缩器 阈值</translation>
+    </message>
+    <message>
+        <source>RATIO</source>
+        <translation>比率</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor ratio</source>
+        <translation>麦克风 %1 压缩器 比率</translation>
+    </message>
+    <message>
+        <source>ATTACK</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor attack</source>
+        <translation>麦克风 %1 压缩器 启动</translation>
+    </message>
+    <message>
+        <source>RELEASE</source>
+        <translation>释放</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor release</source>
+        <translation>麦克风 %1 压缩器 释放</translation>
+    </message>
+    <message>
+        <source>KNEE</source>
+        <translation>拐点</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor knee</source>
+        <translation>麦克风 %1 压缩器 拐点</translation>
+    </message>
+    <message>
+        <source>OUT GAIN</source>
+        <translation>输出增益</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor out gain</source>
+        <translation>麦克风 %1 压缩器 输出增益</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>MAKE-UP</source>
+        <translation>补偿</translation>
+    </message>
+    <message>
+        <source>Mic %1 automatic make-up gain</source>
+        <translation>麦克风 %1 自动补偿增益</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H threshold</source>
+        <translation>麦克风 %1 压扩器 H 阈值</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H ratio</source>
+        <translation>麦克风 %1 压扩器 H 比率</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H attack</source>
+        <translation>麦克风 %1 压扩器 H 启动</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H release</source>
+        <translation>麦克风 %1 压扩器 H 释放</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H out gain</source>
+        <translation>麦克风 %1 压扩器 H 输出增益</translation>
+    </message>
+    <message>
+        <source>WIDTH</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H width</source>
+        <translation>麦克风 %1 压扩器 H 宽度</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S threshold</source>
+        <translation>麦克风 %1 压扩器 S 阈值</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S ratio</source>
+        <translation>麦克风 %1 压扩器 S 比率</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S attack</source>
+        <translation>麦克风 %1 压扩器 S 启动</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S release</source>
+        <translation>麦克风 %1 压扩器 S 释放</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S out gain</source>
+        <translation>麦克风 %1 压扩器 S 输出增益</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S width</source>
+        <translation>麦克风 %1 压扩器 S 宽度</translation>
+    </message>
+    <message>
+        <source>GATE</source>
+        <translation>噪声门</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate</source>
+        <translation>麦克风 %1 噪声门</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate threshold</source>
+        <translation>麦克风 %1 噪声门 阈值</translation>
+    </message>
+    <message>
+        <source>RANGE</source>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate range</source>
+        <translation>麦克风 %1 噪声门 范围</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate attack</source>
+        <translation>麦克风 %1 噪声门 启动</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate hold</source>
+        <translation>麦克风 %1 噪声门 保持</translation>
+    </message>
+    <message>
+        <source>DECAY</source>
+        <translation>衰减</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate decay</source>
+        <translation>麦克风 %1 噪声门 衰减</translation>
+    </message>
+</context>
+<context>
+    <name>EQGraph</name>
+    <message>
+        <source>FREQUENCY Hz</source>
+        <translation>频率 Hz</translation>
+    </message>
+    <message>
+        <source>GAIN dB</source>
+        <translation>增益 dB</translation>
+    </message>
+</context>
+<context>
     <name>EffectsSection</name>
     <message>
         <source>EFFECTS</source>
@@ -344,6 +585,160 @@
     <message>
         <source>Sound pad master level</source>
         <translation>声音打击垫总电平</translation>
+    </message>
+</context>
+<context>
+    <name>EqBandPanel</name>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>%1 on</source>
+        <translation>%1 开启</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>%1 type</source>
+        <translation>%1 类型</translation>
+    </message>
+    <message>
+        <source>FREQ</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>%1 frequency</source>
+        <translation>%1 频率</translation>
+    </message>
+    <message>
+        <source>GAIN</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>%1 gain</source>
+        <translation>%1 增益</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>%1 Q</source>
+        <translation>%1 Q</translation>
+    </message>
+</context>
+<context>
+    <name>EqPage</name>
+    <message>
+        <source>MIC %1 EQ</source>
+        <translation>麦克风 %1 EQ</translation>
+    </message>
+    <message>
+        <source>DYNAMICS ›</source>
+        <translation>动态 ›</translation>
+    </message>
+    <message>
+        <source>Mic %1 dynamics</source>
+        <translation>麦克风 %1 动态</translation>
+    </message>
+    <message>
+        <source>EQ</source>
+        <translation>EQ</translation>
+    </message>
+    <message>
+        <source>Mic %1 EQ</source>
+        <translation>麦克风 %1 EQ</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Mic %1 EQ name</source>
+        <translation>麦克风 %1 EQ 名称</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>Mic 2 is paired with Mic 1: its EQ follows Mic 1 and is read-only here.</source>
+        <translation>麦克风 2 已与麦克风 1 配对：其 EQ 跟随麦克风 1，此处只读。</translation>
+    </message>
+    <message>
+        <source>RESPONSE</source>
+        <translation>频率响应</translation>
+    </message>
+    <message>
+        <source>Drag a point for frequency and gain, turn the wheel over it for Q.</source>
+        <translation>拖动圆点调整频率和增益，在圆点上滚动滚轮调整 Q。</translation>
+    </message>
+    <message>
+        <source>The EQ is off: only the high-pass filter acts.</source>
+        <translation>EQ 已关闭：仅高通滤波器生效。</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>LM</source>
+        <translation>LM</translation>
+    </message>
+    <message>
+        <source>HM</source>
+        <translation>HM</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>HPF</source>
+        <translation>HPF</translation>
+    </message>
+    <message>
+        <source>HIGH-PASS</source>
+        <translation>高通</translation>
+    </message>
+    <message>
+        <source>Mic %1 high-pass filter</source>
+        <translation>麦克风 %1 高通滤波器</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>低频</translation>
+    </message>
+    <message>
+        <source>Mic %1 low band</source>
+        <translation>麦克风 %1 低频段</translation>
+    </message>
+    <message>
+        <source>LOW-MID</source>
+        <translation>中低频</translation>
+    </message>
+    <message>
+        <source>Mic %1 low-mid band</source>
+        <translation>麦克风 %1 中低频段</translation>
+    </message>
+    <message>
+        <source>HIGH-MID</source>
+        <translation>中高频</translation>
+    </message>
+    <message>
+        <source>Mic %1 high-mid band</source>
+        <translation>麦克风 %1 中高频段</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>高频</translation>
+    </message>
+    <message>
+        <source>Mic %1 high band</source>
+        <translation>麦克风 %1 高频段</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,9 @@ struct Screen {
     const char* name;
     const char* show; // evaluated in the window's context
     const char* root; // objectName of the screen's item
+    // A setting the screen is shown with (a dynamics page's type), when key is valid.
+    int key = VQParamID::InvalidID;
+    int index = 0;
 };
 
 const Screen kScreens[] = {
@@ -42,19 +45,32 @@ const Screen kScreens[] = {
     {"routing-mixminus", "Navigation.open('routing')", "routingTab1"},
     {"routing-monitors", "Navigation.open('routing')", "routingTab2"},
     {"unit", "Navigation.open('unit')", "page_unit"},
+    {"mic1-dynamics", "Navigation.open('mic1Dynamics')", "page_mic1Dynamics"},
+    {"mic1-compander-h", "Navigation.open('mic1Dynamics')", "page_mic1Dynamics",
+     VQParamID::MIC1_COMP_TYPE, 1},
+    {"mic1-compander-s", "Navigation.open('mic1Dynamics')", "page_mic1Dynamics",
+     VQParamID::MIC1_COMP_TYPE, 2},
+    {"mic1-eq", "Navigation.open('mic1Eq')", "page_mic1Eq"},
+    {"mic2-dynamics", "Navigation.open('mic2Dynamics')", "page_mic2Dynamics"},
+    {"mic2-compander-h", "Navigation.open('mic2Dynamics')", "page_mic2Dynamics",
+     VQParamID::MIC2_COMP_TYPE, 1},
+    {"mic2-compander-s", "Navigation.open('mic2Dynamics')", "page_mic2Dynamics",
+     VQParamID::MIC2_COMP_TYPE, 2},
+    {"mic2-eq", "Navigation.open('mic2Eq')", "page_mic2Eq"},
 };
 
 // The keys these screens are home to, by the groups of their names.
-const QRegularExpression kHomeKeys(QStringLiteral(
-    "^(MIC1_(P48V|INPUT_SELECT|HEADSET_GAIN|PAN|MUTE_ONF|LEVEL|PAIR)"
-    "|MIC2_(P48V|PAN|MUTE_ONF|LEVEL|PAIR)"
-    "|STEREO[1-3]_(INPUT_SELECT|TO_BC_ONF|MUTE|LEVEL)"
-    "|PRESET[0-4]_ONF|PRESET[1-4]_COLOR|PRESET_DIRTY"
-    "|MUTE_MASTER_ONF|MAINOUT_(DIM_)?SELECT|MONIOUT_(SELECT|LEVEL|DIM_SELECT)"
-    "|AUXOUT_(DIM_)?SELECT|DIMMER_(ONF|LEVEL)|PHONE[12]_OUTPUT_SELECT"
-    "|MIXOUT_LINK_TO_MONITOR_ONF|OUTPUT_DELAY_(ONF|FRAME_RATE|TIME|FRAME)"
-    "|MIX_MINUS[12]_.*|MONITOR[12]_.*"
-    "|FOOT_SW_SELECT|LED_BRIGHTNESS|(MIC[12]|STEREO(12|34|56)|ECHO[12])_MUTE_SAFE)$"));
+const QRegularExpression kHomeKeys(
+    QStringLiteral("^(MIC1_(P48V|INPUT_SELECT|HEADSET_GAIN|PAN|MUTE_ONF|LEVEL|PAIR)"
+                   "|MIC2_(P48V|PAN|MUTE_ONF|LEVEL|PAIR)"
+                   "|STEREO[1-3]_(INPUT_SELECT|TO_BC_ONF|MUTE|LEVEL)"
+                   "|PRESET[0-4]_ONF|PRESET[1-4]_COLOR|PRESET_DIRTY"
+                   "|MUTE_MASTER_ONF|MAINOUT_(DIM_)?SELECT|MONIOUT_(SELECT|LEVEL|DIM_SELECT)"
+                   "|AUXOUT_(DIM_)?SELECT|DIMMER_(ONF|LEVEL)|PHONE[12]_OUTPUT_SELECT"
+                   "|MIXOUT_LINK_TO_MONITOR_ONF|OUTPUT_DELAY_(ONF|FRAME_RATE|TIME|FRAME)"
+                   "|MIX_MINUS[12]_.*|MONITOR[12]_.*"
+                   "|FOOT_SW_SELECT|LED_BRIGHTNESS|(MIC[12]|STEREO(12|34|56)|ECHO[12])_MUTE_SAFE"
+                   "|MIC[12]_(COMP|COMPANDER|GATE|HPF|EQ)_.*)$"));
 
 // Every control under root, depth first.
 void collectControls(QQuickItem* root, QList<QQuickItem*>& controls) {
@@ -122,6 +138,8 @@ void ScreensTest::run(const QString& script) {
 }
 
 QQuickItem* ScreensTest::show(const Screen& screen) {
+    if (screen.key != VQParamID::InvalidID)
+        DeviceModel::instance().changeOnDevice(kConnected, screen.key, screen.index);
     run(QString::fromLatin1(screen.show));
     const QString root = QString::fromLatin1(screen.root);
     if (root.startsWith(QLatin1String("routingTab"))) {
@@ -147,6 +165,8 @@ void ScreensTest::everyKeyHasOneHomeControlTheKeyboardReaches() {
     QHash<int, int> homes;
     QStringList unreachable;
     QStringList strayControls;
+    // A screen shown again in another setting counts each control once.
+    QSet<QQuickItem*> counted;
     for (const Screen& screen : kScreens) {
         QQuickItem* root = show(screen);
         QVERIFY2(root, screen.name);
@@ -154,8 +174,10 @@ void ScreensTest::everyKeyHasOneHomeControlTheKeyboardReaches() {
         collectControls(root, controls);
         for (QQuickItem* control : controls) {
             // Hidden controls (a part a channel does not have) are nobody's home.
-            if (!control->property("home").toBool() || !control->isVisible())
+            if (!control->property("home").toBool() || !control->isVisible() ||
+                counted.contains(control))
                 continue;
+            counted.insert(control);
             auto* accessor = control->property("accessor").value<QObject*>();
             QVERIFY2(accessor, qPrintable(control->objectName()));
             const int key = accessor->property("paramID").toInt();
@@ -188,7 +210,7 @@ void ScreensTest::everyKeyHasOneHomeControlTheKeyboardReaches() {
                                           QStringLiteral("; ") + strayControls.join(u' ')));
     QVERIFY2(unreachable.isEmpty(),
              qPrintable(QStringLiteral("not on the Tab chain: ") + unreachable.join(u' ')));
-    QCOMPARE(homes.size(), 106);
+    QCOMPARE(homes.size(), 208);
 }
 
 void ScreensTest::controlsARuleDrivesAreDisabledWhileItHolds_data() {

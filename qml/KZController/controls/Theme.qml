@@ -71,6 +71,15 @@ QtObject {
     readonly property color dim: "#c9a0ff"
     readonly property color link: "#7ad8b0"
 
+    // Graphs: the grid (decades and steps, the faint lines between), and the EQ's bands.
+    readonly property color graphGrid: "#2b3138"
+    readonly property color graphGridMinor: "#171a1e"
+    readonly property color eqLow: "#ff7a5c"
+    readonly property color eqLowMid: "#e9d43b"
+    readonly property color eqHighMid: "#4fd08a"
+    readonly property color eqHigh: "#5fb3ff"
+    readonly property color eqHighPass: "#c9a0ff"
+
     // Meter segments and their boundaries in dB, the gaps between segments, the peak lamp and
     // the legend's marks in the red segment.
     readonly property color meterLow: "#2fd26b"
