@@ -10,6 +10,7 @@
 #include "FactoryPresetResources.h"
 #include "FirebaseAnalyticsService.h"
 #include "IOSDocumentPickingUtility/IOSDocumentPicker.h"
+#include "KZ16/AudioSampleSynchronizerAPI.h"
 #include "KZ16/DeviceEnvironment.h"
 #include "KZ16/KZ16Device.h"
 #include "KZ16/KZ16ParameterDB.h"
@@ -199,7 +200,11 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     QJSEngine::setObjectOwnership(presetList.get(), QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(soundPadFileList.get(), QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(analytics.get(), QJSEngine::CppOwnership);
-    // The singletons of the firmware update and the sample synchroniser register here.
+    // The singleton of the firmware update registers here.
+    KZ16::AudioSampleSynchronizerAPI* sampleSynchronizerAPI =
+        KZ16::AudioSampleSynchronizerAPI::instance();
+    QJSEngine::setObjectOwnership(sampleSynchronizerAPI, QJSEngine::CppOwnership);
+    registerProgramSingleton("AudioSampleSynchronizerAPI", sampleSynchronizerAPI);
     registerProgramSingleton("PadSoundDataList", soundDataList.get());
     registerProgramSingleton<SceneManagement::SceneList>("SceneList", sceneList.get());
     registerProgramSingleton<ConsoleFileManagement::ConsoleFileList>("ConsoleFileList",

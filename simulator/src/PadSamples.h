@@ -34,6 +34,8 @@ public:
     // Waits for a new sample of pad; a pad out of range receives nothing.
     void beginUpload(std::size_t pad);
     void cancelUpload();
+    // An upload was begun and has not ended.
+    bool uploading() const { return m_uploadPad.has_value(); }
     // Takes one chunk of the upload: chunk 0 starts the sample with its total size, a later
     // chunk of another total is ignored, bytes past the total (the packing's padding) are
     // dropped. When the sample is complete it replaces the pad's and the pad is returned.

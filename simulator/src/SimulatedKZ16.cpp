@@ -2,7 +2,8 @@
 
 #include "FirmwareUpdateTarget.h"
 #include "OutputFaults.h"
-#include "PadSamples.h"
+#include "SimulatedKZ16Outbox.h"
+#include "SoundPadSide.h"
 #include "TaskTimer.h"
 #include "UnitAreas.h"
 
@@ -26,10 +27,6 @@ using Tavo::Status;
 namespace Index = ParameterIndex;
 
 constexpr std::int32_t SoundpadIdle = 1;
-constexpr std::int32_t SoundpadDownload = 3; // the unit sends a pad
-constexpr std::int32_t SoundpadUpload = 4;   // the unit receives a pad
-constexpr std::int32_t PadStatusEmpty = 0;
-constexpr std::int32_t PadStatusReady = 2;
 constexpr std::chrono::milliseconds DefaultMeterPeriod{50};
 
 const MemoryArea* areaOfNumber(std::uint32_t number) {
@@ -50,17 +47,6 @@ const T& as(const KZ16Message& message) {
 
 } // namespace
 
-// What one handling step sends, in order: frames gathered into bursts and bus changes.
-struct SimulatedKZ16::Outbox {
-    struct Step {
-        std::vector<std::uint8_t> bytes;
-        std::optional<bool> bus;
-    };
-    std::vector<std::uint8_t> burst; // frames not cut into pieces yet
-    std::vector<Step> steps;
-    std::vector<ReceivedRequest> requests; // for the listener
-};
-
 SimulatedKZ16::SimulatedKZ16(SimulatorOptions options)
     : m_logLimit(std::max<std::size_t>(options.logLimit, 1))
     , m_restartDelay(options.restartDelay)
@@ -68,11 +54,12 @@ SimulatedKZ16::SimulatedKZ16(SimulatorOptions options)
     , m_echoWrites(options.echoWrites)
     , m_versions(std::move(options.versions))
     , m_modelName(std::move(options.modelName))
-    , m_pads(std::make_unique<PadSamples>())
+    , m_padSide(std::make_unique<SoundPadSide>())
     , m_update(std::make_unique<FirmwareUpdateTarget>(options.firstUpdateBlock))
     , m_faults(std::make_unique<OutputFaults>())
     , m_onBus(options.onBusAtStart)
     , m_timer(std::make_unique<TaskTimer>()) {
+    setInitialPadSamples(std::move(options.padSamples));
     m_memory.write(0, SoundpadIdle, findDescriptor(Index::SystemSoundpadState), 0);
 }
 
@@ -187,20 +174,16 @@ void SimulatedKZ16::handleWrite(const KZ16Message& message, ReceivedRequest& req
     request.channel = static_cast<std::uint16_t>(write.channel);
     request.element = static_cast<std::uint16_t>(write.element);
     request.value = static_cast<std::int32_t>(write.value);
-    const ParameterDescriptor* descriptor = findDescriptor(request.index);
-    std::int32_t stored = 0;
-    request.applied =
-        descriptor && Tavo::succeeded(m_memory.write(request.element, request.value, descriptor,
-                                                     request.channel, &stored));
-    if (!request.applied) {
+    if (request.index == Index::SystemSoundpadState && request.channel == 0 &&
+        request.element == 0) {
+        request.applied = handleSoundpadRequest(request.value, out);
         return;
     }
-    // The sound-pad state is always announced: the host waits for it.
-    if (m_echoWrites || request.index == Index::SystemSoundpadState) {
+    const ParameterDescriptor* descriptor = findDescriptor(request.index);
+    request.applied = descriptor && Tavo::succeeded(m_memory.write(request.element, request.value,
+                                                                   descriptor, request.channel));
+    if (request.applied && m_echoWrites) {
         report(request.index, request.channel, request.element, out);
-    }
-    if (request.index == Index::SystemSoundpadState) {
-        handleSoundpadState(stored, out);
     }
 }
 
@@ -232,58 +215,6 @@ void SimulatedKZ16::handleModelName(Outbox& out) {
     if (m_updateMode) {
         send(KZ16UpdateModeResponseMessage{}, out);
     }
-}
-
-void SimulatedKZ16::handleSoundpadState(std::int32_t state, Outbox& out) {
-    const std::int32_t code = state & 0xFF;
-    const auto pad = static_cast<std::size_t>((state >> 8) & 0xFF);
-    if (code != SoundpadUpload) {
-        m_pads->cancelUpload();
-    }
-    if (code == SoundpadUpload) {
-        if (pad < PadSamples::kPadCount) {
-            m_pads->beginUpload(pad);
-        } else {
-            setSoundpadIdle(out);
-        }
-    } else if (code == SoundpadDownload) {
-        const std::uint64_t session = m_busSession;
-        m_timer->post(Clock::now() + m_padTransferDelay, [this, state, pad, session] {
-            std::unique_lock lock(m_mutex);
-            if (session != m_busSession || read(Index::SystemSoundpadState, 0, 0) != state) {
-                return;
-            }
-            Outbox out;
-            for (const auto& chunk : m_pads->chunks(pad)) {
-                send(*chunk, out);
-            }
-            setSoundpadIdle(out);
-            flush(lock, out);
-        });
-    }
-}
-
-void SimulatedKZ16::handleSample(const KZ16Message& message, Outbox& out) {
-    const std::optional<std::size_t> pad = m_pads->receive(as<KZ16SampleDataMessage>(message));
-    if (pad) {
-        storePadRecord(*pad, out);
-        setSoundpadIdle(out);
-    }
-}
-
-void SimulatedKZ16::storePadRecord(std::size_t pad, Outbox& out) {
-    const std::vector<std::uint8_t> sample = m_pads->sample(pad);
-    const auto channel = static_cast<std::uint16_t>(pad);
-    m_memory.write(0, PadSamples::hashOf(sample), findDescriptor(Index::SoundpadHash), channel);
-    m_memory.write(0, sample.empty() ? PadStatusEmpty : PadStatusReady,
-                   findDescriptor(Index::SoundpadStatus), channel);
-    report(Index::SoundpadHash, channel, 0, out);
-    report(Index::SoundpadStatus, channel, 0, out);
-}
-
-void SimulatedKZ16::setSoundpadIdle(Outbox& out) {
-    m_memory.write(0, SoundpadIdle, findDescriptor(Index::SystemSoundpadState), 0);
-    report(Index::SystemSoundpadState, 0, 0, out);
 }
 
 void SimulatedKZ16::send(const KZ16Message& message, Outbox& out) {
@@ -407,8 +338,7 @@ void SimulatedKZ16::leaveBus(Outbox& out) {
     ++m_meterStream;
     m_meterOn = false;
     m_receiveBuffer.clear();
-    m_pads->cancelUpload();
-    m_memory.write(0, SoundpadIdle, findDescriptor(Index::SystemSoundpadState), 0);
+    m_padSide->leftBus(m_memory);
     out.steps.push_back({{}, false});
 }
 
@@ -579,22 +509,6 @@ std::vector<std::uint8_t> SimulatedKZ16::areaImage(std::string_view name) const 
 void SimulatedKZ16::editMemory(const std::function<void(ParameterMemory&)>& edit) {
     std::lock_guard lock(m_mutex);
     edit(m_memory);
-}
-
-bool SimulatedKZ16::setPadSample(std::size_t pad, std::vector<std::uint8_t> sample) {
-    std::unique_lock lock(m_mutex);
-    if (!m_pads->set(pad, std::move(sample))) {
-        return false;
-    }
-    Outbox out;
-    storePadRecord(pad, out);
-    flush(lock, out);
-    return true;
-}
-
-std::vector<std::uint8_t> SimulatedKZ16::padSample(std::size_t pad) const {
-    std::lock_guard lock(m_mutex);
-    return m_pads->sample(pad);
 }
 
 void SimulatedKZ16::setVersions(std::vector<std::pair<std::string, std::string>> versions) {

@@ -3,26 +3,40 @@
 
 #include "KZ16/KZ16Messages.h"
 #include "KZ16/Simulator/LocalSocketKZ16.h"
+#include "KZ16/Simulator/PadTones.h"
 #include "KZ16/Simulator/RequestText.h"
 #include "KZ16/Simulator/UnitDescription.h"
 #include "UsbBulkStandIn/LocalSocketEndpoint.h"
 
 #include <pthread.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
 
 using namespace KZ16::Simulator;
+
+// A recording made on the unit after it was plugged in.
+struct Recording {
+    std::size_t pad = 0;
+    std::chrono::milliseconds after{0};
+};
 
 struct Arguments {
     std::string folder; // empty: the endpoint's default folder
@@ -30,6 +44,10 @@ struct Arguments {
     std::string socket = "kz16-simulator";
     std::vector<std::pair<std::string, std::string>> versions;
     bool verbose = false;
+    bool padSamples = false;
+    bool stallPads = false;
+    bool dropMidTransfer = false;
+    std::vector<Recording> recordings;
 };
 
 constexpr const char* Usage =
@@ -42,7 +60,58 @@ constexpr const char* Usage =
     "  --socket NAME        socket file NAME.sock (default: kz16-simulator)\n"
     "  --version AREA=TEXT  a firmware version record, repeatable (default: MAIN=V2.00)\n"
     "  --verbose            print every request, keep-alives included\n"
+    "  --pad-samples        start with a tone on each of the six sound pads\n"
+    "  --stall-pads         take sound-pad requests without answering them\n"
+    "  --drop-mid-transfer  leave the bus halfway through the first pad transfer\n"
+    "  --record PAD@SECONDS record a new tone on pad PAD (0 to 5) SECONDS after being\n"
+    "                       plugged in, as the unit's own recording; repeatable\n"
     "  --help               print this and exit\n";
+
+// PAD@SECONDS with a pad of 0 to 5 and a time of 0 or more seconds.
+std::optional<Recording> parseRecording(const std::string& text) {
+    const auto at = text.find('@');
+    if (at == std::string::npos || at + 1 == text.size()) {
+        return std::nullopt;
+    }
+    try {
+        std::size_t used = 0;
+        const unsigned long pad = std::stoul(text.substr(0, at), &used);
+        if (used != at || pad > 5) {
+            return std::nullopt;
+        }
+        const std::string time = text.substr(at + 1);
+        const double seconds = std::stod(time, &used);
+        if (used != time.size() || !(seconds >= 0.0 && seconds < 1e6)) {
+            return std::nullopt;
+        }
+        return Recording{pad, std::chrono::milliseconds(std::llround(seconds * 1000.0))};
+    } catch (const std::logic_error&) {
+        return std::nullopt;
+    }
+}
+
+// Makes the recordings in time order until they are done or stop is asked.
+void record(std::vector<Recording> recordings, SimulatedKZ16& unit, std::stop_token stop) {
+    std::sort(recordings.begin(), recordings.end(),
+              [](const Recording& a, const Recording& b) { return a.after < b.after; });
+    const auto plugged = std::chrono::steady_clock::now();
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::vector<unsigned> takes(6, 0);
+    for (const Recording& recording : recordings) {
+        std::unique_lock lock(mutex);
+        wake.wait_until(lock, stop, plugged + recording.after, [] { return false; });
+        if (stop.stop_requested()) {
+            return;
+        }
+        if (unit.recordPadSample(recording.pad, padTone(recording.pad, ++takes[recording.pad]))) {
+            std::printf("Recorded a new sample on pad %zu.\n", recording.pad);
+        } else {
+            std::printf("Pad %zu is busy: no recording.\n", recording.pad);
+        }
+        std::fflush(stdout);
+    }
+}
 
 // The arguments, or none after printing why they do not parse.
 std::optional<Arguments> parse(int argc, char** argv) {
@@ -61,6 +130,20 @@ std::optional<Arguments> parse(int argc, char** argv) {
             arguments.name = argv[++i];
         } else if (option == "--socket" && hasValue) {
             arguments.socket = argv[++i];
+        } else if (option == "--pad-samples") {
+            arguments.padSamples = true;
+        } else if (option == "--stall-pads") {
+            arguments.stallPads = true;
+        } else if (option == "--drop-mid-transfer") {
+            arguments.dropMidTransfer = true;
+        } else if (option == "--record" && hasValue) {
+            const std::optional<Recording> recording = parseRecording(argv[++i]);
+            if (!recording) {
+                std::fprintf(stderr, "kz16-simulator: --record needs PAD@SECONDS, not %s\n",
+                             argv[i]);
+                return std::nullopt;
+            }
+            arguments.recordings.push_back(*recording);
         } else if (option == "--version" && hasValue) {
             const std::string record = argv[++i];
             const auto equals = record.find('=');
@@ -110,6 +193,11 @@ int main(int argc, char** argv) {
     if (!arguments->versions.empty()) {
         options.versions = arguments->versions;
     }
+    if (arguments->padSamples) {
+        for (std::size_t pad = 0; pad < options.padSamples.size(); ++pad) {
+            options.padSamples[pad] = padTone(pad);
+        }
+    }
     // Plugged in only once its requests are printed.
     options.onBusAtStart = false;
     auto unit = std::make_unique<LocalSocketKZ16>(arguments->folder, arguments->socket,
@@ -125,15 +213,24 @@ int main(int argc, char** argv) {
     std::printf("Serving the simulated KZ16 \"%s\" at %s; Ctrl-C unplugs it.\n",
                 arguments->name.c_str(), unit->socketPath().c_str());
     std::fflush(stdout);
+    unit->kz16().setPadsStalled(arguments->stallPads);
+    if (arguments->dropMidTransfer) {
+        unit->kz16().dropOffBusMidPadTransfer();
+    }
     unit->kz16().returnToBus();
     if (!unit->isPlugged()) {
         std::fprintf(stderr, "kz16-simulator: cannot serve the socket %s\n",
                      unit->socketPath().c_str());
         return 1;
     }
+    std::jthread recorder([&unit, recordings = arguments->recordings](std::stop_token stop) {
+        record(recordings, unit->kz16(), stop);
+    });
 
     int signal = 0;
     sigwait(&stopSignals, &signal);
+    recorder.request_stop();
+    recorder.join();
     // Once unplugged, every request that came in has been printed.
     unit.reset();
     std::printf("Unplugged.\n");

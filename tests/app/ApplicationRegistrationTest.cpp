@@ -1,6 +1,7 @@
 // The application object's QML vocabulary and root-context properties, read through the
 // engine that loaded the (stand-in) main.qml.
 
+#include "KZ16/AudioSampleSynchronizerAPI.h"
 #include "KZ16/DeviceEnvironment.h"
 #include "KZ16/KZ16VirtualDevice.h"
 #include "KZ16ControllerApplication.h"
@@ -50,6 +51,7 @@ constexpr RegisteredName kRegisteredNames[] = {
     {"PermissionUtility", "PermissionAccessor", Kind::Creatable},
     {"IOSDocumentPickingUtility", "IOSDocumentPicker", Kind::Creatable},
     {"ShareUtility", "ShareActivity", Kind::Creatable},
+    {"com.quorin.kz16", "AudioSampleSynchronizerAPI", Kind::Singleton},
     {"com.quorin.kz16", "PadSoundDataList", Kind::Singleton},
     {"com.quorin.kz16", "FirebaseAnalytics", Kind::Singleton},
     {"com.quorin.kz16", "SoundPadFileDataList", Kind::Creatable},
@@ -330,6 +332,39 @@ TEST_F(ApplicationRegistrationTest, TheFactoryPresetsAreListedInQml) {
     EXPECT_GE(count, 10 * 5);
     EXPECT_EQ(probe->property("factory").toInt(), count);
     EXPECT_TRUE(probe->property("named").toBool());
+}
+
+TEST_F(ApplicationRegistrationTest,
+       TheVirtualDeviceGrantsEditAuthorityAtOnceThroughTheProgramsSynchronizerSingleton) {
+    QString errors;
+    const std::unique_ptr<QObject> probe = create(
+        "import QtQml\n"
+        "import com.quorin.kz16 1.0\n"
+        "QtObject {\n"
+        "    property QtObject api: AudioSampleSynchronizerAPI\n"
+        "    property int editing: AudioSampleSynchronizerAPI.DeviceStatus_Editing\n"
+        "    property int updating: AudioSampleSynchronizerAPI.DeviceStatus_UpdateingCache\n"
+        "    property real progress: AudioSampleSynchronizerAPI.progress()\n"
+        "    property var answers: []\n"
+        "    Component.onCompleted: {\n"
+        "        AudioSampleSynchronizerAPI.getEditAuthorityRequest(function(error, granted) {\n"
+        "            answers.push([error, granted]) })\n"
+        "        AudioSampleSynchronizerAPI.releaseEditAuthorityRequest(null)\n"
+        "    }\n"
+        "}\n",
+        errors);
+    ASSERT_NE(probe, nullptr) << errors.toStdString();
+    QObject* api = probe->property("api").value<QObject*>();
+    EXPECT_EQ(api, KZ16::AudioSampleSynchronizerAPI::instance());
+    EXPECT_EQ(QJSEngine::objectOwnership(api), QJSEngine::CppOwnership);
+    EXPECT_EQ(probe->property("editing").toInt(), 12);
+    EXPECT_EQ(probe->property("updating").toInt(), 11);
+    EXPECT_EQ(probe->property("progress").toDouble(), 0.0);
+    // No unit is connected: the virtual device has no synchroniser to ask.
+    EXPECT_EQ(KZ16::AudioSampleSynchronizerAPI::instance()->synchronizer(), nullptr);
+    const QVariantList answers = probe->property("answers").toList();
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers[0].toList(), (QVariantList{QVariant::fromValue(nullptr), true}));
 }
 
 } // namespace

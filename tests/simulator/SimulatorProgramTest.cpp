@@ -13,6 +13,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -133,6 +134,9 @@ TEST_F(SimulatorProgramTest, EndsAtOnceWhenItCannotServe) {
     const std::string output = temporary.path().toStdString() + "/output.txt";
     const std::pair<std::vector<std::string>, int> runs[] = {
         {{"--folder", folder + "/missing/kz16"}, 1},
+        {{"--record", "6@1"}, 2},
+        {{"--record", "1@-2"}, 2},
+        {{"--record", "2"}, 2},
         {{"--folder", folder, "--socket", "a/b"}, 1},
         {{"--version", "V2.00"}, 2},
         {{"--speed"}, 2},
@@ -147,6 +151,57 @@ TEST_F(SimulatorProgramTest, EndsAtOnceWhenItCannotServe) {
     SimulatorProgram help({"--help"}, output);
     EXPECT_EQ(help.waitForExit(), 0);
     EXPECT_EQ(contents(output).rfind("Usage: kz16-simulator", 0), 0u);
+}
+
+TEST_F(SimulatorProgramTest, RecordsOnItsPadsStallsThemOrDropsOffInATransferAsTold) {
+    const std::string output = temporary.path().toStdString() + "/output.txt";
+    constexpr std::int32_t WriteParam = KZ16WriteParamMessage::Kind;
+    constexpr std::int32_t SampleData = KZ16SampleDataMessage::Kind;
+    const auto count = [](const std::vector<std::int32_t>& kinds, std::int32_t kind) {
+        return std::count(kinds.begin(), kinds.end(), kind);
+    };
+    {
+        SimulatorProgram program({"--folder", folder, "--name", "KZ16 Recorder", "--record", "3@1"},
+                                 output);
+        ASSERT_TRUE(program.started());
+        ASSERT_TRUE(listsDevices(1));
+        HostSession host("KZ16 Recorder");
+        ASSERT_TRUE(host.isOpen());
+        // RecArming, Saving, the pad's hash and status, idle.
+        ASSERT_TRUE(host.waitForKinds(5));
+        host.post(paramWrite(Index::SystemSoundpadState, 0, (3 << 8) | 3));
+        ASSERT_TRUE(host.waitForKinds(5 + 1 + 4 + 1)); // 250 ms of 16-bit tone: four chunks
+        EXPECT_EQ(count(host.kinds(), SampleData), 4);
+        EXPECT_EQ(program.stop(SIGTERM), 0);
+        EXPECT_NE(contents(output).find("Recorded a new sample on pad 3.\n"), std::string::npos);
+    }
+    {
+        SimulatorProgram program(
+            {"--folder", folder, "--name", "KZ16 Stalled", "--pad-samples", "--stall-pads"},
+            output);
+        ASSERT_TRUE(listsDevices(1));
+        HostSession host("KZ16 Stalled");
+        host.post(paramWrite(Index::SystemSoundpadState, 0, (0 << 8) | 3));
+        host.post(KZ16FirmwareVersionRequestMessage{});
+        ASSERT_TRUE(host.waitForKinds(1));
+        EXPECT_EQ(host.kinds(),
+                  std::vector<std::int32_t>{KZ16FirmwareVersionResponseMessage::Kind});
+        EXPECT_EQ(program.stop(SIGTERM), 0);
+    }
+    {
+        SimulatorProgram program(
+            {"--folder", folder, "--name", "KZ16 Dropping", "--pad-samples", "--drop-mid-transfer"},
+            output);
+        ASSERT_TRUE(listsDevices(1));
+        HostSession host("KZ16 Dropping");
+        host.post(paramWrite(Index::SystemSoundpadState, 0, (5 << 8) | 3));
+        ASSERT_TRUE(host.waitForKinds(3));
+        EXPECT_TRUE(listsDevices(0));
+        const std::vector<std::int32_t> kinds = host.kinds();
+        EXPECT_EQ(count(kinds, WriteParam), 1); // the request taken, no return to idle
+        EXPECT_EQ(count(kinds, SampleData), 2);
+        EXPECT_EQ(program.stop(SIGTERM), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BySignal, SimulatorProgramStopTest, ::testing::Values(SIGINT, SIGTERM));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KZ16/AudioSampleSynchronizer.h"
 #include "KZ16/IKZ16DeviceObserver.h"
 #include "KZ16/KZ16AbstractDevice.h"
 #include "KZ16/KZ16DeviceTimings.h"
@@ -36,7 +37,8 @@ class DeviceContext;
 // unit (ParameterSynchronizer), fills its meter table (MeterDataUpdater), learns the
 // unit's firmware versions, and follows the unit's arrival and removal on the bus. Every
 // new session asks, in this order, for the unit's whole state, its meter stream and its
-// firmware versions; the version request repeats until the unit answers.
+// firmware versions; the version request repeats until the unit answers. The pads' samples
+// move to and from the unit through the device's AudioSampleSynchronizer.
 //
 // Threads: the application (GUI) thread constructs and destroys the device and runs every
 // queued call (arrival, loss, version notification, timers), so observers hear of status
@@ -101,6 +103,9 @@ public:
 
     Tavo::ObserverList<IKZ16DeviceObserver>& observers() { return m_observers; }
     SoundPadIO::SoundDataList* pads() const { return m_pads; }
+    // Started with the device, given every session under the session mutex; stopped in the
+    // destructor.
+    AudioSampleSynchronizer* sampleSynchronizer() const { return m_sampleSynchronizer.get(); }
 
     // This unit's arrival (kind 1 only) is handled on the application thread.
     void onDeviceAdded(std::int32_t kind,
@@ -132,6 +137,8 @@ private:
     std::unique_ptr<Tavo::Communication::AbstractSession> m_session; // guarded by m_sessionMutex
     MeterDataUpdater m_meterUpdater;
     std::unique_ptr<ParameterSynchronizer> m_synchronizer;
+    // Given every session under m_sessionMutex; made once the first session is opened.
+    std::unique_ptr<AudioSampleSynchronizer> m_sampleSynchronizer;
 
     mutable std::mutex m_versionMutex;
     std::unordered_map<std::string, std::string> m_versions; // guarded by m_versionMutex

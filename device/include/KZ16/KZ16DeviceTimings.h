@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KZ16/AudioSampleSynchronizerTimings.h"
+
 #include <chrono>
 
 namespace KZ16 {
@@ -9,6 +11,8 @@ struct KZ16DeviceTimings {
     std::chrono::milliseconds keepAlivePeriod{1000};   // the first one after one period
     std::chrono::milliseconds versionRetryDelay{1000}; // until the unit answers
     std::chrono::milliseconds resumeSyncDelay{500};    // after leaving the suspended state
+    // How the pads' transfers are paced.
+    AudioSampleSynchronizerTimings sampleTransfer;
 };
 
 } // namespace KZ16

@@ -69,7 +69,16 @@ KZ16Device::KZ16Device(const std::string& deviceId, const UsbBulkLibDeviceInfo& 
 
     // Sync request, then meter stream, then (below) the version request.
     setSession(openSession(info));
-    // The sample synchroniser and the firmware updater of the unit join here.
+    // The sample synchroniser follows the unit's pads from the first session on.
+    m_sampleSynchronizer =
+        std::make_unique<AudioSampleSynchronizer>(m_pads, m_timings.sampleTransfer);
+    m_sampleSynchronizer->start();
+    {
+        std::lock_guard lock(m_sessionMutex);
+        m_sampleSynchronizer->setSession(m_session.get());
+    }
+    m_sampleSynchronizer->setParameterDB(&db());
+    // The firmware updater of the unit joins here.
 
     requestFirmwareVersion();
     // Armed after the version request, so that no keep-alive can overtake it.
@@ -103,7 +112,13 @@ KZ16Device::~KZ16Device() {
             m_session->removeObserver(this);
         }
     }
-    // The sample synchroniser is released here.
+    m_sampleSynchronizer->setParameterDB(nullptr);
+    {
+        std::lock_guard lock(m_sessionMutex);
+        m_sampleSynchronizer->setSession(nullptr);
+    }
+    m_sampleSynchronizer->stop(); // joins its worker: without the session mutex
+    m_sampleSynchronizer.reset();
     m_context.reset(); // queued calls and timers die with it
     m_keepAlive.stop();
     m_synchronizer.reset();
@@ -134,6 +149,9 @@ void KZ16Device::setSession(std::unique_ptr<AbstractSession> session) {
         if (m_session) {
             m_session->removeObserver(this);
         }
+        if (m_sampleSynchronizer && m_session) {
+            m_sampleSynchronizer->setSession(nullptr);
+        }
         m_synchronizer->setSession(nullptr);
         m_meterUpdater.setSession(nullptr);
         old = std::exchange(m_session, std::move(session));
@@ -143,6 +161,9 @@ void KZ16Device::setSession(std::unique_ptr<AbstractSession> session) {
         }
         m_synchronizer->setSession(m_session.get());
         m_meterUpdater.setSession(m_session.get());
+        if (m_sampleSynchronizer && m_session) {
+            m_sampleSynchronizer->setSession(m_session.get());
+        }
         if (m_session) {
             m_session->addObserver(this);
         }

@@ -3,6 +3,7 @@
 #include "KZ16/ParameterMemory.h"
 #include "Tavo/Status.h"
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -27,7 +28,8 @@ namespace KZ16::Simulator {
 
 class FirmwareUpdateTarget;
 class OutputFaults;
-class PadSamples;
+class PadUnit;
+class SoundPadSide;
 class TaskTimer;
 
 // What a simulated KZ16 starts with.
@@ -41,6 +43,8 @@ struct SimulatorOptions {
     std::chrono::milliseconds restartDelay{500};
     // How long the unit shows "downloading" before a requested pad's sample goes out.
     std::chrono::milliseconds padTransferDelay{300};
+    // The pads' samples at start (see setPadSample); empty ones are empty pads.
+    std::array<std::vector<std::uint8_t>, 6> padSamples{};
     // Requests kept in the log; older ones are forgotten (their counts stay).
     std::size_t logLimit = 100000;
     // Whether it starts on the bus; off it, returnToBus plugs it in.
@@ -86,6 +90,12 @@ struct ReceivedRequest {
 // receive(). Handlers and listeners must not call back into the simulator. The timer thread
 // runs the meter stream, delayed transfers and restarts, so bus changes of restarts come
 // from it.
+//
+// The sound pads play the unit's sound-pad states: from idle it sends a pad ((pad << 8) | 3)
+// or receives one ((pad << 8) | 4) and returns to idle, enters editing (12) and leaves it
+// (1), and answers any other request with its state as it stands; a recording on the unit
+// goes through RecArming and Saving to idle, a transfer delay apart. Pad switches stall the
+// pads or drop the unit off the bus in the middle of a transfer.
 class SimulatedKZ16 {
 public:
     // Bytes for the host, one piece at a time; valid during the call only.
@@ -146,6 +156,11 @@ public:
     // empty) and reports both. False for a pad above 5 or a sample over 128 chunks.
     bool setPadSample(std::size_t pad, std::vector<std::uint8_t> sample);
     std::vector<std::uint8_t> padSample(std::size_t pad) const;
+    // A recording on the unit: SystemSoundpadState (pad << 8) | 7 (RecArming), then
+    // (pad << 8) | 6 (Saving) with the sample stored and its hash and status reported, then
+    // idle, a transfer delay apart. False for a pad above 5, a sample over 128 chunks, or a
+    // unit whose pads are not idle.
+    bool recordPadSample(std::size_t pad, std::vector<std::uint8_t> sample);
 
     void setVersions(std::vector<std::pair<std::string, std::string>> versions);
     std::vector<std::pair<std::string, std::string>> versions() const;
@@ -192,20 +207,30 @@ public:
     void dropOffBusAfter(std::size_t bytes);
     void returnToBus();
     bool onBus() const;
+    // While stalled the pads take SystemSoundpadState requests without answering or acting on
+    // them (they are still logged).
+    void setPadsStalled(bool stalled);
+    // The next pad transfer ends with the unit leaving the bus halfway: a download after half
+    // its chunks went out, an upload after half its chunks came in (nothing is stored).
+    void dropOffBusMidPadTransfer();
 
 private:
     using Clock = std::chrono::steady_clock;
     struct Outbox;
+    class PadAccess;
 
     void handle(const KZ16Message& message, ReceivedRequest& request, Outbox& out);
     void handleWrite(const KZ16Message& message, ReceivedRequest& request, Outbox& out);
     void handleArea(const KZ16Message& message, ReceivedRequest& request);
     void handleMeterControl(const KZ16Message& message);
     void handleModelName(Outbox& out);
-    void handleSoundpadState(std::int32_t state, Outbox& out);
+    // The pads' side of a SystemSoundpadState write and of a sample chunk.
+    bool handleSoundpadRequest(std::int32_t value, Outbox& out);
     void handleSample(const KZ16Message& message, Outbox& out);
-    void storePadRecord(std::size_t pad, Outbox& out);
-    void setSoundpadIdle(Outbox& out);
+    void setInitialPadSamples(std::array<std::vector<std::uint8_t>, 6> samples);
+    // Runs a step of the pads after the transfer delay, on the timer thread, unless the unit
+    // left the bus meanwhile.
+    void padStepLater(std::function<void(PadUnit&)> step);
 
     std::optional<std::int32_t> read(std::uint16_t index, std::uint16_t channel,
                                      std::uint16_t element) const;
@@ -240,7 +265,7 @@ private:
     std::vector<std::uint8_t> m_receiveBuffer;
     std::vector<std::pair<std::string, std::string>> m_versions;
     std::string m_modelName;
-    std::unique_ptr<PadSamples> m_pads;
+    std::unique_ptr<SoundPadSide> m_padSide;
     std::unique_ptr<FirmwareUpdateTarget> m_update;
     std::unique_ptr<OutputFaults> m_faults;
     bool m_onBus = true;
