@@ -1,4 +1,5 @@
 import QtQuick
+import KZController.controls // for FocusReveal: this folder's implicit import has only QML types
 
 // The scrolling area of a page: its content scrolls when it does not fit (drag, wheel), thin
 // bars show where the view stands, and moving the focus by keys into a part scrolled out of view
