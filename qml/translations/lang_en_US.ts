@@ -80,6 +80,141 @@
     </message>
 </context>
 <context>
+    <name>AmpPage</name>
+    <message>
+        <source>AMP</source>
+        <translation>AMP</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Amp simulator</source>
+        <translation>Amp simulator</translation>
+    </message>
+    <message>
+        <source>CHANNEL</source>
+        <translation>CHANNEL</translation>
+    </message>
+    <message>
+        <source>Amp channel</source>
+        <translation>Amp channel</translation>
+    </message>
+    <message>
+        <source>GAIN</source>
+        <translation>GAIN</translation>
+    </message>
+    <message>
+        <source>Amp gain</source>
+        <translation>Amp gain</translation>
+    </message>
+    <message>
+        <source>BASS</source>
+        <translation>BASS</translation>
+    </message>
+    <message>
+        <source>Amp bass</source>
+        <translation>Amp bass</translation>
+    </message>
+    <message>
+        <source>MIDDLE</source>
+        <translation>MIDDLE</translation>
+    </message>
+    <message>
+        <source>Amp middle</source>
+        <translation>Amp middle</translation>
+    </message>
+    <message>
+        <source>TREBLE</source>
+        <translation>TREBLE</translation>
+    </message>
+    <message>
+        <source>Amp treble</source>
+        <translation>Amp treble</translation>
+    </message>
+    <message>
+        <source>PRESENCE</source>
+        <translation>PRESENCE</translation>
+    </message>
+    <message>
+        <source>Amp presence</source>
+        <translation>Amp presence</translation>
+    </message>
+    <message>
+        <source>MASTER</source>
+        <translation>MASTER</translation>
+    </message>
+    <message>
+        <source>Amp master</source>
+        <translation>Amp master</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>OUTPUT</translation>
+    </message>
+    <message>
+        <source>Amp output level</source>
+        <translation>Amp output level</translation>
+    </message>
+    <message>
+        <source>CABINET</source>
+        <translation>CABINET</translation>
+    </message>
+    <message>
+        <source>SPEAKER CABINET</source>
+        <translation>SPEAKER CABINET</translation>
+    </message>
+    <message>
+        <source>Speaker cabinet</source>
+        <translation>Speaker cabinet</translation>
+    </message>
+    <message>
+        <source>NO CABINET</source>
+        <translation>NO CABINET</translation>
+    </message>
+    <message>
+        <source>MIC POSITION</source>
+        <translation>MIC POSITION</translation>
+    </message>
+    <message>
+        <source>Microphone position</source>
+        <translation>Microphone position</translation>
+    </message>
+    <message>
+        <source>AIR</source>
+        <translation>AIR</translation>
+    </message>
+    <message>
+        <source>Room air around the cabinet</source>
+        <translation>Room air around the cabinet</translation>
+    </message>
+    <message>
+        <source>INSTRUMENT INPUT</source>
+        <translation>INSTRUMENT INPUT</translation>
+    </message>
+    <message>
+        <source>INPUT</source>
+        <translation>INPUT</translation>
+    </message>
+    <message>
+        <source>Instrument input level</source>
+        <translation>Instrument input level</translation>
+    </message>
+    <message>
+        <source>MAX OUT</source>
+        <translation>MAX OUT</translation>
+    </message>
+    <message>
+        <source>Instrument input&apos;s highest output</source>
+        <translation>Instrument input&apos;s highest output</translation>
+    </message>
+    <message>
+        <source>Pairing the two mics turns the amp simulator off.</source>
+        <translation>Pairing the two mics turns the amp simulator off.</translation>
+    </message>
+</context>
+<context>
     <name>ChannelStrip</name>
     <message>
         <source>PAN</source>
@@ -304,6 +439,260 @@
     </message>
 </context>
 <context>
+    <name>DuckersPage</name>
+    <message>
+        <source>STEREO %1 DUCKER</source>
+        <translation>STEREO %1 DUCKER</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker</source>
+        <translation>Stereo %1 ducker</translation>
+    </message>
+    <message>
+        <source>DUCKS</source>
+        <translation>DUCKS</translation>
+    </message>
+    <message>
+        <source>Input the stereo %1 ducker lowers</source>
+        <translation>Input the stereo %1 ducker lowers</translation>
+    </message>
+    <message>
+        <source>BOTH</source>
+        <translation>BOTH</translation>
+    </message>
+    <message>
+        <source>THRESHOLD</source>
+        <translation>THRESHOLD</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker threshold</source>
+        <translation>Stereo %1 ducker threshold</translation>
+    </message>
+    <message>
+        <source>RANGE</source>
+        <translation>RANGE</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker range</source>
+        <translation>Stereo %1 ducker range</translation>
+    </message>
+    <message>
+        <source>ATTACK</source>
+        <translation>ATTACK</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker attack</source>
+        <translation>Stereo %1 ducker attack</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>HOLD</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker hold</source>
+        <translation>Stereo %1 ducker hold</translation>
+    </message>
+    <message>
+        <source>DECAY</source>
+        <translation>DECAY</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker decay</source>
+        <translation>Stereo %1 ducker decay</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>OUT</translation>
+    </message>
+</context>
+<context>
+    <name>EchoPage</name>
+    <message>
+        <source>FX2 ECHO</source>
+        <translation>FX2 ECHO</translation>
+    </message>
+    <message>
+        <source>FX1 ECHO</source>
+        <translation>FX1 ECHO</translation>
+    </message>
+    <message>
+        <source>STEREO</source>
+        <translation>STEREO</translation>
+    </message>
+    <message>
+        <source>Stereo echo</source>
+        <translation>Stereo echo</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>FX2 echo</source>
+        <translation>FX2 echo</translation>
+    </message>
+    <message>
+        <source>FX1 echo</source>
+        <translation>FX1 echo</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>LEVEL</translation>
+    </message>
+    <message>
+        <source>Echo level of the current type</source>
+        <translation>Echo level of the current type</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>TYPE</translation>
+    </message>
+    <message>
+        <source>Echo type</source>
+        <translation>Echo type</translation>
+    </message>
+    <message>
+        <source>LEVEL PER TYPE</source>
+        <translation>LEVEL PER TYPE</translation>
+    </message>
+    <message>
+        <source>REVERB</source>
+        <translation>REVERB</translation>
+    </message>
+    <message>
+        <source>Echo level with the reverb type</source>
+        <translation>Echo level with the reverb type</translation>
+    </message>
+    <message>
+        <source>DELAY</source>
+        <translation>DELAY</translation>
+    </message>
+    <message>
+        <source>Echo level with the delay type</source>
+        <translation>Echo level with the delay type</translation>
+    </message>
+    <message>
+        <source>DELAY → REVERB</source>
+        <translation>DELAY → REVERB</translation>
+    </message>
+    <message>
+        <source>Echo level with the delay into reverb type</source>
+        <translation>Echo level with the delay into reverb type</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>TIME</translation>
+    </message>
+    <message>
+        <source>Delay time</source>
+        <translation>Delay time</translation>
+    </message>
+    <message>
+        <source>FEEDBACK</source>
+        <translation>FEEDBACK</translation>
+    </message>
+    <message>
+        <source>Delay feedback</source>
+        <translation>Delay feedback</translation>
+    </message>
+    <message>
+        <source>HIGH RATIO</source>
+        <translation>HIGH RATIO</translation>
+    </message>
+    <message>
+        <source>Delay high-frequency ratio</source>
+        <translation>Delay high-frequency ratio</translation>
+    </message>
+    <message>
+        <source>DELAY LEVEL</source>
+        <translation>DELAY LEVEL</translation>
+    </message>
+    <message>
+        <source>Delay level</source>
+        <translation>Delay level</translation>
+    </message>
+    <message>
+        <source>Reverb type</source>
+        <translation>Reverb type</translation>
+    </message>
+    <message>
+        <source>Reverb time</source>
+        <translation>Reverb time</translation>
+    </message>
+    <message>
+        <source>PRE-DELAY</source>
+        <translation>PRE-DELAY</translation>
+    </message>
+    <message>
+        <source>Reverb pre-delay</source>
+        <translation>Reverb pre-delay</translation>
+    </message>
+    <message>
+        <source>Reverb high-frequency ratio</source>
+        <translation>Reverb high-frequency ratio</translation>
+    </message>
+    <message>
+        <source>DENSITY</source>
+        <translation>DENSITY</translation>
+    </message>
+    <message>
+        <source>Reverb density</source>
+        <translation>Reverb density</translation>
+    </message>
+    <message>
+        <source>DIFFUSION</source>
+        <translation>DIFFUSION</translation>
+    </message>
+    <message>
+        <source>Reverb diffusion</source>
+        <translation>Reverb diffusion</translation>
+    </message>
+    <message>
+        <source>LOW CUT</source>
+        <translation>LOW CUT</translation>
+    </message>
+    <message>
+        <source>Reverb high-pass filter</source>
+        <translation>Reverb high-pass filter</translation>
+    </message>
+    <message>
+        <source>HIGH CUT</source>
+        <translation>HIGH CUT</translation>
+    </message>
+    <message>
+        <source>Reverb low-pass filter</source>
+        <translation>Reverb low-pass filter</translation>
+    </message>
+    <message>
+        <source>REVERB LEVEL</source>
+        <translation>REVERB LEVEL</translation>
+    </message>
+    <message>
+        <source>Reverb level</source>
+        <translation>Reverb level</translation>
+    </message>
+    <message>
+        <source>METERS</source>
+        <translation>METERS</translation>
+    </message>
+    <message>
+        <source>IN</source>
+        <translation>IN</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>OUT</translation>
+    </message>
+    <message>
+        <source>MIX</source>
+        <translation>MIX</translation>
+    </message>
+</context>
+<context>
     <name>EffectsSection</name>
     <message>
         <source>EFFECTS</source>
@@ -444,6 +833,153 @@
     <message>
         <source>OUT</source>
         <translation>OUT</translation>
+    </message>
+</context>
+<context>
+    <name>MaximizerPage</name>
+    <message>
+        <source>LOW</source>
+        <translation>LOW</translation>
+    </message>
+    <message>
+        <source>MID</source>
+        <translation>MID</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>HIGH</translation>
+    </message>
+    <message>
+        <source>OUTPUT MAXIMIZER</source>
+        <translation>OUTPUT MAXIMIZER</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Output maximizer</source>
+        <translation>Output maximizer</translation>
+    </message>
+    <message>
+        <source>ONE KNOB</source>
+        <translation>ONE KNOB</translation>
+    </message>
+    <message>
+        <source>One-knob mode</source>
+        <translation>One-knob mode</translation>
+    </message>
+    <message>
+        <source>The knob sets the bands.</source>
+        <translation>The knob sets the bands.</translation>
+    </message>
+    <message>
+        <source>The bands are set one by one.</source>
+        <translation>The bands are set one by one.</translation>
+    </message>
+    <message>
+        <source>MAXIMIZE</source>
+        <translation>MAXIMIZE</translation>
+    </message>
+    <message>
+        <source>One-knob amount</source>
+        <translation>One-knob amount</translation>
+    </message>
+    <message>
+        <source>RELEASE</source>
+        <translation>RELEASE</translation>
+    </message>
+    <message>
+        <source>Maximizer release</source>
+        <translation>Maximizer release</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>OUTPUT</translation>
+    </message>
+    <message>
+        <source>Maximizer output level</source>
+        <translation>Maximizer output level</translation>
+    </message>
+    <message>
+        <source>METERS</source>
+        <translation>METERS</translation>
+    </message>
+    <message>
+        <source>IN</source>
+        <translation>IN</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>OUT</translation>
+    </message>
+    <message>
+        <source>CROSSOVER</source>
+        <translation>CROSSOVER</translation>
+    </message>
+    <message>
+        <source>LOW | MID</source>
+        <translation>LOW | MID</translation>
+    </message>
+    <message>
+        <source>Crossover between the low and mid bands</source>
+        <translation>Crossover between the low and mid bands</translation>
+    </message>
+    <message>
+        <source>The crossovers stay twelve steps apart.</source>
+        <translation>The crossovers stay twelve steps apart.</translation>
+    </message>
+    <message>
+        <source>MID | HIGH</source>
+        <translation>MID | HIGH</translation>
+    </message>
+    <message>
+        <source>Crossover between the mid and high bands</source>
+        <translation>Crossover between the mid and high bands</translation>
+    </message>
+    <message>
+        <source>BYPASS</source>
+        <translation>BYPASS</translation>
+    </message>
+    <message>
+        <source>Bypass the %1 band</source>
+        <translation>Bypass the %1 band</translation>
+    </message>
+    <message>
+        <source>THRESHOLD</source>
+        <translation>THRESHOLD</translation>
+    </message>
+    <message>
+        <source>%1 band threshold</source>
+        <translation>%1 band threshold</translation>
+    </message>
+    <message>
+        <source>RATIO</source>
+        <translation>RATIO</translation>
+    </message>
+    <message>
+        <source>%1 band ratio</source>
+        <translation>%1 band ratio</translation>
+    </message>
+    <message>
+        <source>ATTACK</source>
+        <translation>ATTACK</translation>
+    </message>
+    <message>
+        <source>%1 band attack</source>
+        <translation>%1 band attack</translation>
+    </message>
+    <message>
+        <source>GAIN</source>
+        <translation>GAIN</translation>
+    </message>
+    <message>
+        <source>%1 band gain</source>
+        <translation>%1 band gain</translation>
+    </message>
+    <message>
+        <source>GR</source>
+        <translation>GR</translation>
     </message>
 </context>
 <context>
@@ -931,6 +1467,13 @@
     </message>
 </context>
 <context>
+    <name>ScaleKeyboard</name>
+    <message>
+        <source>Note %1</source>
+        <translation>Note %1</translation>
+    </message>
+</context>
+<context>
     <name>SimpleView</name>
     <message>
         <source>VOICE</source>
@@ -1037,6 +1580,221 @@
     <message>
         <source>Ctrl+%1</source>
         <translation>Ctrl+%1</translation>
+    </message>
+</context>
+<context>
+    <name>VoicePage</name>
+    <message>
+        <source>VOICE TRANSFORMER</source>
+        <translation>VOICE TRANSFORMER</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>Voice transformer</source>
+        <translation>Voice transformer</translation>
+    </message>
+    <message>
+        <source>Harmony and the voice effect act on Mic 1 while this is on. Pairing the two mics turns it off.</source>
+        <translation>Harmony and the voice effect act on Mic 1 while this is on. Pairing the two mics turns it off.</translation>
+    </message>
+    <message>
+        <source>HARMONY</source>
+        <translation>HARMONY</translation>
+    </message>
+    <message>
+        <source>Harmony</source>
+        <translation>Harmony</translation>
+    </message>
+    <message>
+        <source>TRANSPOSE</source>
+        <translation>TRANSPOSE</translation>
+    </message>
+    <message>
+        <source>Harmony transpose, in cents</source>
+        <translation>Harmony transpose, in cents</translation>
+    </message>
+    <message>
+        <source>FORMANT</source>
+        <translation>FORMANT</translation>
+    </message>
+    <message>
+        <source>Harmony formant</source>
+        <translation>Harmony formant</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>LEVEL</translation>
+    </message>
+    <message>
+        <source>Harmony level</source>
+        <translation>Harmony level</translation>
+    </message>
+    <message>
+        <source>CORRECTION</source>
+        <translation>CORRECTION</translation>
+    </message>
+    <message>
+        <source>Harmony pitch correction</source>
+        <translation>Harmony pitch correction</translation>
+    </message>
+    <message>
+        <source>Transpose in cents: 1200 is one octave.</source>
+        <translation>Transpose in cents: 1200 is one octave.</translation>
+    </message>
+    <message>
+        <source>VOICE EFFECT</source>
+        <translation>VOICE EFFECT</translation>
+    </message>
+    <message>
+        <source>Voice effect</source>
+        <translation>Voice effect</translation>
+    </message>
+    <message>
+        <source>Voice effect type</source>
+        <translation>Voice effect type</translation>
+    </message>
+    <message>
+        <source>PITCH 1</source>
+        <translation>PITCH 1</translation>
+    </message>
+    <message>
+        <source>Pitch of voice 1, in semitones</source>
+        <translation>Pitch of voice 1, in semitones</translation>
+    </message>
+    <message>
+        <source>FINE 1</source>
+        <translation>FINE 1</translation>
+    </message>
+    <message>
+        <source>Fine pitch of voice 1</source>
+        <translation>Fine pitch of voice 1</translation>
+    </message>
+    <message>
+        <source>LEVEL 1</source>
+        <translation>LEVEL 1</translation>
+    </message>
+    <message>
+        <source>Level of voice 1</source>
+        <translation>Level of voice 1</translation>
+    </message>
+    <message>
+        <source>PITCH 2</source>
+        <translation>PITCH 2</translation>
+    </message>
+    <message>
+        <source>Pitch of voice 2, in semitones</source>
+        <translation>Pitch of voice 2, in semitones</translation>
+    </message>
+    <message>
+        <source>FINE 2</source>
+        <translation>FINE 2</translation>
+    </message>
+    <message>
+        <source>Fine pitch of voice 2</source>
+        <translation>Fine pitch of voice 2</translation>
+    </message>
+    <message>
+        <source>LEVEL 2</source>
+        <translation>LEVEL 2</translation>
+    </message>
+    <message>
+        <source>Level of voice 2</source>
+        <translation>Level of voice 2</translation>
+    </message>
+    <message>
+        <source>CUT-OFF</source>
+        <translation>CUT-OFF</translation>
+    </message>
+    <message>
+        <source>Radio voice cut-off</source>
+        <translation>Radio voice cut-off</translation>
+    </message>
+    <message>
+        <source>DRIVE</source>
+        <translation>DRIVE</translation>
+    </message>
+    <message>
+        <source>Radio voice drive</source>
+        <translation>Radio voice drive</translation>
+    </message>
+    <message>
+        <source>LOW-PASS</source>
+        <translation>LOW-PASS</translation>
+    </message>
+    <message>
+        <source>Radio voice low-pass cut-off</source>
+        <translation>Radio voice low-pass cut-off</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>SPEED</translation>
+    </message>
+    <message>
+        <source>Tremolo speed</source>
+        <translation>Tremolo speed</translation>
+    </message>
+    <message>
+        <source>DEPTH</source>
+        <translation>DEPTH</translation>
+    </message>
+    <message>
+        <source>Tremolo depth</source>
+        <translation>Tremolo depth</translation>
+    </message>
+    <message>
+        <source>MIX</source>
+        <translation>MIX</translation>
+    </message>
+    <message>
+        <source>Pitch fix mix level</source>
+        <translation>Pitch fix mix level</translation>
+    </message>
+    <message>
+        <source>Pitch fix correction</source>
+        <translation>Pitch fix correction</translation>
+    </message>
+    <message>
+        <source>Corrects to the notes lit on the keyboard below.</source>
+        <translation>Corrects to the notes lit on the keyboard below.</translation>
+    </message>
+    <message>
+        <source>KEY AND SCALE</source>
+        <translation>KEY AND SCALE</translation>
+    </message>
+    <message>
+        <source>IN USE</source>
+        <translation>IN USE</translation>
+    </message>
+    <message>
+        <source>USED BY HARMONY AND PITCH FIX</source>
+        <translation>USED BY HARMONY AND PITCH FIX</translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation>KEY</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>SCALE</source>
+        <translation>SCALE</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>NOTES</source>
+        <translation>NOTES</translation>
+    </message>
+    <message>
+        <source>A key and scale light their notes. Switching a note by hand makes the scale Custom.</source>
+        <translation>A key and scale light their notes. Switching a note by hand makes the scale Custom.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,141 @@
     </message>
 </context>
 <context>
+    <name>AmpPage</name>
+    <message>
+        <source>AMP</source>
+        <translation>アンプ</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Amp simulator</source>
+        <translation>アンプシミュレーター</translation>
+    </message>
+    <message>
+        <source>CHANNEL</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <source>Amp channel</source>
+        <translation>アンプのチャンネル</translation>
+    </message>
+    <message>
+        <source>GAIN</source>
+        <translation>ゲイン</translation>
+    </message>
+    <message>
+        <source>Amp gain</source>
+        <translation>アンプのゲイン</translation>
+    </message>
+    <message>
+        <source>BASS</source>
+        <translation>ベース</translation>
+    </message>
+    <message>
+        <source>Amp bass</source>
+        <translation>アンプのベース</translation>
+    </message>
+    <message>
+        <source>MIDDLE</source>
+        <translation>ミドル</translation>
+    </message>
+    <message>
+        <source>Amp middle</source>
+        <translation>アンプのミドル</translation>
+    </message>
+    <message>
+        <source>TREBLE</source>
+        <translation>トレブル</translation>
+    </message>
+    <message>
+        <source>Amp treble</source>
+        <translation>アンプのトレブル</translation>
+    </message>
+    <message>
+        <source>PRESENCE</source>
+        <translation>プレゼンス</translation>
+    </message>
+    <message>
+        <source>Amp presence</source>
+        <translation>アンプのプレゼンス</translation>
+    </message>
+    <message>
+        <source>MASTER</source>
+        <translation>マスター</translation>
+    </message>
+    <message>
+        <source>Amp master</source>
+        <translation>アンプのマスター</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>Amp output level</source>
+        <translation>アンプの出力レベル</translation>
+    </message>
+    <message>
+        <source>CABINET</source>
+        <translation>キャビネット</translation>
+    </message>
+    <message>
+        <source>SPEAKER CABINET</source>
+        <translation>スピーカーキャビネット</translation>
+    </message>
+    <message>
+        <source>Speaker cabinet</source>
+        <translation>スピーカーキャビネット</translation>
+    </message>
+    <message>
+        <source>NO CABINET</source>
+        <translation>キャビネットなし</translation>
+    </message>
+    <message>
+        <source>MIC POSITION</source>
+        <translation>マイク位置</translation>
+    </message>
+    <message>
+        <source>Microphone position</source>
+        <translation>マイクの位置</translation>
+    </message>
+    <message>
+        <source>AIR</source>
+        <translation>エア</translation>
+    </message>
+    <message>
+        <source>Room air around the cabinet</source>
+        <translation>キャビネット周りの空気感</translation>
+    </message>
+    <message>
+        <source>INSTRUMENT INPUT</source>
+        <translation>楽器入力</translation>
+    </message>
+    <message>
+        <source>INPUT</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Instrument input level</source>
+        <translation>楽器入力のレベル</translation>
+    </message>
+    <message>
+        <source>MAX OUT</source>
+        <translation>最大出力</translation>
+    </message>
+    <message>
+        <source>Instrument input&apos;s highest output</source>
+        <translation>楽器入力の最大出力</translation>
+    </message>
+    <message>
+        <source>Pairing the two mics turns the amp simulator off.</source>
+        <translation>2 本のマイクをペアにするとアンプシミュレーターはオフになります。</translation>
+    </message>
+</context>
+<context>
     <name>ChannelStrip</name>
     <message>
         <source>PAN</source>
@@ -304,6 +439,260 @@
     </message>
 </context>
 <context>
+    <name>DuckersPage</name>
+    <message>
+        <source>STEREO %1 DUCKER</source>
+        <translation>ステレオ %1 ダッカー</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker</source>
+        <translation>ステレオ %1 ダッカー</translation>
+    </message>
+    <message>
+        <source>DUCKS</source>
+        <translation>下げる入力</translation>
+    </message>
+    <message>
+        <source>Input the stereo %1 ducker lowers</source>
+        <translation>ステレオ %1 ダッカーが下げる入力</translation>
+    </message>
+    <message>
+        <source>BOTH</source>
+        <translation>両方</translation>
+    </message>
+    <message>
+        <source>THRESHOLD</source>
+        <translation>スレッショルド</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker threshold</source>
+        <translation>ステレオ %1 ダッカーのスレッショルド</translation>
+    </message>
+    <message>
+        <source>RANGE</source>
+        <translation>レンジ</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker range</source>
+        <translation>ステレオ %1 ダッカーのレンジ</translation>
+    </message>
+    <message>
+        <source>ATTACK</source>
+        <translation>アタック</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker attack</source>
+        <translation>ステレオ %1 ダッカーのアタック</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>ホールド</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker hold</source>
+        <translation>ステレオ %1 ダッカーのホールド</translation>
+    </message>
+    <message>
+        <source>DECAY</source>
+        <translation>ディケイ</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker decay</source>
+        <translation>ステレオ %1 ダッカーのディケイ</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>出力</translation>
+    </message>
+</context>
+<context>
+    <name>EchoPage</name>
+    <message>
+        <source>FX2 ECHO</source>
+        <translation>FX2 エコー</translation>
+    </message>
+    <message>
+        <source>FX1 ECHO</source>
+        <translation>FX1 エコー</translation>
+    </message>
+    <message>
+        <source>STEREO</source>
+        <translation>ステレオ</translation>
+    </message>
+    <message>
+        <source>Stereo echo</source>
+        <translation>ステレオエコー</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>FX2 echo</source>
+        <translation>FX2 エコー</translation>
+    </message>
+    <message>
+        <source>FX1 echo</source>
+        <translation>FX1 エコー</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Echo level of the current type</source>
+        <translation>現在のタイプのエコーレベル</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>タイプ</translation>
+    </message>
+    <message>
+        <source>Echo type</source>
+        <translation>エコーのタイプ</translation>
+    </message>
+    <message>
+        <source>LEVEL PER TYPE</source>
+        <translation>タイプ別レベル</translation>
+    </message>
+    <message>
+        <source>REVERB</source>
+        <translation>リバーブ</translation>
+    </message>
+    <message>
+        <source>Echo level with the reverb type</source>
+        <translation>リバーブタイプのエコーレベル</translation>
+    </message>
+    <message>
+        <source>DELAY</source>
+        <translation>ディレイ</translation>
+    </message>
+    <message>
+        <source>Echo level with the delay type</source>
+        <translation>ディレイタイプのエコーレベル</translation>
+    </message>
+    <message>
+        <source>DELAY → REVERB</source>
+        <translation>ディレイ → リバーブ</translation>
+    </message>
+    <message>
+        <source>Echo level with the delay into reverb type</source>
+        <translation>ディレイ→リバーブ タイプのエコーレベル</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>タイム</translation>
+    </message>
+    <message>
+        <source>Delay time</source>
+        <translation>ディレイタイム</translation>
+    </message>
+    <message>
+        <source>FEEDBACK</source>
+        <translation>フィードバック</translation>
+    </message>
+    <message>
+        <source>Delay feedback</source>
+        <translation>ディレイのフィードバック</translation>
+    </message>
+    <message>
+        <source>HIGH RATIO</source>
+        <translation>高域比率</translation>
+    </message>
+    <message>
+        <source>Delay high-frequency ratio</source>
+        <translation>ディレイの高域比率</translation>
+    </message>
+    <message>
+        <source>DELAY LEVEL</source>
+        <translation>ディレイレベル</translation>
+    </message>
+    <message>
+        <source>Delay level</source>
+        <translation>ディレイレベル</translation>
+    </message>
+    <message>
+        <source>Reverb type</source>
+        <translation>リバーブのタイプ</translation>
+    </message>
+    <message>
+        <source>Reverb time</source>
+        <translation>リバーブタイム</translation>
+    </message>
+    <message>
+        <source>PRE-DELAY</source>
+        <translation>プリディレイ</translation>
+    </message>
+    <message>
+        <source>Reverb pre-delay</source>
+        <translation>リバーブのプリディレイ</translation>
+    </message>
+    <message>
+        <source>Reverb high-frequency ratio</source>
+        <translation>リバーブの高域比率</translation>
+    </message>
+    <message>
+        <source>DENSITY</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Reverb density</source>
+        <translation>リバーブの密度</translation>
+    </message>
+    <message>
+        <source>DIFFUSION</source>
+        <translation>拡散</translation>
+    </message>
+    <message>
+        <source>Reverb diffusion</source>
+        <translation>リバーブの拡散</translation>
+    </message>
+    <message>
+        <source>LOW CUT</source>
+        <translation>ローカット</translation>
+    </message>
+    <message>
+        <source>Reverb high-pass filter</source>
+        <translation>リバーブのハイパスフィルター</translation>
+    </message>
+    <message>
+        <source>HIGH CUT</source>
+        <translation>ハイカット</translation>
+    </message>
+    <message>
+        <source>Reverb low-pass filter</source>
+        <translation>リバーブのローパスフィルター</translation>
+    </message>
+    <message>
+        <source>REVERB LEVEL</source>
+        <translation>リバーブレベル</translation>
+    </message>
+    <message>
+        <source>Reverb level</source>
+        <translation>リバーブレベル</translation>
+    </message>
+    <message>
+        <source>METERS</source>
+        <translation>メーター</translation>
+    </message>
+    <message>
+        <source>IN</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>MIX</source>
+        <translation>ミックス</translation>
+    </message>
+</context>
+<context>
     <name>EffectsSection</name>
     <message>
         <source>EFFECTS</source>
@@ -444,6 +833,153 @@
     <message>
         <source>OUT</source>
         <translation>OUT</translation>
+    </message>
+</context>
+<context>
+    <name>MaximizerPage</name>
+    <message>
+        <source>LOW</source>
+        <translation>低域</translation>
+    </message>
+    <message>
+        <source>MID</source>
+        <translation>中域</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>高域</translation>
+    </message>
+    <message>
+        <source>OUTPUT MAXIMIZER</source>
+        <translation>出力マキシマイザー</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Output maximizer</source>
+        <translation>出力マキシマイザー</translation>
+    </message>
+    <message>
+        <source>ONE KNOB</source>
+        <translation>ワンノブ</translation>
+    </message>
+    <message>
+        <source>One-knob mode</source>
+        <translation>ワンノブモード</translation>
+    </message>
+    <message>
+        <source>The knob sets the bands.</source>
+        <translation>ノブが各バンドを設定します。</translation>
+    </message>
+    <message>
+        <source>The bands are set one by one.</source>
+        <translation>各バンドを個別に設定します。</translation>
+    </message>
+    <message>
+        <source>MAXIMIZE</source>
+        <translation>マキシマイズ</translation>
+    </message>
+    <message>
+        <source>One-knob amount</source>
+        <translation>ワンノブの量</translation>
+    </message>
+    <message>
+        <source>RELEASE</source>
+        <translation>リリース</translation>
+    </message>
+    <message>
+        <source>Maximizer release</source>
+        <translation>マキシマイザーのリリース</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>Maximizer output level</source>
+        <translation>マキシマイザーの出力レベル</translation>
+    </message>
+    <message>
+        <source>METERS</source>
+        <translation>メーター</translation>
+    </message>
+    <message>
+        <source>IN</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>CROSSOVER</source>
+        <translation>クロスオーバー</translation>
+    </message>
+    <message>
+        <source>LOW | MID</source>
+        <translation>低域 | 中域</translation>
+    </message>
+    <message>
+        <source>Crossover between the low and mid bands</source>
+        <translation>低域と中域のクロスオーバー</translation>
+    </message>
+    <message>
+        <source>The crossovers stay twelve steps apart.</source>
+        <translation>クロスオーバーは 12 ステップ以上離れます。</translation>
+    </message>
+    <message>
+        <source>MID | HIGH</source>
+        <translation>中域 | 高域</translation>
+    </message>
+    <message>
+        <source>Crossover between the mid and high bands</source>
+        <translation>中域と高域のクロスオーバー</translation>
+    </message>
+    <message>
+        <source>BYPASS</source>
+        <translation>バイパス</translation>
+    </message>
+    <message>
+        <source>Bypass the %1 band</source>
+        <translation>%1 バンドをバイパス</translation>
+    </message>
+    <message>
+        <source>THRESHOLD</source>
+        <translation>スレッショルド</translation>
+    </message>
+    <message>
+        <source>%1 band threshold</source>
+        <translation>%1 バンドのスレッショルド</translation>
+    </message>
+    <message>
+        <source>RATIO</source>
+        <translation>レシオ</translation>
+    </message>
+    <message>
+        <source>%1 band ratio</source>
+        <translation>%1 バンドのレシオ</translation>
+    </message>
+    <message>
+        <source>ATTACK</source>
+        <translation>アタック</translation>
+    </message>
+    <message>
+        <source>%1 band attack</source>
+        <translation>%1 バンドのアタック</translation>
+    </message>
+    <message>
+        <source>GAIN</source>
+        <translation>ゲイン</translation>
+    </message>
+    <message>
+        <source>%1 band gain</source>
+        <translation>%1 バンドのゲイン</translation>
+    </message>
+    <message>
+        <source>GR</source>
+        <translation>GR</translation>
     </message>
 </context>
 <context>
@@ -931,6 +1467,13 @@
     </message>
 </context>
 <context>
+    <name>ScaleKeyboard</name>
+    <message>
+        <source>Note %1</source>
+        <translation>音 %1</translation>
+    </message>
+</context>
+<context>
     <name>SimpleView</name>
     <message>
         <source>VOICE</source>
@@ -1037,6 +1580,221 @@
     <message>
         <source>Ctrl+%1</source>
         <translation>Ctrl+%1</translation>
+    </message>
+</context>
+<context>
+    <name>VoicePage</name>
+    <message>
+        <source>VOICE TRANSFORMER</source>
+        <translation>ボイストランスフォーマー</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Voice transformer</source>
+        <translation>ボイストランスフォーマー</translation>
+    </message>
+    <message>
+        <source>Harmony and the voice effect act on Mic 1 while this is on. Pairing the two mics turns it off.</source>
+        <translation>オンの間、ハーモニーとボイスエフェクトがマイク 1 にかかります。2 本のマイクをペアにするとオフになります。</translation>
+    </message>
+    <message>
+        <source>HARMONY</source>
+        <translation>ハーモニー</translation>
+    </message>
+    <message>
+        <source>Harmony</source>
+        <translation>ハーモニー</translation>
+    </message>
+    <message>
+        <source>TRANSPOSE</source>
+        <translation>トランスポーズ</translation>
+    </message>
+    <message>
+        <source>Harmony transpose, in cents</source>
+        <translation>ハーモニーのトランスポーズ（セント）</translation>
+    </message>
+    <message>
+        <source>FORMANT</source>
+        <translation>フォルマント</translation>
+    </message>
+    <message>
+        <source>Harmony formant</source>
+        <translation>ハーモニーのフォルマント</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Harmony level</source>
+        <translation>ハーモニーのレベル</translation>
+    </message>
+    <message>
+        <source>CORRECTION</source>
+        <translation>補正</translation>
+    </message>
+    <message>
+        <source>Harmony pitch correction</source>
+        <translation>ハーモニーのピッチ補正</translation>
+    </message>
+    <message>
+        <source>Transpose in cents: 1200 is one octave.</source>
+        <translation>トランスポーズはセント単位：1200 で 1 オクターブです。</translation>
+    </message>
+    <message>
+        <source>VOICE EFFECT</source>
+        <translation>ボイスエフェクト</translation>
+    </message>
+    <message>
+        <source>Voice effect</source>
+        <translation>ボイスエフェクト</translation>
+    </message>
+    <message>
+        <source>Voice effect type</source>
+        <translation>ボイスエフェクトのタイプ</translation>
+    </message>
+    <message>
+        <source>PITCH 1</source>
+        <translation>ピッチ 1</translation>
+    </message>
+    <message>
+        <source>Pitch of voice 1, in semitones</source>
+        <translation>ボイス 1 のピッチ（半音）</translation>
+    </message>
+    <message>
+        <source>FINE 1</source>
+        <translation>微調整 1</translation>
+    </message>
+    <message>
+        <source>Fine pitch of voice 1</source>
+        <translation>ボイス 1 のピッチ微調整</translation>
+    </message>
+    <message>
+        <source>LEVEL 1</source>
+        <translation>レベル 1</translation>
+    </message>
+    <message>
+        <source>Level of voice 1</source>
+        <translation>ボイス 1 のレベル</translation>
+    </message>
+    <message>
+        <source>PITCH 2</source>
+        <translation>ピッチ 2</translation>
+    </message>
+    <message>
+        <source>Pitch of voice 2, in semitones</source>
+        <translation>ボイス 2 のピッチ（半音）</translation>
+    </message>
+    <message>
+        <source>FINE 2</source>
+        <translation>微調整 2</translation>
+    </message>
+    <message>
+        <source>Fine pitch of voice 2</source>
+        <translation>ボイス 2 のピッチ微調整</translation>
+    </message>
+    <message>
+        <source>LEVEL 2</source>
+        <translation>レベル 2</translation>
+    </message>
+    <message>
+        <source>Level of voice 2</source>
+        <translation>ボイス 2 のレベル</translation>
+    </message>
+    <message>
+        <source>CUT-OFF</source>
+        <translation>カットオフ</translation>
+    </message>
+    <message>
+        <source>Radio voice cut-off</source>
+        <translation>ラジオボイスのカットオフ</translation>
+    </message>
+    <message>
+        <source>DRIVE</source>
+        <translation>ドライブ</translation>
+    </message>
+    <message>
+        <source>Radio voice drive</source>
+        <translation>ラジオボイスのドライブ</translation>
+    </message>
+    <message>
+        <source>LOW-PASS</source>
+        <translation>ローパス</translation>
+    </message>
+    <message>
+        <source>Radio voice low-pass cut-off</source>
+        <translation>ラジオボイスのローパス</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>スピード</translation>
+    </message>
+    <message>
+        <source>Tremolo speed</source>
+        <translation>トレモロのスピード</translation>
+    </message>
+    <message>
+        <source>DEPTH</source>
+        <translation>深さ</translation>
+    </message>
+    <message>
+        <source>Tremolo depth</source>
+        <translation>トレモロの深さ</translation>
+    </message>
+    <message>
+        <source>MIX</source>
+        <translation>ミックス</translation>
+    </message>
+    <message>
+        <source>Pitch fix mix level</source>
+        <translation>ピッチフィックスのミックスレベル</translation>
+    </message>
+    <message>
+        <source>Pitch fix correction</source>
+        <translation>ピッチフィックスの補正</translation>
+    </message>
+    <message>
+        <source>Corrects to the notes lit on the keyboard below.</source>
+        <translation>下の鍵盤で点灯している音に補正します。</translation>
+    </message>
+    <message>
+        <source>KEY AND SCALE</source>
+        <translation>キーとスケール</translation>
+    </message>
+    <message>
+        <source>IN USE</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>USED BY HARMONY AND PITCH FIX</source>
+        <translation>ハーモニーとピッチフィックスで使用</translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>SCALE</source>
+        <translation>スケール</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>スケール</translation>
+    </message>
+    <message>
+        <source>NOTES</source>
+        <translation>音</translation>
+    </message>
+    <message>
+        <source>A key and scale light their notes. Switching a note by hand makes the scale Custom.</source>
+        <translation>キーとスケールを選ぶとその音が点灯します。音を手で切り替えるとスケールは Custom になります。</translation>
     </message>
 </context>
 <context>

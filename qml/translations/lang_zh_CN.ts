@@ -80,6 +80,141 @@
     </message>
 </context>
 <context>
+    <name>AmpPage</name>
+    <message>
+        <source>AMP</source>
+        <translation>音箱头</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Amp simulator</source>
+        <translation>音箱模拟器</translation>
+    </message>
+    <message>
+        <source>CHANNEL</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Amp channel</source>
+        <translation>音箱通道</translation>
+    </message>
+    <message>
+        <source>GAIN</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Amp gain</source>
+        <translation>音箱增益</translation>
+    </message>
+    <message>
+        <source>BASS</source>
+        <translation>低音</translation>
+    </message>
+    <message>
+        <source>Amp bass</source>
+        <translation>音箱低音</translation>
+    </message>
+    <message>
+        <source>MIDDLE</source>
+        <translation>中音</translation>
+    </message>
+    <message>
+        <source>Amp middle</source>
+        <translation>音箱中音</translation>
+    </message>
+    <message>
+        <source>TREBLE</source>
+        <translation>高音</translation>
+    </message>
+    <message>
+        <source>Amp treble</source>
+        <translation>音箱高音</translation>
+    </message>
+    <message>
+        <source>PRESENCE</source>
+        <translation>临场感</translation>
+    </message>
+    <message>
+        <source>Amp presence</source>
+        <translation>音箱临场感</translation>
+    </message>
+    <message>
+        <source>MASTER</source>
+        <translation>总音量</translation>
+    </message>
+    <message>
+        <source>Amp master</source>
+        <translation>音箱总音量</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Amp output level</source>
+        <translation>音箱输出电平</translation>
+    </message>
+    <message>
+        <source>CABINET</source>
+        <translation>箱体</translation>
+    </message>
+    <message>
+        <source>SPEAKER CABINET</source>
+        <translation>扬声器箱体</translation>
+    </message>
+    <message>
+        <source>Speaker cabinet</source>
+        <translation>扬声器箱体</translation>
+    </message>
+    <message>
+        <source>NO CABINET</source>
+        <translation>无箱体</translation>
+    </message>
+    <message>
+        <source>MIC POSITION</source>
+        <translation>话筒位置</translation>
+    </message>
+    <message>
+        <source>Microphone position</source>
+        <translation>话筒位置</translation>
+    </message>
+    <message>
+        <source>AIR</source>
+        <translation>空气感</translation>
+    </message>
+    <message>
+        <source>Room air around the cabinet</source>
+        <translation>箱体周围的空气感</translation>
+    </message>
+    <message>
+        <source>INSTRUMENT INPUT</source>
+        <translation>乐器输入</translation>
+    </message>
+    <message>
+        <source>INPUT</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Instrument input level</source>
+        <translation>乐器输入电平</translation>
+    </message>
+    <message>
+        <source>MAX OUT</source>
+        <translation>最大输出</translation>
+    </message>
+    <message>
+        <source>Instrument input&apos;s highest output</source>
+        <translation>乐器输入的最大输出</translation>
+    </message>
+    <message>
+        <source>Pairing the two mics turns the amp simulator off.</source>
+        <translation>将两支麦克风配对会关闭音箱模拟器。</translation>
+    </message>
+</context>
+<context>
     <name>ChannelStrip</name>
     <message>
         <source>PAN</source>
@@ -304,6 +439,260 @@
     </message>
 </context>
 <context>
+    <name>DuckersPage</name>
+    <message>
+        <source>STEREO %1 DUCKER</source>
+        <translation>立体声 %1 闪避器</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker</source>
+        <translation>立体声 %1 闪避器</translation>
+    </message>
+    <message>
+        <source>DUCKS</source>
+        <translation>压低的输入</translation>
+    </message>
+    <message>
+        <source>Input the stereo %1 ducker lowers</source>
+        <translation>立体声 %1 闪避器压低的输入</translation>
+    </message>
+    <message>
+        <source>BOTH</source>
+        <translation>两者</translation>
+    </message>
+    <message>
+        <source>THRESHOLD</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker threshold</source>
+        <translation>立体声 %1 闪避器阈值</translation>
+    </message>
+    <message>
+        <source>RANGE</source>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker range</source>
+        <translation>立体声 %1 闪避器范围</translation>
+    </message>
+    <message>
+        <source>ATTACK</source>
+        <translation>起音</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker attack</source>
+        <translation>立体声 %1 闪避器起音</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker hold</source>
+        <translation>立体声 %1 闪避器保持</translation>
+    </message>
+    <message>
+        <source>DECAY</source>
+        <translation>衰减</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker decay</source>
+        <translation>立体声 %1 闪避器衰减</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>输出</translation>
+    </message>
+</context>
+<context>
+    <name>EchoPage</name>
+    <message>
+        <source>FX2 ECHO</source>
+        <translation>FX2 回声</translation>
+    </message>
+    <message>
+        <source>FX1 ECHO</source>
+        <translation>FX1 回声</translation>
+    </message>
+    <message>
+        <source>STEREO</source>
+        <translation>立体声</translation>
+    </message>
+    <message>
+        <source>Stereo echo</source>
+        <translation>立体声回声</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>FX2 echo</source>
+        <translation>FX2 回声</translation>
+    </message>
+    <message>
+        <source>FX1 echo</source>
+        <translation>FX1 回声</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>电平</translation>
+    </message>
+    <message>
+        <source>Echo level of the current type</source>
+        <translation>当前类型的回声电平</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Echo type</source>
+        <translation>回声类型</translation>
+    </message>
+    <message>
+        <source>LEVEL PER TYPE</source>
+        <translation>各类型电平</translation>
+    </message>
+    <message>
+        <source>REVERB</source>
+        <translation>混响</translation>
+    </message>
+    <message>
+        <source>Echo level with the reverb type</source>
+        <translation>混响类型的回声电平</translation>
+    </message>
+    <message>
+        <source>DELAY</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>Echo level with the delay type</source>
+        <translation>延迟类型的回声电平</translation>
+    </message>
+    <message>
+        <source>DELAY → REVERB</source>
+        <translation>延迟 → 混响</translation>
+    </message>
+    <message>
+        <source>Echo level with the delay into reverb type</source>
+        <translation>延迟→混响类型的回声电平</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Delay time</source>
+        <translation>延迟时间</translation>
+    </message>
+    <message>
+        <source>FEEDBACK</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
+        <source>Delay feedback</source>
+        <translation>延迟反馈</translation>
+    </message>
+    <message>
+        <source>HIGH RATIO</source>
+        <translation>高频比</translation>
+    </message>
+    <message>
+        <source>Delay high-frequency ratio</source>
+        <translation>延迟高频比</translation>
+    </message>
+    <message>
+        <source>DELAY LEVEL</source>
+        <translation>延迟电平</translation>
+    </message>
+    <message>
+        <source>Delay level</source>
+        <translation>延迟电平</translation>
+    </message>
+    <message>
+        <source>Reverb type</source>
+        <translation>混响类型</translation>
+    </message>
+    <message>
+        <source>Reverb time</source>
+        <translation>混响时间</translation>
+    </message>
+    <message>
+        <source>PRE-DELAY</source>
+        <translation>预延迟</translation>
+    </message>
+    <message>
+        <source>Reverb pre-delay</source>
+        <translation>混响预延迟</translation>
+    </message>
+    <message>
+        <source>Reverb high-frequency ratio</source>
+        <translation>混响高频比</translation>
+    </message>
+    <message>
+        <source>DENSITY</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Reverb density</source>
+        <translation>混响密度</translation>
+    </message>
+    <message>
+        <source>DIFFUSION</source>
+        <translation>扩散</translation>
+    </message>
+    <message>
+        <source>Reverb diffusion</source>
+        <translation>混响扩散</translation>
+    </message>
+    <message>
+        <source>LOW CUT</source>
+        <translation>低切</translation>
+    </message>
+    <message>
+        <source>Reverb high-pass filter</source>
+        <translation>混响高通滤波器</translation>
+    </message>
+    <message>
+        <source>HIGH CUT</source>
+        <translation>高切</translation>
+    </message>
+    <message>
+        <source>Reverb low-pass filter</source>
+        <translation>混响低通滤波器</translation>
+    </message>
+    <message>
+        <source>REVERB LEVEL</source>
+        <translation>混响电平</translation>
+    </message>
+    <message>
+        <source>Reverb level</source>
+        <translation>混响电平</translation>
+    </message>
+    <message>
+        <source>METERS</source>
+        <translation>电平表</translation>
+    </message>
+    <message>
+        <source>IN</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>MIX</source>
+        <translation>混合</translation>
+    </message>
+</context>
+<context>
     <name>EffectsSection</name>
     <message>
         <source>EFFECTS</source>
@@ -444,6 +833,153 @@
     <message>
         <source>OUT</source>
         <translation>OUT</translation>
+    </message>
+</context>
+<context>
+    <name>MaximizerPage</name>
+    <message>
+        <source>LOW</source>
+        <translation>低频</translation>
+    </message>
+    <message>
+        <source>MID</source>
+        <translation>中频</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>高频</translation>
+    </message>
+    <message>
+        <source>OUTPUT MAXIMIZER</source>
+        <translation>输出最大化器</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Output maximizer</source>
+        <translation>输出最大化器</translation>
+    </message>
+    <message>
+        <source>ONE KNOB</source>
+        <translation>单旋钮</translation>
+    </message>
+    <message>
+        <source>One-knob mode</source>
+        <translation>单旋钮模式</translation>
+    </message>
+    <message>
+        <source>The knob sets the bands.</source>
+        <translation>由旋钮设置各频段。</translation>
+    </message>
+    <message>
+        <source>The bands are set one by one.</source>
+        <translation>逐个设置各频段。</translation>
+    </message>
+    <message>
+        <source>MAXIMIZE</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>One-knob amount</source>
+        <translation>单旋钮量</translation>
+    </message>
+    <message>
+        <source>RELEASE</source>
+        <translation>释放</translation>
+    </message>
+    <message>
+        <source>Maximizer release</source>
+        <translation>最大化器释放</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Maximizer output level</source>
+        <translation>最大化器输出电平</translation>
+    </message>
+    <message>
+        <source>METERS</source>
+        <translation>电平表</translation>
+    </message>
+    <message>
+        <source>IN</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>CROSSOVER</source>
+        <translation>分频点</translation>
+    </message>
+    <message>
+        <source>LOW | MID</source>
+        <translation>低频 | 中频</translation>
+    </message>
+    <message>
+        <source>Crossover between the low and mid bands</source>
+        <translation>低频段与中频段的分频点</translation>
+    </message>
+    <message>
+        <source>The crossovers stay twelve steps apart.</source>
+        <translation>两个分频点至少相隔 12 级。</translation>
+    </message>
+    <message>
+        <source>MID | HIGH</source>
+        <translation>中频 | 高频</translation>
+    </message>
+    <message>
+        <source>Crossover between the mid and high bands</source>
+        <translation>中频段与高频段的分频点</translation>
+    </message>
+    <message>
+        <source>BYPASS</source>
+        <translation>旁通</translation>
+    </message>
+    <message>
+        <source>Bypass the %1 band</source>
+        <translation>旁通 %1 频段</translation>
+    </message>
+    <message>
+        <source>THRESHOLD</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>%1 band threshold</source>
+        <translation>%1 频段阈值</translation>
+    </message>
+    <message>
+        <source>RATIO</source>
+        <translation>压缩比</translation>
+    </message>
+    <message>
+        <source>%1 band ratio</source>
+        <translation>%1 频段压缩比</translation>
+    </message>
+    <message>
+        <source>ATTACK</source>
+        <translation>起音</translation>
+    </message>
+    <message>
+        <source>%1 band attack</source>
+        <translation>%1 频段起音</translation>
+    </message>
+    <message>
+        <source>GAIN</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>%1 band gain</source>
+        <translation>%1 频段增益</translation>
+    </message>
+    <message>
+        <source>GR</source>
+        <translation>GR</translation>
     </message>
 </context>
 <context>
@@ -931,6 +1467,13 @@
     </message>
 </context>
 <context>
+    <name>ScaleKeyboard</name>
+    <message>
+        <source>Note %1</source>
+        <translation>音符 %1</translation>
+    </message>
+</context>
+<context>
     <name>SimpleView</name>
     <message>
         <source>VOICE</source>
@@ -1037,6 +1580,221 @@
     <message>
         <source>Ctrl+%1</source>
         <translation>Ctrl+%1</translation>
+    </message>
+</context>
+<context>
+    <name>VoicePage</name>
+    <message>
+        <source>VOICE TRANSFORMER</source>
+        <translation>变声器</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Voice transformer</source>
+        <translation>变声器</translation>
+    </message>
+    <message>
+        <source>Harmony and the voice effect act on Mic 1 while this is on. Pairing the two mics turns it off.</source>
+        <translation>开启时，和声与人声效果作用于麦克风 1。将两支麦克风配对会将其关闭。</translation>
+    </message>
+    <message>
+        <source>HARMONY</source>
+        <translation>和声</translation>
+    </message>
+    <message>
+        <source>Harmony</source>
+        <translation>和声</translation>
+    </message>
+    <message>
+        <source>TRANSPOSE</source>
+        <translation>移调</translation>
+    </message>
+    <message>
+        <source>Harmony transpose, in cents</source>
+        <translation>和声移调（音分）</translation>
+    </message>
+    <message>
+        <source>FORMANT</source>
+        <translation>共振峰</translation>
+    </message>
+    <message>
+        <source>Harmony formant</source>
+        <translation>和声共振峰</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>电平</translation>
+    </message>
+    <message>
+        <source>Harmony level</source>
+        <translation>和声电平</translation>
+    </message>
+    <message>
+        <source>CORRECTION</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Harmony pitch correction</source>
+        <translation>和声音高校正</translation>
+    </message>
+    <message>
+        <source>Transpose in cents: 1200 is one octave.</source>
+        <translation>移调以音分为单位：1200 为一个八度。</translation>
+    </message>
+    <message>
+        <source>VOICE EFFECT</source>
+        <translation>人声效果</translation>
+    </message>
+    <message>
+        <source>Voice effect</source>
+        <translation>人声效果</translation>
+    </message>
+    <message>
+        <source>Voice effect type</source>
+        <translation>人声效果类型</translation>
+    </message>
+    <message>
+        <source>PITCH 1</source>
+        <translation>音高 1</translation>
+    </message>
+    <message>
+        <source>Pitch of voice 1, in semitones</source>
+        <translation>声部 1 的音高（半音）</translation>
+    </message>
+    <message>
+        <source>FINE 1</source>
+        <translation>微调 1</translation>
+    </message>
+    <message>
+        <source>Fine pitch of voice 1</source>
+        <translation>声部 1 的音高微调</translation>
+    </message>
+    <message>
+        <source>LEVEL 1</source>
+        <translation>电平 1</translation>
+    </message>
+    <message>
+        <source>Level of voice 1</source>
+        <translation>声部 1 的电平</translation>
+    </message>
+    <message>
+        <source>PITCH 2</source>
+        <translation>音高 2</translation>
+    </message>
+    <message>
+        <source>Pitch of voice 2, in semitones</source>
+        <translation>声部 2 的音高（半音）</translation>
+    </message>
+    <message>
+        <source>FINE 2</source>
+        <translation>微调 2</translation>
+    </message>
+    <message>
+        <source>Fine pitch of voice 2</source>
+        <translation>声部 2 的音高微调</translation>
+    </message>
+    <message>
+        <source>LEVEL 2</source>
+        <translation>电平 2</translation>
+    </message>
+    <message>
+        <source>Level of voice 2</source>
+        <translation>声部 2 的电平</translation>
+    </message>
+    <message>
+        <source>CUT-OFF</source>
+        <translation>截止</translation>
+    </message>
+    <message>
+        <source>Radio voice cut-off</source>
+        <translation>收音机声截止</translation>
+    </message>
+    <message>
+        <source>DRIVE</source>
+        <translation>驱动</translation>
+    </message>
+    <message>
+        <source>Radio voice drive</source>
+        <translation>收音机声驱动</translation>
+    </message>
+    <message>
+        <source>LOW-PASS</source>
+        <translation>低通</translation>
+    </message>
+    <message>
+        <source>Radio voice low-pass cut-off</source>
+        <translation>收音机声低通截止</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Tremolo speed</source>
+        <translation>颤音速度</translation>
+    </message>
+    <message>
+        <source>DEPTH</source>
+        <translation>深度</translation>
+    </message>
+    <message>
+        <source>Tremolo depth</source>
+        <translation>颤音深度</translation>
+    </message>
+    <message>
+        <source>MIX</source>
+        <translation>混合</translation>
+    </message>
+    <message>
+        <source>Pitch fix mix level</source>
+        <translation>音高修正混合电平</translation>
+    </message>
+    <message>
+        <source>Pitch fix correction</source>
+        <translation>音高修正的校正方式</translation>
+    </message>
+    <message>
+        <source>Corrects to the notes lit on the keyboard below.</source>
+        <translation>校正到下方键盘上点亮的音符。</translation>
+    </message>
+    <message>
+        <source>KEY AND SCALE</source>
+        <translation>调与音阶</translation>
+    </message>
+    <message>
+        <source>IN USE</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>USED BY HARMONY AND PITCH FIX</source>
+        <translation>用于和声与音高修正</translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation>调</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>调</translation>
+    </message>
+    <message>
+        <source>SCALE</source>
+        <translation>音阶</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>音阶</translation>
+    </message>
+    <message>
+        <source>NOTES</source>
+        <translation>音符</translation>
+    </message>
+    <message>
+        <source>A key and scale light their notes. Switching a note by hand makes the scale Custom.</source>
+        <translation>选择调和音阶会点亮其音符。手动切换音符会使音阶变为 Custom。</translation>
     </message>
 </context>
 <context>
