@@ -174,13 +174,14 @@ PageFlick {
                     accent: page.accent
                     accessor: VQParameterAccessor { deviceID: page.deviceID; paramID: VQParamID.MIC1_VT_EFF_TYPE }
                 }
-                StackLayout {
+                // The chosen type's own controls.
+                Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    currentIndex: Math.max(0, effectType.index)
 
                     Row {
                         objectName: "pitchShift"
+                        visible: effectType.index === 0
                         spacing: 10
                         VoiceKnob {
                             legend: qsTr("PITCH 1")
@@ -225,6 +226,7 @@ PageFlick {
 
                     Row {
                         objectName: "radioVoice"
+                        visible: effectType.index === 1
                         spacing: 14
                         VoiceKnob {
                             legend: qsTr("CUT-OFF")
@@ -245,6 +247,7 @@ PageFlick {
 
                     Row {
                         objectName: "tremolo"
+                        visible: effectType.index === 2
                         spacing: 14
                         VoiceKnob {
                             legend: qsTr("SPEED")
@@ -260,6 +263,8 @@ PageFlick {
 
                     RowLayout {
                         objectName: "pitchFix"
+                        visible: effectType.index === page.pitchFixType
+                        width: parent.width
                         spacing: 14
                         VoiceKnob {
                             Layout.alignment: Qt.AlignTop

@@ -42,9 +42,9 @@ constexpr std::uint16_t kOneKnobLevel = 173;
 constexpr std::uint16_t kLowThreshold = 175;
 
 // The pages of these screens by their names in the page list.
-const QStringList kPages = {QStringLiteral("voice"), QStringLiteral("amp"), QStringLiteral("fx1"),
-                            QStringLiteral("fx2"), QStringLiteral("duckers"),
-                            QStringLiteral("maximizer")};
+const QStringList kPages = {QStringLiteral("voice"),   QStringLiteral("amp"),
+                            QStringLiteral("fx1"),     QStringLiteral("fx2"),
+                            QStringLiteral("duckers"), QStringLiteral("maximizer")};
 
 // The keys whose home is one of these pages, by name.
 std::set<QString> homedKeys() {
@@ -56,8 +56,8 @@ std::set<QString> homedKeys() {
     std::set<QString> keys;
     for (int i = 0; i < ids.keyCount(); ++i) {
         const QString name = QString::fromLatin1(ids.key(i));
-        const bool sendLevel = name.startsWith(QStringLiteral("ECHO")) &&
-                               name.endsWith(QStringLiteral("_SEND_LEVEL"));
+        const bool sendLevel =
+            name.startsWith(QStringLiteral("ECHO")) && name.endsWith(QStringLiteral("_SEND_LEVEL"));
         for (const QString& prefix : prefixes) {
             if (name.startsWith(prefix) || sendLevel) {
                 keys.insert(name);
@@ -119,7 +119,8 @@ private:
     QObject* singleton(const char* name) const;
     QQuickItem* openPage(const QString& name);
     QQuickItem* control(QQuickItem* page, const QString& objectName) const;
-    // Picks a choice by the keyboard: Home, then Right as often as the index says.
+    // Picks a choice by the keyboard, Home and then Right as often as the index says, and
+    // waits until it holds.
     void choose(QQuickItem* selector, int index);
     std::set<QString> keysTabReaches(QQuickItem* page) const;
 
@@ -145,8 +146,8 @@ QQuickItem* EffectPagesDeviceTest::openPage(const QString& name) {
     if (!opened.toBool() || loader == nullptr)
         return nullptr;
     // A page is made the first time it is shown, its file compiled on the way.
-    (void)QTest::qWaitFor([loader] { return loader->property("item").value<QQuickItem*>() != nullptr; },
-                    10000);
+    (void)QTest::qWaitFor(
+        [loader] { return loader->property("item").value<QQuickItem*>() != nullptr; }, 10000);
     return loader->property("item").value<QQuickItem*>();
 }
 
@@ -159,6 +160,9 @@ void EffectPagesDeviceTest::choose(QQuickItem* selector, int index) {
     QTest::keyClick(m_window, Qt::Key_Home);
     for (int i = 0; i < index; ++i)
         QTest::keyClick(m_window, Qt::Key_Right);
+    // The unit reports each write back; the last report settles the choice.
+    (void)QTest::qWaitFor(
+        [selector, index] { return selector->property("index").toInt() == index; }, 10000);
 }
 
 std::set<QString> EffectPagesDeviceTest::keysTabReaches(QQuickItem* page) const {
@@ -210,6 +214,12 @@ void EffectPagesDeviceTest::initTestCase() {
     QObject* current = singleton("CurrentDevice");
     QVERIFY(current);
     QTRY_COMPARE_WITH_TIMEOUT(current->property("deviceID").toString(), kUnit, 10000);
+
+    // The unit's memory is mirrored once a change made on the unit shows on screen.
+    QQuickItem* key = control(openPage(QStringLiteral("voice")), QStringLiteral("rootKey"));
+    QVERIFY(key);
+    QVERIFY(!Tavo::failed(m_unit->kz16().changeParameter(kCorrectKey, 0, 5)));
+    QTRY_COMPARE_WITH_TIMEOUT(key->property("index").toInt(), 5, 10000);
 }
 
 void EffectPagesDeviceTest::cleanupTestCase() {
@@ -230,18 +240,17 @@ void EffectPagesDeviceTest::keyAndScaleLightTheirNotes() {
     QTRY_VERIFY_WITH_TIMEOUT(key->property("available").toBool(), 10000);
 
     choose(key, 2);
-    QCOMPARE(key->property("text").toString(), QStringLiteral("D"));
+    QTRY_COMPARE(key->property("text").toString(), QStringLiteral("D"));
     choose(scale, 3);
-    QCOMPARE(scale->property("text").toString(), QStringLiteral("Major"));
+    QTRY_COMPARE(scale->property("text").toString(), QStringLiteral("Major"));
 
-    const std::set<QString> major = {QStringLiteral("D"), QStringLiteral("E"),
-                                     QStringLiteral("Fs"), QStringLiteral("G"),
-                                     QStringLiteral("A"), QStringLiteral("B"),
+    const std::set<QString> major = {QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("Fs"),
+                                     QStringLiteral("G"), QStringLiteral("A"), QStringLiteral("B"),
                                      QStringLiteral("Cs")};
     for (const char* note : {"C", "Cs", "D", "Ds", "E", "F", "Fs", "G", "Gs", "A", "As", "B"}) {
         QQuickItem* noteKey = control(page, QStringLiteral("note") + QLatin1String(note));
         QVERIFY2(noteKey, note);
-        QCOMPARE(noteKey->property("lit").toBool(), major.count(QLatin1String(note)) == 1);
+        QTRY_COMPARE(noteKey->property("lit").toBool(), major.count(QLatin1String(note)) == 1);
     }
     auto& kz16 = m_unit->kz16();
     QTRY_COMPARE_WITH_TIMEOUT(kz16.value(kCorrectKey, 0).value_or(-1), 2, 10000);
@@ -254,19 +263,19 @@ void EffectPagesDeviceTest::aNotePressedMakesTheScaleCustom() {
     QQuickItem* scale = control(page, QStringLiteral("scale"));
     QQuickItem* noteC = control(page, QStringLiteral("noteC"));
     QVERIFY(scale && noteC);
-    QVERIFY(!noteC->property("lit").toBool());
+    QTRY_VERIFY(!noteC->property("lit").toBool());
 
     const QPointF centre = noteC->mapToScene(QPointF(noteC->width() / 2, noteC->height() * 0.85));
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    QVERIFY(noteC->property("lit").toBool());
-    QCOMPARE(scale->property("text").toString(), QStringLiteral("Custom"));
+    QTRY_VERIFY(noteC->property("lit").toBool());
+    QTRY_COMPARE(scale->property("text").toString(), QStringLiteral("Custom"));
     QVERIFY(noteC->hasActiveFocus());
     QTRY_COMPARE_WITH_TIMEOUT(m_unit->kz16().value(kCorrectC, 0).value_or(-1), 1, 10000);
 
     // Space switches the focused note back; the scale stays Custom.
     QTest::keyClick(m_window, Qt::Key_Space);
-    QVERIFY(!noteC->property("lit").toBool());
-    QCOMPARE(scale->property("text").toString(), QStringLiteral("Custom"));
+    QTRY_VERIFY(!noteC->property("lit").toBool());
+    QTRY_COMPARE(scale->property("text").toString(), QStringLiteral("Custom"));
     QTRY_COMPARE_WITH_TIMEOUT(m_unit->kz16().value(kCorrectC, 0).value_or(-1), 0, 10000);
 }
 
@@ -281,20 +290,20 @@ void EffectPagesDeviceTest::aReverbTypeSetsTheReverbControls() {
     QVERIFY(type && reverbType && reverbTime && delay && reverb);
 
     choose(type, 1);
-    QCOMPARE(type->property("text").toString(), QStringLiteral("Delay"));
+    QTRY_COMPARE(type->property("text").toString(), QStringLiteral("Delay"));
     QVERIFY(delay->isVisible());
     QVERIFY(!reverb->isVisible());
 
     choose(type, 0);
-    QCOMPARE(type->property("text").toString(), QStringLiteral("Reverb"));
+    QTRY_COMPARE(type->property("text").toString(), QStringLiteral("Reverb"));
     QVERIFY(!delay->isVisible());
     QVERIFY(reverb->isVisible());
 
     // Room: 1.1 s of reverb, the eighth step of the reverb time's scale.
     choose(reverbType, 1);
-    QCOMPARE(reverbType->property("text").toString(), QStringLiteral("Room"));
-    QCOMPARE(reverbTime->property("index").toInt(), 8);
-    QCOMPARE(reverbTime->property("text").toString(), QStringLiteral("1.1s"));
+    QTRY_COMPARE(reverbType->property("text").toString(), QStringLiteral("Room"));
+    QTRY_COMPARE(reverbTime->property("index").toInt(), 8);
+    QTRY_COMPARE(reverbTime->property("text").toString(), QStringLiteral("1.1s"));
     auto& kz16 = m_unit->kz16();
     QTRY_COMPARE_WITH_TIMEOUT(kz16.value(kEcho1RevType, 0).value_or(-1), 1, 10000);
     QCOMPARE(kz16.value(kEcho1RevTime, 0).value_or(-1), 8);
@@ -367,9 +376,11 @@ void EffectPagesDeviceTest::everyKeyHasOneHomeThatTabReaches() {
         QVERIFY2(page, qPrintable(name));
         collectHomeKeys(page, counts);
         // Each type of a page shows its own controls: Tab reaches them while it is chosen.
-        QQuickItem* types = control(page, name == QLatin1String("voice") ? QStringLiteral("effectType")
-                                                                           : QStringLiteral("echoType"));
-        const int configurations = types != nullptr ? types->property("maximumIndex").toInt() + 1 : 1;
+        QQuickItem* types =
+            control(page, name == QLatin1String("voice") ? QStringLiteral("effectType")
+                                                         : QStringLiteral("echoType"));
+        const int configurations =
+            types != nullptr ? types->property("maximumIndex").toInt() + 1 : 1;
         for (int i = 0; i < configurations; ++i) {
             if (types != nullptr)
                 choose(types, i);
@@ -380,11 +391,14 @@ void EffectPagesDeviceTest::everyKeyHasOneHomeThatTabReaches() {
     const std::set<QString> expected = homedKeys();
     QCOMPARE(expected.size(), std::size_t(132));
     for (const QString& key : expected) {
-        QVERIFY2(counts[key] == 1, qPrintable(key + QStringLiteral(": %1 home controls").arg(counts[key])));
-        QVERIFY2(reached.count(key) == 1, qPrintable(key + QStringLiteral(" is not reached by Tab")));
+        QVERIFY2(counts[key] == 1,
+                 qPrintable(key + QStringLiteral(": %1 home controls").arg(counts[key])));
+        QVERIFY2(reached.count(key) == 1,
+                 qPrintable(key + QStringLiteral(" is not reached by Tab")));
     }
     for (const auto& [key, count] : counts)
-        QVERIFY2(expected.count(key) == 1, qPrintable(key + QStringLiteral(" has its home elsewhere")));
+        QVERIFY2(expected.count(key) == 1,
+                 qPrintable(key + QStringLiteral(" has its home elsewhere")));
 }
 
 void EffectPagesDeviceTest::screenshotsInEveryLanguage() {
@@ -394,13 +408,14 @@ void EffectPagesDeviceTest::screenshotsInEveryLanguage() {
     QQuickItem* fx1 = openPage(QStringLiteral("fx1"));
     QVERIFY(fx1);
     choose(control(fx1, QStringLiteral("echoType")), 2);
-    for (const QString& language : {QStringLiteral("en_US"), QStringLiteral("ja_JP"),
-                                    QStringLiteral("zh_CN")}) {
+    for (const QString& language :
+         {QStringLiteral("en_US"), QStringLiteral("ja_JP"), QStringLiteral("zh_CN")}) {
         settings->setProperty("language", language);
         for (const QString& name : kPages) {
             QVERIFY(openPage(name));
             const QImage shot = m_window->grabWindow();
-            const QString file = QStringLiteral(KZ16_SCREENSHOT_DIR "/%1-%2.png").arg(name, language);
+            const QString file =
+                QStringLiteral(KZ16_SCREENSHOT_DIR "/%1-%2.png").arg(name, language);
             QVERIFY2(shot.save(file), qPrintable(file));
         }
     }
