@@ -10,6 +10,7 @@
 #include "UsbBulkStandIn/DriverStandIn.h"
 #include "UsbBulkStandIn/InProcessEndpoint.h"
 #include "VQ/VQFrameworkTypes.h"
+#include "VQ/VQLanguageSelector.h"
 #include "VQ/VQParamID.h"
 #include "support/FindItem.h"
 #include "support/IsolatedSettings.h"
@@ -195,6 +196,11 @@ void EffectPagesDeviceTest::initTestCase() {
     m_engine->rootContext()->setContextProperty(QStringLiteral("QML_DEBUG"), false);
     registerVQFrameworkTypes(qApp, m_engine.get(), mainUrl);
     registerProgramModules();
+    // As the program does at start: the languages offered and where their translations are.
+    VQLanguageSelector::initialize(QStringLiteral("en_US"), QStringLiteral(":/Language"),
+                                   {{QStringLiteral("en_US"), QStringLiteral("English")},
+                                    {QStringLiteral("ja_JP"), QStringLiteral("日本語")},
+                                    {QStringLiteral("zh_CN"), QStringLiteral("簡体字")}});
     connect(m_engine.get(), &QQmlEngine::warnings, this, [](const QList<QQmlError>& warnings) {
         for (const QQmlError& warning : warnings)
             qWarning() << warning.toString();
@@ -411,6 +417,7 @@ void EffectPagesDeviceTest::screenshotsInEveryLanguage() {
     for (const QString& language :
          {QStringLiteral("en_US"), QStringLiteral("ja_JP"), QStringLiteral("zh_CN")}) {
         settings->setProperty("language", language);
+        QTRY_COMPARE(singleton("Theme")->property("language").toString(), language);
         for (const QString& name : kPages) {
             QVERIFY(openPage(name));
             const QImage shot = m_window->grabWindow();
