@@ -42,11 +42,11 @@ QtObject {
             summary: qsTr("The high-pass filter and four-band EQ of Mic 1, with its response curve.")
         },
         {
-            name: "voice", title: qsTr("Voice transformer"), source: "", tab: false,
+            name: "voice", title: qsTr("Voice transformer"), source: "VoicePage.qml", tab: false,
             summary: qsTr("Harmony, voice effects and pitch correction of Mic 1.")
         },
         {
-            name: "fx1", title: qsTr("FX1 echo"), source: "", tab: false,
+            name: "fx1", title: qsTr("FX1 echo"), source: "Fx1EchoPage.qml", tab: false,
             summary: qsTr("The reverb and delay of FX1, fed by Mic 1, with its send and return meters.")
         },
         {
@@ -58,19 +58,19 @@ QtObject {
             summary: qsTr("The high-pass filter and four-band EQ of Mic 2, with its response curve.")
         },
         {
-            name: "amp", title: qsTr("Amp simulator"), source: "", tab: false,
+            name: "amp", title: qsTr("Amp simulator"), source: "AmpPage.qml", tab: false,
             summary: qsTr("The guitar amp and cabinet simulation of Mic 2.")
         },
         {
-            name: "fx2", title: qsTr("FX2 echo"), source: "", tab: false,
+            name: "fx2", title: qsTr("FX2 echo"), source: "Fx2EchoPage.qml", tab: false,
             summary: qsTr("The reverb and delay of FX2, fed by Mic 2, with its send and return meters.")
         },
         {
-            name: "duckers", title: qsTr("Duckers"), source: "", tab: false,
+            name: "duckers", title: qsTr("Duckers"), source: "DuckersPage.qml", tab: false,
             summary: qsTr("The duckers of the three stereo inputs, which lower the music under the voice.")
         },
         {
-            name: "maximizer", title: qsTr("Output maximizer"), source: "", tab: false,
+            name: "maximizer", title: qsTr("Output maximizer"), source: "MaximizerPage.qml", tab: false,
             summary: qsTr("The three-band compressor of the main output, with its gain-reduction meters.")
         }
     ]
