@@ -82,28 +82,12 @@
 <context>
     <name>ChannelStrip</name>
     <message>
-        <source>Input</source>
-        <translation>输入</translation>
-    </message>
-    <message>
-        <source>Phantom power</source>
-        <translation>幻象电源</translation>
-    </message>
-    <message>
         <source>PAN</source>
         <translation>PAN</translation>
     </message>
     <message>
-        <source>Pan</source>
-        <translation>声像</translation>
-    </message>
-    <message>
         <source>MUTE</source>
         <translation>MUTE</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>静音</translation>
     </message>
     <message>
         <source>STEREO %1</source>
@@ -116,6 +100,148 @@
     <message>
         <source>%1 level</source>
         <translation>%1 电平</translation>
+    </message>
+    <message>
+        <source>%1 input</source>
+        <translation>%1 输入</translation>
+    </message>
+    <message>
+        <source>%1 phantom power</source>
+        <translation>%1 幻象电源</translation>
+    </message>
+    <message>
+        <source>TO STREAM</source>
+        <translation>推流</translation>
+    </message>
+    <message>
+        <source>%1 to the streaming mix</source>
+        <translation>%1 送往推流混音</translation>
+    </message>
+    <message>
+        <source>HEADSET GAIN</source>
+        <translation>耳麦增益</translation>
+    </message>
+    <message>
+        <source>Headset gain</source>
+        <translation>耳麦增益</translation>
+    </message>
+    <message>
+        <source>%1 pan</source>
+        <translation>%1 声像</translation>
+    </message>
+    <message>
+        <source>LINK</source>
+        <translation>联动</translation>
+    </message>
+    <message>
+        <source>Link Mic 1 and Mic 2</source>
+        <translation>联动麦克风 1 与麦克风 2</translation>
+    </message>
+    <message>
+        <source>%1 mute</source>
+        <translation>%1 静音</translation>
+    </message>
+</context>
+<context>
+    <name>DetailView</name>
+    <message>
+        <source>‹ BACK</source>
+        <translation>‹ 返回</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>返回%1</translation>
+    </message>
+    <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
+        <source>METERS</source>
+        <translation>电平表</translation>
+    </message>
+    <message>
+        <source>PRE</source>
+        <translation>PRE</translation>
+    </message>
+    <message>
+        <source>Input meters, before the fader</source>
+        <translation>推子前的输入电平</translation>
+    </message>
+    <message>
+        <source>POST</source>
+        <translation>POST</translation>
+    </message>
+    <message>
+        <source>Meters after the fader</source>
+        <translation>推子后的电平</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsPage</name>
+    <message>
+        <source>FOOT SWITCH</source>
+        <translation>脚踏开关</translation>
+    </message>
+    <message>
+        <source>A PRESS OF THE FOOT SWITCH</source>
+        <translation>踩下脚踏开关时</translation>
+    </message>
+    <message>
+        <source>Foot switch</source>
+        <translation>脚踏开关</translation>
+    </message>
+    <message>
+        <source>LAMPS</source>
+        <translation>指示灯</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS OF THE UNIT&apos;S LAMPS</source>
+        <translation>本机指示灯亮度</translation>
+    </message>
+    <message>
+        <source>Lamp brightness</source>
+        <translation>指示灯亮度</translation>
+    </message>
+    <message>
+        <source>MUTE SAFE</source>
+        <translation>静音保护</translation>
+    </message>
+    <message>
+        <source>The channels lit here keep sounding while MASTER MUTE is on.</source>
+        <translation>此处点亮的通道在 MASTER MUTE 开启时仍继续发声。</translation>
+    </message>
+    <message>
+        <source>MIC 1</source>
+        <translation>MIC 1</translation>
+    </message>
+    <message>
+        <source>MIC 2</source>
+        <translation>MIC 2</translation>
+    </message>
+    <message>
+        <source>STEREO 1</source>
+        <translation>STEREO 1</translation>
+    </message>
+    <message>
+        <source>STEREO 2</source>
+        <translation>STEREO 2</translation>
+    </message>
+    <message>
+        <source>STEREO 3</source>
+        <translation>STEREO 3</translation>
+    </message>
+    <message>
+        <source>FX1</source>
+        <translation>FX1</translation>
+    </message>
+    <message>
+        <source>FX2</source>
+        <translation>FX2</translation>
+    </message>
+    <message>
+        <source>%1 mute safe</source>
+        <translation>%1 静音保护</translation>
     </message>
 </context>
 <context>
@@ -145,10 +271,6 @@
         <translation>正在等待设备连接</translation>
     </message>
     <message>
-        <source>Offline — no KZ16 on USB</source>
-        <translation>离线 — 未通过 USB 连接 KZ16</translation>
-    </message>
-    <message>
         <source>CONTROLLER</source>
         <translation>CONTROLLER</translation>
     </message>
@@ -161,24 +283,116 @@
         <translation>设备</translation>
     </message>
     <message>
-        <source>METERS</source>
-        <translation>电平表</translation>
-    </message>
-    <message>
-        <source>PRE</source>
-        <translation>PRE</translation>
-    </message>
-    <message>
-        <source>POST</source>
-        <translation>POST</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>关于</translation>
-    </message>
-    <message>
         <source>KZ16 #%1</source>
         <translation>KZ16 #%1</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>MENU</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Scenes, files, firmware update, settings and about (F10)</source>
+        <translation>场景、文件、固件更新、设置和关于 (F10)</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>型号</translation>
+    </message>
+</context>
+<context>
+    <name>EffectsSection</name>
+    <message>
+        <source>EFFECTS</source>
+        <translation>效果</translation>
+    </message>
+    <message>
+        <source>FX1</source>
+        <translation>FX1</translation>
+    </message>
+    <message>
+        <source>FX2</source>
+        <translation>FX2</translation>
+    </message>
+    <message>
+        <source>%1 ECHO</source>
+        <translation>%1 回声</translation>
+    </message>
+    <message>
+        <source>%1 echo</source>
+        <translation>%1 回声</translation>
+    </message>
+    <message>
+        <source>FX1 ›</source>
+        <translation>FX1 ›</translation>
+    </message>
+    <message>
+        <source>FX2 ›</source>
+        <translation>FX2 ›</translation>
+    </message>
+    <message>
+        <source>MIX</source>
+        <translation>MIX</translation>
+    </message>
+    <message>
+        <source>PADS</source>
+        <translation>打击垫</translation>
+    </message>
+    <message>
+        <source>Sound pad master level</source>
+        <translation>声音打击垫总电平</translation>
+    </message>
+</context>
+<context>
+    <name>Indicator</name>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>InputChannels</name>
+    <message>
+        <source>DYN</source>
+        <translation>DYN</translation>
+    </message>
+    <message>
+        <source>EQ</source>
+        <translation>EQ</translation>
+    </message>
+    <message>
+        <source>VOICE</source>
+        <translation>人声</translation>
+    </message>
+    <message>
+        <source>FX1</source>
+        <translation>FX1</translation>
+    </message>
+    <message>
+        <source>AMP</source>
+        <translation>AMP</translation>
+    </message>
+    <message>
+        <source>FX2</source>
+        <translation>FX2</translation>
+    </message>
+    <message>
+        <source>DUCKER</source>
+        <translation>闪避</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>coming later</source>
+        <translation>即将推出</translation>
     </message>
 </context>
 <context>
@@ -214,6 +428,615 @@
     <message>
         <source>Master mute</source>
         <translation>主静音</translation>
+    </message>
+    <message>
+        <source>ROUTING ›</source>
+        <translation>路由 ›</translation>
+    </message>
+    <message>
+        <source>MAXIMIZER ›</source>
+        <translation>最大化器 ›</translation>
+    </message>
+    <message>
+        <source>IN</source>
+        <translation>IN</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>OUT</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineBanner</name>
+    <message>
+        <source>Offline: no KZ16 is connected, so your changes go to the virtual device. When a unit connects, its own settings show; save a scene to carry this work over to it.</source>
+        <translation>离线：未连接 KZ16，您的更改将保存在虚拟设备中。连接本机后将显示本机自身的设置；保存场景即可将这些工作带到本机。</translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>Simple</source>
+        <translation>简易</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>调音台</translation>
+    </message>
+    <message>
+        <source>Sound pads</source>
+        <translation>声音打击垫</translation>
+    </message>
+    <message>
+        <source>The six sound pads with their names, colours, waveforms and levels, and the state of every transfer to the unit.</source>
+        <translation>六个声音打击垫的名称、颜色、波形和电平，以及每次传输到本机的状态。</translation>
+    </message>
+    <message>
+        <source>Trim editor</source>
+        <translation>剪辑编辑器</translation>
+    </message>
+    <message>
+        <source>Import a sound file, trim it, listen to it and send it to a sound pad.</source>
+        <translation>导入声音文件，剪辑、试听并发送到声音打击垫。</translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation>路由</translation>
+    </message>
+    <message>
+        <source>Unit settings</source>
+        <translation>本机设置</translation>
+    </message>
+    <message>
+        <source>Mic 1 dynamics</source>
+        <translation>麦克风 1 动态</translation>
+    </message>
+    <message>
+        <source>Compressor or compander and gate of Mic 1, with their curve and gain-reduction meters.</source>
+        <translation>麦克风 1 的压缩器或压扩器与噪声门，以及曲线和增益衰减电平表。</translation>
+    </message>
+    <message>
+        <source>Mic 1 EQ</source>
+        <translation>麦克风 1 EQ</translation>
+    </message>
+    <message>
+        <source>The high-pass filter and four-band EQ of Mic 1, with its response curve.</source>
+        <translation>麦克风 1 的高通滤波器和四段 EQ，以及频响曲线。</translation>
+    </message>
+    <message>
+        <source>Voice transformer</source>
+        <translation>人声变换器</translation>
+    </message>
+    <message>
+        <source>Harmony, voice effects and pitch correction of Mic 1.</source>
+        <translation>麦克风 1 的和声、人声效果和音高校正。</translation>
+    </message>
+    <message>
+        <source>FX1 echo</source>
+        <translation>FX1 回声</translation>
+    </message>
+    <message>
+        <source>The reverb and delay of FX1, fed by Mic 1, with its send and return meters.</source>
+        <translation>由麦克风 1 送入的 FX1 混响和延迟，以及发送和返回电平表。</translation>
+    </message>
+    <message>
+        <source>Mic 2 dynamics</source>
+        <translation>麦克风 2 动态</translation>
+    </message>
+    <message>
+        <source>Compressor or compander and gate of Mic 2, with their curve and gain-reduction meters.</source>
+        <translation>麦克风 2 的压缩器或压扩器与噪声门，以及曲线和增益衰减电平表。</translation>
+    </message>
+    <message>
+        <source>Mic 2 EQ</source>
+        <translation>麦克风 2 EQ</translation>
+    </message>
+    <message>
+        <source>The high-pass filter and four-band EQ of Mic 2, with its response curve.</source>
+        <translation>麦克风 2 的高通滤波器和四段 EQ，以及频响曲线。</translation>
+    </message>
+    <message>
+        <source>Amp simulator</source>
+        <translation>音箱模拟器</translation>
+    </message>
+    <message>
+        <source>The guitar amp and cabinet simulation of Mic 2.</source>
+        <translation>麦克风 2 的吉他音箱和箱体模拟。</translation>
+    </message>
+    <message>
+        <source>FX2 echo</source>
+        <translation>FX2 回声</translation>
+    </message>
+    <message>
+        <source>The reverb and delay of FX2, fed by Mic 2, with its send and return meters.</source>
+        <translation>由麦克风 2 送入的 FX2 混响和延迟，以及发送和返回电平表。</translation>
+    </message>
+    <message>
+        <source>Duckers</source>
+        <translation>闪避器</translation>
+    </message>
+    <message>
+        <source>The duckers of the three stereo inputs, which lower the music under the voice.</source>
+        <translation>三个立体声输入的闪避器，在人声下压低音乐。</translation>
+    </message>
+    <message>
+        <source>Output maximizer</source>
+        <translation>输出最大化器</translation>
+    </message>
+    <message>
+        <source>The three-band compressor of the main output, with its gain-reduction meters.</source>
+        <translation>主输出的三段压缩器及其增益衰减电平表。</translation>
+    </message>
+    <message>
+        <source>Scenes</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <source>Console files</source>
+        <translation>调音台文件</translation>
+    </message>
+    <message>
+        <source>Sound-pad files</source>
+        <translation>声音打击垫文件</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>This page comes with a later version of KZ16 Controller.</source>
+        <translation>此页面将在 KZ16 Controller 的后续版本中提供。</translation>
+    </message>
+</context>
+<context>
+    <name>PresetBank</name>
+    <message>
+        <source>PRESETS</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Preset %1</source>
+        <translation>预设 %1</translation>
+    </message>
+    <message>
+        <source>Preset %1 colour</source>
+        <translation>预设 %1 颜色</translation>
+    </message>
+    <message>
+        <source>NO PRESET</source>
+        <translation>无预设</translation>
+    </message>
+    <message>
+        <source>No preset on</source>
+        <translation>未开启预设</translation>
+    </message>
+    <message>
+        <source>EDITED</source>
+        <translation>已编辑</translation>
+    </message>
+    <message>
+        <source>Preset edited since it was loaded</source>
+        <translation>预设载入后已被编辑</translation>
+    </message>
+</context>
+<context>
+    <name>RoutingMixMinus</name>
+    <message>
+        <source>A mix-minus feed carries the whole mix except the channels taken out of it, so that a caller on the line does not hear their own voice back.</source>
+        <translation>减一混音输出包含除被去除通道外的全部混音，使通话对方听不到自己的声音回传。</translation>
+    </message>
+    <message>
+        <source>MIX-MINUS %1</source>
+        <translation>减一混音 %1</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>%1 on</source>
+        <translation>%1 开</translation>
+    </message>
+    <message>
+        <source>TAKEN OUT OF THE FEED</source>
+        <translation>从输出中去除</translation>
+    </message>
+    <message>
+        <source>MIC 1</source>
+        <translation>MIC 1</translation>
+    </message>
+    <message>
+        <source>MIC 2</source>
+        <translation>MIC 2</translation>
+    </message>
+    <message>
+        <source>STEREO 1</source>
+        <translation>STEREO 1</translation>
+    </message>
+    <message>
+        <source>STEREO 2</source>
+        <translation>STEREO 2</translation>
+    </message>
+    <message>
+        <source>STEREO 3</source>
+        <translation>STEREO 3</translation>
+    </message>
+    <message>
+        <source>%1 taken out of %2</source>
+        <translation>从 %2 中去除 %1</translation>
+    </message>
+</context>
+<context>
+    <name>RoutingMonitors</name>
+    <message>
+        <source>MONITOR %1</source>
+        <translation>监听 %1</translation>
+    </message>
+    <message>
+        <source>MIC 1</source>
+        <translation>MIC 1</translation>
+    </message>
+    <message>
+        <source>MIC 2</source>
+        <translation>MIC 2</translation>
+    </message>
+    <message>
+        <source>ST 1</source>
+        <translation>ST 1</translation>
+    </message>
+    <message>
+        <source>ST 2</source>
+        <translation>ST 2</translation>
+    </message>
+    <message>
+        <source>ST 3</source>
+        <translation>ST 3</translation>
+    </message>
+    <message>
+        <source>PADS</source>
+        <translation>打击垫</translation>
+    </message>
+    <message>
+        <source>Mic 1</source>
+        <translation>麦克风 1</translation>
+    </message>
+    <message>
+        <source>Mic 2</source>
+        <translation>麦克风 2</translation>
+    </message>
+    <message>
+        <source>Stereo 1</source>
+        <translation>立体声 1</translation>
+    </message>
+    <message>
+        <source>Stereo 2</source>
+        <translation>立体声 2</translation>
+    </message>
+    <message>
+        <source>Stereo 3</source>
+        <translation>立体声 3</translation>
+    </message>
+    <message>
+        <source>Sound pads</source>
+        <translation>声音打击垫</translation>
+    </message>
+    <message>
+        <source>PRE</source>
+        <translation>PRE</translation>
+    </message>
+    <message>
+        <source>%1 send to %2 before the fader</source>
+        <translation>%1 以推子前方式送往 %2</translation>
+    </message>
+    <message>
+        <source>MUTE</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>%1 muted in %2</source>
+        <translation>在 %2 中静音 %1</translation>
+    </message>
+    <message>
+        <source>%1 send to %2</source>
+        <translation>%1 送往 %2</translation>
+    </message>
+    <message>
+        <source>MIX</source>
+        <translation>MIX</translation>
+    </message>
+</context>
+<context>
+    <name>RoutingOutputs</name>
+    <message>
+        <source>MAIN OUT</source>
+        <translation>主输出</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>信号源</translation>
+    </message>
+    <message>
+        <source>SET BY MONITOR OUT</source>
+        <translation>由监听输出设定</translation>
+    </message>
+    <message>
+        <source>Main out source</source>
+        <translation>主输出信号源</translation>
+    </message>
+    <message>
+        <source>FOLLOW MONITOR OUT</source>
+        <translation>跟随监听输出</translation>
+    </message>
+    <message>
+        <source>Main out follows monitor out</source>
+        <translation>主输出跟随监听输出</translation>
+    </message>
+    <message>
+        <source>DIMMED</source>
+        <translation>受衰减</translation>
+    </message>
+    <message>
+        <source>The dimmer acts on main out</source>
+        <translation>衰减器作用于主输出</translation>
+    </message>
+    <message>
+        <source>MASTER MUTE</source>
+        <translation>总静音</translation>
+    </message>
+    <message>
+        <source>Master mute</source>
+        <translation>总静音</translation>
+    </message>
+    <message>
+        <source>MONITOR OUT</source>
+        <translation>监听输出</translation>
+    </message>
+    <message>
+        <source>Monitor out source</source>
+        <translation>监听输出信号源</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>电平</translation>
+    </message>
+    <message>
+        <source>Monitor out level</source>
+        <translation>监听输出电平</translation>
+    </message>
+    <message>
+        <source>The dimmer acts on monitor out</source>
+        <translation>衰减器作用于监听输出</translation>
+    </message>
+    <message>
+        <source>AUX OUT</source>
+        <translation>AUX 输出</translation>
+    </message>
+    <message>
+        <source>Aux out source</source>
+        <translation>AUX 输出信号源</translation>
+    </message>
+    <message>
+        <source>The dimmer acts on aux out</source>
+        <translation>衰减器作用于 AUX 输出</translation>
+    </message>
+    <message>
+        <source>DIMMER</source>
+        <translation>衰减器</translation>
+    </message>
+    <message>
+        <source>DIM</source>
+        <translation>DIM</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation>衰减器</translation>
+    </message>
+    <message>
+        <source>DIMMED BY</source>
+        <translation>衰减量</translation>
+    </message>
+    <message>
+        <source>Dimmer level</source>
+        <translation>衰减器电平</translation>
+    </message>
+    <message>
+        <source>Lowers the outputs marked DIMMED by this much while it is on.</source>
+        <translation>开启时，将标为受衰减的输出降低此量。</translation>
+    </message>
+    <message>
+        <source>PHONES</source>
+        <translation>耳机</translation>
+    </message>
+    <message>
+        <source>OUTPUT SELECT</source>
+        <translation>输出选择</translation>
+    </message>
+    <message>
+        <source>PHONES 1</source>
+        <translation>耳机 1</translation>
+    </message>
+    <message>
+        <source>Phones 1 output select</source>
+        <translation>耳机 1 输出选择</translation>
+    </message>
+    <message>
+        <source>PHONES 2</source>
+        <translation>耳机 2</translation>
+    </message>
+    <message>
+        <source>Phones 2 output select</source>
+        <translation>耳机 2 输出选择</translation>
+    </message>
+    <message>
+        <source>OUTPUT DELAY</source>
+        <translation>输出延迟</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Output delay</source>
+        <translation>输出延迟</translation>
+    </message>
+    <message>
+        <source>FRAME RATE (FPS)</source>
+        <translation>帧率 (fps)</translation>
+    </message>
+    <message>
+        <source>Frame rate in frames per second</source>
+        <translation>帧率（每秒帧数）</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Output delay time</source>
+        <translation>输出延迟时间</translation>
+    </message>
+    <message>
+        <source>FRAMES</source>
+        <translation>帧</translation>
+    </message>
+    <message>
+        <source>Output delay in frames</source>
+        <translation>以帧计的输出延迟</translation>
+    </message>
+</context>
+<context>
+    <name>RoutingPage</name>
+    <message>
+        <source>OUTPUTS</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>MIX-MINUS</source>
+        <translation>减一混音</translation>
+    </message>
+    <message>
+        <source>MONITORS</source>
+        <translation>监听</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleView</name>
+    <message>
+        <source>VOICE</source>
+        <translation>人声</translation>
+    </message>
+    <message>
+        <source>PRESET %1</source>
+        <translation>预设 %1</translation>
+    </message>
+    <message>
+        <source>Preset %1</source>
+        <translation>预设 %1</translation>
+    </message>
+    <message>
+        <source>VOICE EFFECT</source>
+        <translation>人声效果</translation>
+    </message>
+    <message>
+        <source>Voice transformer</source>
+        <translation>人声变换器</translation>
+    </message>
+    <message>
+        <source>MIC 1 ECHO</source>
+        <translation>麦克风 1 回声</translation>
+    </message>
+    <message>
+        <source>Mic 1 echo</source>
+        <translation>麦克风 1 回声</translation>
+    </message>
+    <message>
+        <source>MIC 2 ECHO</source>
+        <translation>麦克风 2 回声</translation>
+    </message>
+    <message>
+        <source>Mic 2 echo</source>
+        <translation>麦克风 2 回声</translation>
+    </message>
+    <message>
+        <source>STEREO %1</source>
+        <translation>立体声 %1</translation>
+    </message>
+    <message>
+        <source>MIC %1</source>
+        <translation>麦克风 %1</translation>
+    </message>
+    <message>
+        <source>MUTE</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>%1 mute</source>
+        <translation>%1 静音</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 电平</translation>
+    </message>
+    <message>
+        <source>MAIN OUT</source>
+        <translation>主输出</translation>
+    </message>
+    <message>
+        <source>MASTER MUTE</source>
+        <translation>总静音</translation>
+    </message>
+    <message>
+        <source>Master mute</source>
+        <translation>总静音</translation>
+    </message>
+    <message>
+        <source>DIM</source>
+        <translation>DIM</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation>衰减器</translation>
+    </message>
+    <message>
+        <source>MONITOR</source>
+        <translation>监听</translation>
+    </message>
+    <message>
+        <source>Monitor output level</source>
+        <translation>监听输出电平</translation>
+    </message>
+    <message>
+        <source>PADS</source>
+        <translation>打击垫</translation>
+    </message>
+    <message>
+        <source>Sound pad master level</source>
+        <translation>声音打击垫总电平</translation>
+    </message>
+</context>
+<context>
+    <name>TypedEntry</name>
+    <message>
+        <source>“%1” not taken</source>
+        <translation>不接受“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ViewSwitch</name>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "VQ/VQMeterID.h"
 #include "VQ/VQParamID.h"
 #include "VQ/VQParameterAccessor.h"
+#include "VQ/VQScreen.h"
 
 #include <QMetaEnum>
 #include <QtQml>
@@ -348,6 +349,9 @@ void registerTypes() {
     qmlRegisterType<ParameterAccessor>(uri, 1, 0, "VQParameterAccessor");
     qmlRegisterUncreatableType<VQParamID>(uri, 1, 0, "VQParamID", enumOnly);
     qmlRegisterType<VQLanguageSelector>(uri, 1, 0, "VQLanguageSelector");
+    // The framework's own screen metrics, one per engine, which owns it.
+    qmlRegisterSingletonType<VQScreen>(
+        uri, 1, 0, "VQScreen", [](QQmlEngine*, QJSEngine*) -> QObject* { return new VQScreen; });
 }
 
 } // namespace StandIn
