@@ -77,6 +77,7 @@ Panel {
                     text: qsTr("LEVEL")
                 }
                 Knob {
+                    objectName: "level"
                     Layout.alignment: Qt.AlignHCenter
                     accent: strip.accent
                     label: qsTr("Pad %1 level").arg(strip.pad.number)
