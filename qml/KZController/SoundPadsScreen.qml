@@ -79,9 +79,13 @@ Rectangle {
             Legend { text: qsTr("PAD STATE") }
             ParameterReadout {
                 objectName: "padState"
-                Layout.preferredWidth: 110
+                Layout.preferredWidth: 130
                 Layout.preferredHeight: 22
                 label: qsTr("Pad state of the unit")
+                stateNames: [qsTr("Starting"), qsTr("Idle"), qsTr("Playing"), qsTr("Sending a pad"),
+                    qsTr("Taking a pad"), qsTr("Loading"), qsTr("Saving"), qsTr("Armed to record"),
+                    qsTr("Previewing"), qsTr("Recording"), qsTr("Reloading"), qsTr("Updating"),
+                    qsTr("Editing")]
                 accessor: VQParameterAccessor { deviceID: screen.deviceID; paramID: VQParamID.SNDPD_STATE }
             }
         }

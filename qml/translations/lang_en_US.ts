@@ -1229,6 +1229,58 @@
         <source>Pad master level</source>
         <translation>Pad master level</translation>
     </message>
+    <message>
+        <source>Starting</source>
+        <translation>Starting</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Playing</translation>
+    </message>
+    <message>
+        <source>Sending a pad</source>
+        <translation>Sending a pad</translation>
+    </message>
+    <message>
+        <source>Taking a pad</source>
+        <translation>Taking a pad</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <source>Armed to record</source>
+        <translation>Armed to record</translation>
+    </message>
+    <message>
+        <source>Previewing</source>
+        <translation>Previewing</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Reloading</source>
+        <translation>Reloading</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>Updating</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>Editing</translation>
+    </message>
 </context>
 <context>
     <name>TypedEntry</name>

@@ -1229,6 +1229,58 @@
         <source>Pad master level</source>
         <translation>パッドのマスターレベル</translation>
     </message>
+    <message>
+        <source>Starting</source>
+        <translation>起動中</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>再生中</translation>
+    </message>
+    <message>
+        <source>Sending a pad</source>
+        <translation>パッドを送信中</translation>
+    </message>
+    <message>
+        <source>Taking a pad</source>
+        <translation>パッドを受信中</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>読み込み中</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>保存中</translation>
+    </message>
+    <message>
+        <source>Armed to record</source>
+        <translation>録音待機</translation>
+    </message>
+    <message>
+        <source>Previewing</source>
+        <translation>試聴中</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>録音中</translation>
+    </message>
+    <message>
+        <source>Reloading</source>
+        <translation>再読み込み中</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>更新中</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>編集中</translation>
+    </message>
 </context>
 <context>
     <name>TypedEntry</name>

@@ -1229,6 +1229,58 @@
         <source>Pad master level</source>
         <translation>打击垫总电平</translation>
     </message>
+    <message>
+        <source>Starting</source>
+        <translation>启动中</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>播放中</translation>
+    </message>
+    <message>
+        <source>Sending a pad</source>
+        <translation>正在发送打击垫</translation>
+    </message>
+    <message>
+        <source>Taking a pad</source>
+        <translation>正在接收打击垫</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>载入中</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>保存中</translation>
+    </message>
+    <message>
+        <source>Armed to record</source>
+        <translation>录音待命</translation>
+    </message>
+    <message>
+        <source>Previewing</source>
+        <translation>试听中</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录音中</translation>
+    </message>
+    <message>
+        <source>Reloading</source>
+        <translation>重新载入中</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>更新中</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>编辑中</translation>
+    </message>
 </context>
 <context>
     <name>TypedEntry</name>

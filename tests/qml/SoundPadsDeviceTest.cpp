@@ -91,6 +91,11 @@ void SoundPadsDeviceTest::padLevelsFollowASimulatedKZ16() {
     QTRY_VERIFY((screen = findItem(m_window->contentItem(), QStringLiteral("soundPadsScreen"))));
     QTRY_COMPARE_WITH_TIMEOUT(screen->property("deviceID").toString(), kUnit, 10000);
 
+    // The unit's pad state by name.
+    QQuickItem* state = findItem(screen, QStringLiteral("padState"));
+    QVERIFY(state);
+    QTRY_COMPARE_WITH_TIMEOUT(state->property("text").toString(), QStringLiteral("Idle"), 10000);
+
     QQuickItem* level = findItem(findItem(screen, QStringLiteral("pad1")), QStringLiteral("level"));
     QVERIFY(level);
     auto& kz16 = unit->kz16();

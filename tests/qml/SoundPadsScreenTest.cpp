@@ -187,8 +187,7 @@ void SoundPadsScreenTest::theUnitsRecordsAreShownAndNeverWritten() {
     QQuickItem* state = item(QStringLiteral("padState"));
     QVERIFY(state);
     DeviceModel::instance().changeOnDevice(kConnected, VQParamID::SNDPD_STATE, 1);
-    QCOMPARE(state->property("text").toString(),
-             DeviceModel::instance().text(VQParamID::SNDPD_STATE, 1));
+    QCOMPARE(state->property("text").toString(), QStringLiteral("Idle"));
     state->forceActiveFocus();
     for (const Qt::Key key : {Qt::Key_Up, Qt::Key_PageDown, Qt::Key_Delete, Qt::Key_Return}) {
         QTest::keyClick(m_window.get(), key);

@@ -10,12 +10,19 @@ FocusScope {
     property var accessor: null
     property string label: ""
     property color accent: Theme.textDim
+    // Names for a raw state number, by its low byte; empty: the parameter's own text.
+    property var stateNames: []
 
     readonly property bool available: accessor !== null && accessor.available === true
     readonly property string text: {
         void revision;
         if (!available)
             return "";
+        if (stateNames.length > 0) {
+            var state = accessor.current(VQParameterAccessor.Index) & 0xFF;
+            if (state >= 0 && state < stateNames.length)
+                return stateNames[state];
+        }
         var value = accessor.current(VQParameterAccessor.Text);
         return value === undefined || value === null ? "" : String(value);
     }
