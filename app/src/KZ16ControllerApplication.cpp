@@ -7,6 +7,7 @@
 #include "Data/ConsoleFiles.h"
 #include "Data/PresetDataList.h"
 #include "Data/SoundPadFileDataList.h"
+#include "FIRMWAREUPDATE/FirmwareUpdaterAPI.h"
 #include "FactoryPresetResources.h"
 #include "FirebaseAnalyticsService.h"
 #include "IOSDocumentPickingUtility/IOSDocumentPicker.h"
@@ -200,7 +201,9 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     QJSEngine::setObjectOwnership(presetList.get(), QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(soundPadFileList.get(), QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(analytics.get(), QJSEngine::CppOwnership);
-    // The singleton of the firmware update registers here.
+    QJSEngine::setObjectOwnership(FIRMWAREUPDATE::FirmwareUpdaterAPI::instance(),
+                                  QJSEngine::CppOwnership);
+    registerProgramSingleton("FirmwareUpdaterAPI", FIRMWAREUPDATE::FirmwareUpdaterAPI::instance());
     KZ16::AudioSampleSynchronizerAPI* sampleSynchronizerAPI =
         KZ16::AudioSampleSynchronizerAPI::instance();
     QJSEngine::setObjectOwnership(sampleSynchronizerAPI, QJSEngine::CppOwnership);

@@ -18,7 +18,7 @@ QtObject {
             summary: ""
         },
         {
-            name: "soundPads", title: qsTr("Sound pads"), source: "",
+            name: "soundPads", title: qsTr("Sound pads"), source: "SoundPadsScreen.qml",
             summary: qsTr("The six sound pads with their names, colours, waveforms and levels, and the state of every transfer to the unit.")
         },
         {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FirebaseAnalyticsService.h"
+#include "KZ16/AudioSampleSynchronizerAPI.h"
 
 #include <QtQml/qqml.h>
 
@@ -13,6 +14,13 @@ struct FirebaseAnalyticsInfo {
     Q_GADGET
     QML_FOREIGN(FirebaseAnalyticsService)
     QML_NAMED_ELEMENT(FirebaseAnalytics)
+    QML_SINGLETON
+};
+
+struct AudioSampleSynchronizerAPIInfo {
+    Q_GADGET
+    QML_FOREIGN(KZ16::AudioSampleSynchronizerAPI)
+    QML_NAMED_ELEMENT(AudioSampleSynchronizerAPI)
     QML_SINGLETON
 };
 

@@ -1385,6 +1385,89 @@
         </message>
     </context>
     <context>
+        <name>PadReverbPanel</name>
+        <message>
+            <source>PAD REVERB</source>
+            <translation>PAD REVERB</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>ON</translation>
+        </message>
+        <message>
+            <source>Pad reverb</source>
+            <translation>Pad reverb</translation>
+        </message>
+        <message>
+            <source>Pad reverb type</source>
+            <translation>Pad reverb type</translation>
+        </message>
+        <message>
+            <source>LEVEL</source>
+            <translation>LEVEL</translation>
+        </message>
+        <message>
+            <source>Pad reverb level</source>
+            <translation>Pad reverb level</translation>
+        </message>
+        <message>
+            <source>TIME</source>
+            <translation>TIME</translation>
+        </message>
+        <message>
+            <source>Pad reverb time</source>
+            <translation>Pad reverb time</translation>
+        </message>
+        <message>
+            <source>PRE-DELAY</source>
+            <translation>PRE-DELAY</translation>
+        </message>
+        <message>
+            <source>Pad reverb pre-delay</source>
+            <translation>Pad reverb pre-delay</translation>
+        </message>
+        <message>
+            <source>HI RATIO</source>
+            <translation>HI RATIO</translation>
+        </message>
+        <message>
+            <source>Pad reverb high ratio</source>
+            <translation>Pad reverb high ratio</translation>
+        </message>
+        <message>
+            <source>DENSITY</source>
+            <translation>DENSITY</translation>
+        </message>
+        <message>
+            <source>Pad reverb density</source>
+            <translation>Pad reverb density</translation>
+        </message>
+        <message>
+            <source>DIFFUSION</source>
+            <translation>DIFFUSION</translation>
+        </message>
+        <message>
+            <source>Pad reverb diffusion</source>
+            <translation>Pad reverb diffusion</translation>
+        </message>
+        <message>
+            <source>HPF</source>
+            <translation>HPF</translation>
+        </message>
+        <message>
+            <source>Pad reverb high-pass filter</source>
+            <translation>Pad reverb high-pass filter</translation>
+        </message>
+        <message>
+            <source>LPF</source>
+            <translation>LPF</translation>
+        </message>
+        <message>
+            <source>Pad reverb low-pass filter</source>
+            <translation>Pad reverb low-pass filter</translation>
+        </message>
+    </context>
+    <context>
         <name>Pages</name>
         <message>
             <source>Simple</source>
@@ -1961,6 +2044,180 @@
         <message>
             <source>Sound pad master level</source>
             <translation>Sound pad master level</translation>
+        </message>
+    </context>
+    <context>
+        <name>SoundPadStrip</name>
+        <message>
+            <source>PAD %1</source>
+            <translation>PAD %1</translation>
+        </message>
+        <message>
+            <source>Pad %1 colour</source>
+            <translation>Pad %1 colour</translation>
+        </message>
+        <message>
+            <source>Pad %1 name</source>
+            <translation>Pad %1 name</translation>
+        </message>
+        <message>
+            <source>HOLD</source>
+            <translation>HOLD</translation>
+        </message>
+        <message>
+            <source>Pad %1 hold</source>
+            <translation>Pad %1 hold</translation>
+        </message>
+        <message>
+            <source>Pad %1 play mode</source>
+            <translation>Pad %1 play mode</translation>
+        </message>
+        <message>
+            <source>LEVEL</source>
+            <translation>LEVEL</translation>
+        </message>
+        <message>
+            <source>Pad %1 level</source>
+            <translation>Pad %1 level</translation>
+        </message>
+        <message>
+            <source>REVERB</source>
+            <translation>REVERB</translation>
+        </message>
+        <message>
+            <source>SEND</source>
+            <translation>SEND</translation>
+        </message>
+        <message>
+            <source>Pad %1 reverb send</source>
+            <translation>Pad %1 reverb send</translation>
+        </message>
+        <message>
+            <source>Pad %1 reverb send level</source>
+            <translation>Pad %1 reverb send level</translation>
+        </message>
+        <message>
+            <source>STATUS</source>
+            <translation>STATUS</translation>
+        </message>
+        <message>
+            <source>Pad %1 status</source>
+            <translation>Pad %1 status</translation>
+        </message>
+        <message>
+            <source>HASH</source>
+            <translation>HASH</translation>
+        </message>
+        <message>
+            <source>Pad %1 checksum</source>
+            <translation>Pad %1 checksum</translation>
+        </message>
+        <message>
+            <source>START</source>
+            <translation>START</translation>
+        </message>
+        <message>
+            <source>Pad %1 start address</source>
+            <translation>Pad %1 start address</translation>
+        </message>
+        <message>
+            <source>END</source>
+            <translation>END</translation>
+        </message>
+        <message>
+            <source>Pad %1 end address</source>
+            <translation>Pad %1 end address</translation>
+        </message>
+    </context>
+    <context>
+        <name>SoundPadsScreen</name>
+        <message>
+            <source>Sound pads</source>
+            <translation>Sound pads</translation>
+        </message>
+        <message>
+            <source>TRANSFER</source>
+            <translation>TRANSFER</translation>
+        </message>
+        <message>
+            <source>Pad transfer</source>
+            <translation>Pad transfer</translation>
+        </message>
+        <message>
+            <source>%1 %</source>
+            <translation>%1 %</translation>
+        </message>
+        <message>
+            <source>PAD STATE</source>
+            <translation>PAD STATE</translation>
+        </message>
+        <message>
+            <source>Pad state of the unit</source>
+            <translation>Pad state of the unit</translation>
+        </message>
+        <message>
+            <source>Pad edits made offline stay on this computer. When a KZ16 connects, its own pads replace any that differ.</source>
+            <translation>Pad edits made offline stay on this computer. When a KZ16 connects, its own pads replace any that differ.</translation>
+        </message>
+        <message>
+            <source>PADS</source>
+            <translation>PADS</translation>
+        </message>
+        <message>
+            <source>Pad master level</source>
+            <translation>Pad master level</translation>
+        </message>
+        <message>
+            <source>Starting</source>
+            <translation>Starting</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>Idle</translation>
+        </message>
+        <message>
+            <source>Playing</source>
+            <translation>Playing</translation>
+        </message>
+        <message>
+            <source>Sending a pad</source>
+            <translation>Sending a pad</translation>
+        </message>
+        <message>
+            <source>Taking a pad</source>
+            <translation>Taking a pad</translation>
+        </message>
+        <message>
+            <source>Loading</source>
+            <translation>Loading</translation>
+        </message>
+        <message>
+            <source>Saving</source>
+            <translation>Saving</translation>
+        </message>
+        <message>
+            <source>Armed to record</source>
+            <translation>Armed to record</translation>
+        </message>
+        <message>
+            <source>Previewing</source>
+            <translation>Previewing</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <translation>Recording</translation>
+        </message>
+        <message>
+            <source>Reloading</source>
+            <translation>Reloading</translation>
+        </message>
+        <message>
+            <source>Updating</source>
+            <translation>Updating</translation>
+        </message>
+        <message>
+            <source>Editing</source>
+            <translation>Editing</translation>
         </message>
     </context>
     <context>

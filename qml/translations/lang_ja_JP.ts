@@ -1385,6 +1385,89 @@
         </message>
     </context>
     <context>
+        <name>PadReverbPanel</name>
+        <message>
+            <source>PAD REVERB</source>
+            <translation>パッドリバーブ</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>オン</translation>
+        </message>
+        <message>
+            <source>Pad reverb</source>
+            <translation>パッドリバーブ</translation>
+        </message>
+        <message>
+            <source>Pad reverb type</source>
+            <translation>パッドリバーブのタイプ</translation>
+        </message>
+        <message>
+            <source>LEVEL</source>
+            <translation>レベル</translation>
+        </message>
+        <message>
+            <source>Pad reverb level</source>
+            <translation>パッドリバーブのレベル</translation>
+        </message>
+        <message>
+            <source>TIME</source>
+            <translation>タイム</translation>
+        </message>
+        <message>
+            <source>Pad reverb time</source>
+            <translation>パッドリバーブのタイム</translation>
+        </message>
+        <message>
+            <source>PRE-DELAY</source>
+            <translation>プリディレイ</translation>
+        </message>
+        <message>
+            <source>Pad reverb pre-delay</source>
+            <translation>パッドリバーブのプリディレイ</translation>
+        </message>
+        <message>
+            <source>HI RATIO</source>
+            <translation>高域比</translation>
+        </message>
+        <message>
+            <source>Pad reverb high ratio</source>
+            <translation>パッドリバーブの高域比</translation>
+        </message>
+        <message>
+            <source>DENSITY</source>
+            <translation>密度</translation>
+        </message>
+        <message>
+            <source>Pad reverb density</source>
+            <translation>パッドリバーブの密度</translation>
+        </message>
+        <message>
+            <source>DIFFUSION</source>
+            <translation>拡散</translation>
+        </message>
+        <message>
+            <source>Pad reverb diffusion</source>
+            <translation>パッドリバーブの拡散</translation>
+        </message>
+        <message>
+            <source>HPF</source>
+            <translation>HPF</translation>
+        </message>
+        <message>
+            <source>Pad reverb high-pass filter</source>
+            <translation>パッドリバーブのハイパスフィルター</translation>
+        </message>
+        <message>
+            <source>LPF</source>
+            <translation>LPF</translation>
+        </message>
+        <message>
+            <source>Pad reverb low-pass filter</source>
+            <translation>パッドリバーブのローパスフィルター</translation>
+        </message>
+    </context>
+    <context>
         <name>Pages</name>
         <message>
             <source>Simple</source>
@@ -1961,6 +2044,180 @@
         <message>
             <source>Sound pad master level</source>
             <translation>サウンドパッドのマスターレベル</translation>
+        </message>
+    </context>
+    <context>
+        <name>SoundPadStrip</name>
+        <message>
+            <source>PAD %1</source>
+            <translation>パッド %1</translation>
+        </message>
+        <message>
+            <source>Pad %1 colour</source>
+            <translation>パッド %1 の色</translation>
+        </message>
+        <message>
+            <source>Pad %1 name</source>
+            <translation>パッド %1 の名前</translation>
+        </message>
+        <message>
+            <source>HOLD</source>
+            <translation>ホールド</translation>
+        </message>
+        <message>
+            <source>Pad %1 hold</source>
+            <translation>パッド %1 ホールド</translation>
+        </message>
+        <message>
+            <source>Pad %1 play mode</source>
+            <translation>パッド %1 再生モード</translation>
+        </message>
+        <message>
+            <source>LEVEL</source>
+            <translation>レベル</translation>
+        </message>
+        <message>
+            <source>Pad %1 level</source>
+            <translation>パッド %1 レベル</translation>
+        </message>
+        <message>
+            <source>REVERB</source>
+            <translation>リバーブ</translation>
+        </message>
+        <message>
+            <source>SEND</source>
+            <translation>センド</translation>
+        </message>
+        <message>
+            <source>Pad %1 reverb send</source>
+            <translation>パッド %1 リバーブセンド</translation>
+        </message>
+        <message>
+            <source>Pad %1 reverb send level</source>
+            <translation>パッド %1 リバーブセンドレベル</translation>
+        </message>
+        <message>
+            <source>STATUS</source>
+            <translation>状態</translation>
+        </message>
+        <message>
+            <source>Pad %1 status</source>
+            <translation>パッド %1 の状態</translation>
+        </message>
+        <message>
+            <source>HASH</source>
+            <translation>ハッシュ</translation>
+        </message>
+        <message>
+            <source>Pad %1 checksum</source>
+            <translation>パッド %1 のチェックサム</translation>
+        </message>
+        <message>
+            <source>START</source>
+            <translation>開始</translation>
+        </message>
+        <message>
+            <source>Pad %1 start address</source>
+            <translation>パッド %1 開始アドレス</translation>
+        </message>
+        <message>
+            <source>END</source>
+            <translation>終了</translation>
+        </message>
+        <message>
+            <source>Pad %1 end address</source>
+            <translation>パッド %1 終了アドレス</translation>
+        </message>
+    </context>
+    <context>
+        <name>SoundPadsScreen</name>
+        <message>
+            <source>Sound pads</source>
+            <translation>サウンドパッド</translation>
+        </message>
+        <message>
+            <source>TRANSFER</source>
+            <translation>転送</translation>
+        </message>
+        <message>
+            <source>Pad transfer</source>
+            <translation>パッドの転送</translation>
+        </message>
+        <message>
+            <source>%1 %</source>
+            <translation>%1 %</translation>
+        </message>
+        <message>
+            <source>PAD STATE</source>
+            <translation>パッドの状態</translation>
+        </message>
+        <message>
+            <source>Pad state of the unit</source>
+            <translation>本体のパッドの状態</translation>
+        </message>
+        <message>
+            <source>Pad edits made offline stay on this computer. When a KZ16 connects, its own pads replace any that differ.</source>
+            <translation>オフラインでのパッドの編集はこのコンピューターに保存されます。KZ16 を接続すると、内容の異なるパッドは本体のパッドに置き換わります。</translation>
+        </message>
+        <message>
+            <source>PADS</source>
+            <translation>パッド</translation>
+        </message>
+        <message>
+            <source>Pad master level</source>
+            <translation>パッドのマスターレベル</translation>
+        </message>
+        <message>
+            <source>Starting</source>
+            <translation>起動中</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>待機中</translation>
+        </message>
+        <message>
+            <source>Playing</source>
+            <translation>再生中</translation>
+        </message>
+        <message>
+            <source>Sending a pad</source>
+            <translation>パッドを送信中</translation>
+        </message>
+        <message>
+            <source>Taking a pad</source>
+            <translation>パッドを受信中</translation>
+        </message>
+        <message>
+            <source>Loading</source>
+            <translation>読み込み中</translation>
+        </message>
+        <message>
+            <source>Saving</source>
+            <translation>保存中</translation>
+        </message>
+        <message>
+            <source>Armed to record</source>
+            <translation>録音待機</translation>
+        </message>
+        <message>
+            <source>Previewing</source>
+            <translation>試聴中</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <translation>録音中</translation>
+        </message>
+        <message>
+            <source>Reloading</source>
+            <translation>再読み込み中</translation>
+        </message>
+        <message>
+            <source>Updating</source>
+            <translation>更新中</translation>
+        </message>
+        <message>
+            <source>Editing</source>
+            <translation>編集中</translation>
         </message>
     </context>
     <context>

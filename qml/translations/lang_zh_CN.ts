@@ -1385,6 +1385,89 @@
         </message>
     </context>
     <context>
+        <name>PadReverbPanel</name>
+        <message>
+            <source>PAD REVERB</source>
+            <translation>打击垫混响</translation>
+        </message>
+        <message>
+            <source>ON</source>
+            <translation>开</translation>
+        </message>
+        <message>
+            <source>Pad reverb</source>
+            <translation>打击垫混响</translation>
+        </message>
+        <message>
+            <source>Pad reverb type</source>
+            <translation>打击垫混响类型</translation>
+        </message>
+        <message>
+            <source>LEVEL</source>
+            <translation>电平</translation>
+        </message>
+        <message>
+            <source>Pad reverb level</source>
+            <translation>打击垫混响电平</translation>
+        </message>
+        <message>
+            <source>TIME</source>
+            <translation>时间</translation>
+        </message>
+        <message>
+            <source>Pad reverb time</source>
+            <translation>打击垫混响时间</translation>
+        </message>
+        <message>
+            <source>PRE-DELAY</source>
+            <translation>预延迟</translation>
+        </message>
+        <message>
+            <source>Pad reverb pre-delay</source>
+            <translation>打击垫混响预延迟</translation>
+        </message>
+        <message>
+            <source>HI RATIO</source>
+            <translation>高频比</translation>
+        </message>
+        <message>
+            <source>Pad reverb high ratio</source>
+            <translation>打击垫混响高频比</translation>
+        </message>
+        <message>
+            <source>DENSITY</source>
+            <translation>密度</translation>
+        </message>
+        <message>
+            <source>Pad reverb density</source>
+            <translation>打击垫混响密度</translation>
+        </message>
+        <message>
+            <source>DIFFUSION</source>
+            <translation>扩散</translation>
+        </message>
+        <message>
+            <source>Pad reverb diffusion</source>
+            <translation>打击垫混响扩散</translation>
+        </message>
+        <message>
+            <source>HPF</source>
+            <translation>HPF</translation>
+        </message>
+        <message>
+            <source>Pad reverb high-pass filter</source>
+            <translation>打击垫混响高通滤波器</translation>
+        </message>
+        <message>
+            <source>LPF</source>
+            <translation>LPF</translation>
+        </message>
+        <message>
+            <source>Pad reverb low-pass filter</source>
+            <translation>打击垫混响低通滤波器</translation>
+        </message>
+    </context>
+    <context>
         <name>Pages</name>
         <message>
             <source>Simple</source>
@@ -1961,6 +2044,180 @@
         <message>
             <source>Sound pad master level</source>
             <translation>声音打击垫总电平</translation>
+        </message>
+    </context>
+    <context>
+        <name>SoundPadStrip</name>
+        <message>
+            <source>PAD %1</source>
+            <translation>打击垫 %1</translation>
+        </message>
+        <message>
+            <source>Pad %1 colour</source>
+            <translation>打击垫 %1 颜色</translation>
+        </message>
+        <message>
+            <source>Pad %1 name</source>
+            <translation>打击垫 %1 名称</translation>
+        </message>
+        <message>
+            <source>HOLD</source>
+            <translation>保持</translation>
+        </message>
+        <message>
+            <source>Pad %1 hold</source>
+            <translation>打击垫 %1 保持</translation>
+        </message>
+        <message>
+            <source>Pad %1 play mode</source>
+            <translation>打击垫 %1 播放模式</translation>
+        </message>
+        <message>
+            <source>LEVEL</source>
+            <translation>电平</translation>
+        </message>
+        <message>
+            <source>Pad %1 level</source>
+            <translation>打击垫 %1 电平</translation>
+        </message>
+        <message>
+            <source>REVERB</source>
+            <translation>混响</translation>
+        </message>
+        <message>
+            <source>SEND</source>
+            <translation>发送</translation>
+        </message>
+        <message>
+            <source>Pad %1 reverb send</source>
+            <translation>打击垫 %1 混响发送</translation>
+        </message>
+        <message>
+            <source>Pad %1 reverb send level</source>
+            <translation>打击垫 %1 混响发送电平</translation>
+        </message>
+        <message>
+            <source>STATUS</source>
+            <translation>状态</translation>
+        </message>
+        <message>
+            <source>Pad %1 status</source>
+            <translation>打击垫 %1 状态</translation>
+        </message>
+        <message>
+            <source>HASH</source>
+            <translation>校验</translation>
+        </message>
+        <message>
+            <source>Pad %1 checksum</source>
+            <translation>打击垫 %1 校验和</translation>
+        </message>
+        <message>
+            <source>START</source>
+            <translation>起点</translation>
+        </message>
+        <message>
+            <source>Pad %1 start address</source>
+            <translation>打击垫 %1 起始地址</translation>
+        </message>
+        <message>
+            <source>END</source>
+            <translation>终点</translation>
+        </message>
+        <message>
+            <source>Pad %1 end address</source>
+            <translation>打击垫 %1 结束地址</translation>
+        </message>
+    </context>
+    <context>
+        <name>SoundPadsScreen</name>
+        <message>
+            <source>Sound pads</source>
+            <translation>声音打击垫</translation>
+        </message>
+        <message>
+            <source>TRANSFER</source>
+            <translation>传输</translation>
+        </message>
+        <message>
+            <source>Pad transfer</source>
+            <translation>打击垫传输</translation>
+        </message>
+        <message>
+            <source>%1 %</source>
+            <translation>%1 %</translation>
+        </message>
+        <message>
+            <source>PAD STATE</source>
+            <translation>打击垫状态</translation>
+        </message>
+        <message>
+            <source>Pad state of the unit</source>
+            <translation>设备的打击垫状态</translation>
+        </message>
+        <message>
+            <source>Pad edits made offline stay on this computer. When a KZ16 connects, its own pads replace any that differ.</source>
+            <translation>离线时对打击垫的编辑保存在本机。连接 KZ16 后，内容不同的打击垫将被设备上的打击垫替换。</translation>
+        </message>
+        <message>
+            <source>PADS</source>
+            <translation>打击垫</translation>
+        </message>
+        <message>
+            <source>Pad master level</source>
+            <translation>打击垫总电平</translation>
+        </message>
+        <message>
+            <source>Starting</source>
+            <translation>启动中</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>空闲</translation>
+        </message>
+        <message>
+            <source>Playing</source>
+            <translation>播放中</translation>
+        </message>
+        <message>
+            <source>Sending a pad</source>
+            <translation>正在发送打击垫</translation>
+        </message>
+        <message>
+            <source>Taking a pad</source>
+            <translation>正在接收打击垫</translation>
+        </message>
+        <message>
+            <source>Loading</source>
+            <translation>载入中</translation>
+        </message>
+        <message>
+            <source>Saving</source>
+            <translation>保存中</translation>
+        </message>
+        <message>
+            <source>Armed to record</source>
+            <translation>录音待命</translation>
+        </message>
+        <message>
+            <source>Previewing</source>
+            <translation>试听中</translation>
+        </message>
+        <message>
+            <source>Recording</source>
+            <translation>录音中</translation>
+        </message>
+        <message>
+            <source>Reloading</source>
+            <translation>重新载入中</translation>
+        </message>
+        <message>
+            <source>Updating</source>
+            <translation>更新中</translation>
+        </message>
+        <message>
+            <source>Editing</source>
+            <translation>编辑中</translation>
         </message>
     </context>
     <context>

@@ -45,6 +45,66 @@ const T& as(const KZ16Message& message) {
     return static_cast<const T&>(message);
 }
 
+// The step whose answer a reply of the update target is; none for the replies to the requests
+// that no update uses.
+std::optional<UpdateStep> updateStepOf(std::int32_t kind) {
+    switch (kind) {
+    case KZ16MetadataResponseMessage::Kind:
+        return UpdateStep::Metadata;
+    case KZ16SetTargetSectorResponseMessage::Kind:
+        return UpdateStep::TargetSector;
+    case KZ16UpdateDataResponseMessage::Kind:
+        return UpdateStep::UpdateData;
+    case KZ16GetTargetSectorResponseMessage::Kind:
+        return UpdateStep::SectorReport;
+    case KZ16EraseAndProgramSectorResponseMessage::Kind:
+        return UpdateStep::Program;
+    case KZ16VerifyChecksumResponseMessage::Kind:
+        return UpdateStep::Checksum;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Sets a reply's status to 1.
+void refuse(KZ16Message& reply) {
+    const auto set = [](auto& message) {
+        message.status = 1;
+    };
+    switch (reply.kind()) {
+    case KZ16ModelNameResponseMessage::Kind:
+        return set(static_cast<KZ16ModelNameResponseMessage&>(reply));
+    case KZ16UpdateModeResponseMessage::Kind:
+        return set(static_cast<KZ16UpdateModeResponseMessage&>(reply));
+    case KZ16MetadataResponseMessage::Kind:
+        return set(static_cast<KZ16MetadataResponseMessage&>(reply));
+    case KZ16SetTargetSectorResponseMessage::Kind:
+        return set(static_cast<KZ16SetTargetSectorResponseMessage&>(reply));
+    case KZ16UpdateDataResponseMessage::Kind:
+        return set(static_cast<KZ16UpdateDataResponseMessage&>(reply));
+    case KZ16GetTargetSectorResponseMessage::Kind:
+        return set(static_cast<KZ16GetTargetSectorResponseMessage&>(reply));
+    case KZ16EraseAndProgramSectorResponseMessage::Kind:
+        return set(static_cast<KZ16EraseAndProgramSectorResponseMessage&>(reply));
+    case KZ16VerifyChecksumResponseMessage::Kind:
+        return set(static_cast<KZ16VerifyChecksumResponseMessage&>(reply));
+    default:
+        return;
+    }
+}
+
+// Where a frame carries the model byte.
+std::size_t modelByteAt(std::span<const std::uint8_t> frame) {
+    switch (frame[2]) {
+    case SysEx::LongGroup:
+        return 6;
+    case SysEx::SampleGroup:
+        return 9;
+    default:
+        return 4;
+    }
+}
+
 } // namespace
 
 SimulatedKZ16::SimulatedKZ16(SimulatorOptions options)
@@ -61,6 +121,11 @@ SimulatedKZ16::SimulatedKZ16(SimulatorOptions options)
     , m_timer(std::make_unique<TaskTimer>()) {
     setInitialPadSamples(std::move(options.padSamples));
     m_memory.write(0, SoundpadIdle, findDescriptor(Index::SystemSoundpadState), 0);
+    for (const UpdateFaultSwitch& fault : options.updateFaults) {
+        if (takesFault(fault.step, fault.fault)) {
+            m_updateFaults[fault.step] = fault;
+        }
+    }
 }
 
 SimulatedKZ16::~SimulatedKZ16() {
@@ -147,21 +212,21 @@ void SimulatedKZ16::handle(const KZ16Message& message, ReceivedRequest& request,
         handleModelName(out);
         break;
     case KZ16UpdateModeRequestMessage::Kind:
-        if (m_updateMode) {
-            send(KZ16UpdateModeResponseMessage{}, out);
-        } else {
-            restart(true);
-        }
+        handleUpdateMode(out);
         break;
     case KZ16RebootRequestMessage::Kind:
-        restart(false);
+        handleReboot();
         break;
     default: {
         // Keep-alives and the sample download request are only logged.
         std::vector<FirmwareUpdateTarget::Reply> replies;
         m_update->handle(message, m_updateMode, replies);
         for (const auto& reply : replies) {
-            send(*reply, out);
+            if (const std::optional<UpdateStep> step = updateStepOf(reply->kind())) {
+                sendReply(*step, *reply, out);
+            } else {
+                send(*reply, out);
+            }
         }
         break;
     }
@@ -210,21 +275,74 @@ void SimulatedKZ16::handleMeterControl(const KZ16Message& message) {
 void SimulatedKZ16::handleModelName(Outbox& out) {
     KZ16ModelNameResponseMessage response;
     response.modelName = m_modelName;
-    send(response, out);
+    sendReply(UpdateStep::ModelName, response, out);
     // Restarted into update mode, the unit is ready once the host knows who it is.
     if (m_updateMode) {
-        send(KZ16UpdateModeResponseMessage{}, out);
+        KZ16UpdateModeResponseMessage ready;
+        sendReply(UpdateStep::Ready, ready, out);
     }
 }
 
-void SimulatedKZ16::send(const KZ16Message& message, Outbox& out) {
+void SimulatedKZ16::handleUpdateMode(Outbox& out) {
+    if (m_updateMode) {
+        KZ16UpdateModeResponseMessage ready;
+        sendReply(UpdateStep::Ready, ready, out);
+        return;
+    }
+    const std::optional<UpdateFault> fault = takeUpdateFault(UpdateStep::UpdateMode);
+    if (fault == UpdateFault::Refusal) {
+        KZ16UpdateModeResponseMessage refused;
+        refused.status = 1;
+        send(refused, out);
+    } else if (!fault) {
+        restart(true);
+    }
+}
+
+void SimulatedKZ16::handleReboot() {
+    const std::optional<UpdateFault> fault = takeUpdateFault(UpdateStep::Reboot);
+    if (fault != UpdateFault::NoAnswer) {
+        restart(false, fault == UpdateFault::Refusal);
+    }
+}
+
+void SimulatedKZ16::send(const KZ16Message& message, Outbox& out, bool spoilt) {
     if (!m_onBus || m_silent) {
         return;
     }
     std::vector<std::uint8_t> frame;
-    if (Tavo::succeeded(DeviceMessageTranslator().encode(message, frame))) {
-        m_faults->addFrame(out.burst, frame);
+    if (Tavo::failed(DeviceMessageTranslator().encode(message, frame))) {
+        return;
     }
+    if (spoilt) {
+        frame[modelByteAt(frame)] |= 0x80;
+    }
+    m_faults->addFrame(out.burst, frame);
+}
+
+void SimulatedKZ16::sendReply(UpdateStep step, KZ16Message& reply, Outbox& out) {
+    const std::optional<UpdateFault> fault = takeUpdateFault(step);
+    if (fault == UpdateFault::NoAnswer) {
+        return;
+    }
+    if (fault == UpdateFault::Refusal) {
+        refuse(reply);
+    }
+    send(reply, out, fault == UpdateFault::CorruptByte);
+}
+
+std::optional<UpdateFault> SimulatedKZ16::takeUpdateFault(UpdateStep step) {
+    const auto armed = m_updateFaults.find(step);
+    if (armed == m_updateFaults.end()) {
+        return std::nullopt;
+    }
+    if (armed->second.after > 0) {
+        --armed->second.after;
+        return std::nullopt;
+    }
+    const UpdateFault fault = armed->second.fault;
+    m_updateFaults.erase(armed);
+    return fault;
 }
 
 void SimulatedKZ16::report(std::uint16_t index, std::uint16_t channel, std::uint16_t element,
@@ -296,16 +414,16 @@ void SimulatedKZ16::meterTick(Clock::time_point due, std::uint64_t stream) {
     flush(lock, out);
 }
 
-void SimulatedKZ16::restart(bool updateMode) {
+void SimulatedKZ16::restart(bool updateMode, bool keepFirmware) {
     m_timer->post(Clock::now(), [this] {
         std::unique_lock lock(m_mutex);
         Outbox out;
         leaveBus(out);
         flush(lock, out);
     });
-    m_timer->post(Clock::now() + m_restartDelay, [this, updateMode] {
+    m_timer->post(Clock::now() + m_restartDelay, [this, updateMode, keepFirmware] {
         std::unique_lock lock(m_mutex);
-        if (!updateMode) {
+        if (!updateMode && !keepFirmware) {
             // The new firmware reports the versions of the sections it verified.
             for (const auto& verified : m_update->verifiedVersions()) {
                 const std::string area = upper(verified.first);
@@ -318,6 +436,8 @@ void SimulatedKZ16::restart(bool updateMode) {
                     m_versions.push_back(verified);
                 }
             }
+        }
+        if (!updateMode) {
             m_update->reset();
         }
         m_updateMode = updateMode;
@@ -607,6 +727,20 @@ void SimulatedKZ16::setStrayBytes(std::vector<std::uint8_t> bytes) {
 void SimulatedKZ16::setPieceSizes(std::vector<std::size_t> sizes) {
     std::lock_guard lock(m_mutex);
     m_faults->setPieceSizes(std::move(sizes));
+}
+
+bool SimulatedKZ16::injectUpdateFault(const UpdateFaultSwitch& fault) {
+    if (!takesFault(fault.step, fault.fault)) {
+        return false;
+    }
+    std::lock_guard lock(m_mutex);
+    m_updateFaults[fault.step] = fault;
+    return true;
+}
+
+void SimulatedKZ16::clearUpdateFaults() {
+    std::lock_guard lock(m_mutex);
+    m_updateFaults.clear();
 }
 
 void SimulatedKZ16::sendRaw(std::span<const std::uint8_t> bytes) {

@@ -6,6 +6,7 @@
 #include "KZ16/Simulator/PadTones.h"
 #include "KZ16/Simulator/RequestText.h"
 #include "KZ16/Simulator/UnitDescription.h"
+#include "KZ16/Simulator/UpdateFault.h"
 #include "UsbBulkStandIn/LocalSocketEndpoint.h"
 
 #include <pthread.h>
@@ -43,12 +44,16 @@ struct Arguments {
     std::string name = "KZ16 Simulator";
     std::string socket = "kz16-simulator";
     std::vector<std::pair<std::string, std::string>> versions;
+    std::vector<UpdateFaultSwitch> faults;
     bool verbose = false;
     bool padSamples = false;
     bool stallPads = false;
     bool dropMidTransfer = false;
     std::vector<Recording> recordings;
 };
+
+// What --older-firmware reports: below the built-in update image's V2.00.
+const std::pair<std::string, std::string> OlderFirmware{"MAIN", "V1.00"};
 
 constexpr const char* Usage =
     "Usage: kz16-simulator [options]\n"
@@ -59,6 +64,15 @@ constexpr const char* Usage =
     "  --name NAME          device id the program shows (default: KZ16 Simulator)\n"
     "  --socket NAME        socket file NAME.sock (default: kz16-simulator)\n"
     "  --version AREA=TEXT  a firmware version record, repeatable (default: MAIN=V2.00)\n"
+    "  --older-firmware     report MAIN=V1.00, so the program offers its update\n"
+    "  --fail STEP=FAULT[@N]\n"
+    "                       make one step of a firmware update fail once, after N good\n"
+    "                       answers of it (default 0); repeatable. STEP: model-name,\n"
+    "                       update-mode, ready, metadata, target-sector, data, sector-report,\n"
+    "                       program, checksum, reboot. FAULT: no-answer (update-mode, reboot:\n"
+    "                       no restart), refuse (status 1; reboot: back with the old\n"
+    "                       firmware), corrupt (one byte of the answer spoilt; not for\n"
+    "                       update-mode and reboot)\n"
     "  --verbose            print every request, keep-alives included\n"
     "  --pad-samples        start with a tone on each of the six sound pads\n"
     "  --stall-pads         take sound-pad requests without answering them\n"
@@ -124,6 +138,16 @@ std::optional<Arguments> parse(int argc, char** argv) {
             std::exit(0);
         } else if (option == "--verbose") {
             arguments.verbose = true;
+        } else if (option == "--older-firmware") {
+            arguments.versions.push_back(OlderFirmware);
+        } else if (option == "--fail" && hasValue) {
+            const std::optional<UpdateFaultSwitch> fault = parseUpdateFault(argv[++i]);
+            if (!fault) {
+                std::fprintf(stderr, "kz16-simulator: --fail needs STEP=FAULT[@N], not %s\n\n%s",
+                             argv[i], Usage);
+                return std::nullopt;
+            }
+            arguments.faults.push_back(*fault);
         } else if (option == "--folder" && hasValue) {
             arguments.folder = argv[++i];
         } else if (option == "--name" && hasValue) {
@@ -193,6 +217,7 @@ int main(int argc, char** argv) {
     if (!arguments->versions.empty()) {
         options.versions = arguments->versions;
     }
+    options.updateFaults = arguments->faults;
     if (arguments->padSamples) {
         for (std::size_t pad = 0; pad < options.padSamples.size(); ++pad) {
             options.padSamples[pad] = padTone(pad);

@@ -1,6 +1,7 @@
 // The application object's QML vocabulary and root-context properties, read through the
 // engine that loaded the (stand-in) main.qml.
 
+#include "FIRMWAREUPDATE/FirmwareUpdaterAPI.h"
 #include "KZ16/AudioSampleSynchronizerAPI.h"
 #include "KZ16/DeviceEnvironment.h"
 #include "KZ16/KZ16VirtualDevice.h"
@@ -51,6 +52,7 @@ constexpr RegisteredName kRegisteredNames[] = {
     {"PermissionUtility", "PermissionAccessor", Kind::Creatable},
     {"IOSDocumentPickingUtility", "IOSDocumentPicker", Kind::Creatable},
     {"ShareUtility", "ShareActivity", Kind::Creatable},
+    {"com.quorin.kz16", "FirmwareUpdaterAPI", Kind::Singleton},
     {"com.quorin.kz16", "AudioSampleSynchronizerAPI", Kind::Singleton},
     {"com.quorin.kz16", "PadSoundDataList", Kind::Singleton},
     {"com.quorin.kz16", "FirebaseAnalytics", Kind::Singleton},
@@ -215,6 +217,28 @@ TEST_F(ApplicationRegistrationTest, EveryRegisteredNameResolvesUnderItsModuleVer
         ASSERT_NE(probe, nullptr) << errors.toStdString();
         EXPECT_NE(probe->property("instance").value<QObject*>(), nullptr);
     }
+}
+
+TEST_F(ApplicationRegistrationTest, TheFirmwareUpdaterSingletonIsTheProgramsOwnObject) {
+    QString errors;
+    const QByteArray source =
+        "import QtQml\nimport com.quorin.kz16 1.0\n"
+        "QtObject {\n"
+        "    property QtObject instance: FirmwareUpdaterAPI\n"
+        "    property int ready: FirmwareUpdaterAPI.UpdaterStatus_WaitForAction\n"
+        "}\n";
+    const std::unique_ptr<QObject> probe = create(source, errors);
+    ASSERT_NE(probe, nullptr) << errors.toStdString();
+    QObject* const api = FIRMWAREUPDATE::FirmwareUpdaterAPI::instance();
+    EXPECT_EQ(probe->property("instance").value<QObject*>(), api);
+    EXPECT_EQ(probe->property("ready").toInt(), 6);
+    EXPECT_EQ(QJSEngine::objectOwnership(api), QJSEngine::CppOwnership);
+    // The cast answers with the observer base.
+    EXPECT_NE(api->qt_metacast("IFirmwareUpdaterObserver"), nullptr);
+    EXPECT_EQ(static_cast<FIRMWAREUPDATE::IFirmwareUpdaterObserver*>(
+                  api->qt_metacast("IFirmwareUpdaterObserver")),
+              static_cast<FIRMWAREUPDATE::IFirmwareUpdaterObserver*>(
+                  FIRMWAREUPDATE::FirmwareUpdaterAPI::instance()));
 }
 
 TEST_F(ApplicationRegistrationTest, AudioFormatEnumReadsAsQAudioFormatsNumbers) {

@@ -49,10 +49,27 @@ public:
         return m_kinds;
     }
 
+    // The version records and model-name statuses received.
+    std::vector<std::pair<std::string, std::string>> versions() const {
+        std::lock_guard lock(m_mutex);
+        return m_versions;
+    }
+    std::vector<int> modelNameStatuses() const {
+        std::lock_guard lock(m_mutex);
+        return m_modelNameStatuses;
+    }
+
     void onMessageReceived(const Tavo::Communication::AbstractMessage& message) override {
         {
             std::lock_guard lock(m_mutex);
             m_kinds.push_back(message.kind());
+            if (message.kind() == KZ16FirmwareVersionResponseMessage::Kind) {
+                m_versions =
+                    static_cast<const KZ16FirmwareVersionResponseMessage&>(message).versions;
+            } else if (message.kind() == KZ16ModelNameResponseMessage::Kind) {
+                m_modelNameStatuses.push_back(
+                    static_cast<const KZ16ModelNameResponseMessage&>(message).status);
+            }
         }
         m_changed.notify_all();
     }
@@ -62,6 +79,8 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<std::int32_t> m_kinds;
+    std::vector<std::pair<std::string, std::string>> m_versions;
+    std::vector<int> m_modelNameStatuses;
 };
 
 // Polls until done() holds; false after Patience.

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -23,6 +26,30 @@ Bytes pattern(std::size_t size, unsigned seed) {
 
 std::int32_t byteSum(const Bytes& bytes) {
     return static_cast<std::int32_t>(std::accumulate(bytes.begin(), bytes.end(), 0u) & 0x7FFFFFFF);
+}
+
+// The status of an update reply.
+int statusOf(const Tavo::Communication::AbstractMessage& reply) {
+    switch (reply.kind()) {
+    case KZ16ModelNameResponseMessage::Kind:
+        return static_cast<const KZ16ModelNameResponseMessage&>(reply).status;
+    case KZ16UpdateModeResponseMessage::Kind:
+        return static_cast<const KZ16UpdateModeResponseMessage&>(reply).status;
+    case KZ16MetadataResponseMessage::Kind:
+        return static_cast<const KZ16MetadataResponseMessage&>(reply).status;
+    case KZ16SetTargetSectorResponseMessage::Kind:
+        return static_cast<const KZ16SetTargetSectorResponseMessage&>(reply).status;
+    case KZ16UpdateDataResponseMessage::Kind:
+        return static_cast<const KZ16UpdateDataResponseMessage&>(reply).status;
+    case KZ16GetTargetSectorResponseMessage::Kind:
+        return static_cast<const KZ16GetTargetSectorResponseMessage&>(reply).status;
+    case KZ16EraseAndProgramSectorResponseMessage::Kind:
+        return static_cast<const KZ16EraseAndProgramSectorResponseMessage&>(reply).status;
+    case KZ16VerifyChecksumResponseMessage::Kind:
+        return static_cast<const KZ16VerifyChecksumResponseMessage&>(reply).status;
+    default:
+        return -1;
+    }
 }
 
 std::uint8_t twosComplement(const Bytes& bytes) {
@@ -175,6 +202,16 @@ protected:
         sendTo(kz16, request);
         return reply<KZ16VerifyChecksumResponseMessage>().status;
     }
+    // The statuses of the replies of kind received so far.
+    std::vector<int> replyStatuses(std::int32_t kind) const {
+        std::vector<int> statuses;
+        for (const Message& message : host.messages()) {
+            if (message->kind() == kind) {
+                statuses.push_back(statusOf(*message));
+            }
+        }
+        return statuses;
+    }
     void enterUpdateMode() {
         sendTo(kz16, KZ16UpdateModeRequestMessage{});
         ASSERT_TRUE(host.waitForBus(2));
@@ -265,6 +302,204 @@ TEST_F(SimulatedKZ16UpdateTest, AnswersOtherSectorRequests) {
     data.data = pattern(14, 1);
     sendTo(kz16, data);
     EXPECT_EQ(reply<KZ16UpdateDataResponseMessage>().status, 1); // no target
+}
+
+// Every step that answers with a frame, driven up to that answer.
+TEST_F(SimulatedKZ16UpdateTest, AnArmedFaultSpoilsOneAnswerOfItsStep) {
+    using Simulator::UpdateFault;
+    using Simulator::UpdateStep;
+    const std::uint8_t checksum = twosComplement(section.data);
+    const struct {
+        UpdateStep step;
+        std::int32_t replyKind;
+        std::function<void()> before; // the exchanges ahead of it
+        std::function<void()> ask;
+    } steps[] = {
+        {UpdateStep::ModelName, KZ16ModelNameResponseMessage::Kind, [] {},
+         [this] {
+             sendTo(kz16, KZ16ModelNameRequestMessage{});
+         }},
+        {UpdateStep::Ready, KZ16UpdateModeResponseMessage::Kind, [] {},
+         [this] {
+             sendTo(kz16, KZ16UpdateModeRequestMessage{});
+         }},
+        {UpdateStep::Metadata, KZ16MetadataResponseMessage::Kind, [] {},
+         [this] {
+             KZ16MetadataRequestMessage request;
+             request.bytes = section.header;
+             sendTo(kz16, request);
+         }},
+        {UpdateStep::TargetSector, KZ16SetTargetSectorResponseMessage::Kind, [this] { metadata(); },
+         [this, checksum] {
+             KZ16SetTargetSectorRequestMessage request;
+             request.sector = 80;
+             request.size = 512;
+             request.checksum = checksum;
+             sendTo(kz16, request);
+         }},
+        {UpdateStep::UpdateData, KZ16UpdateDataResponseMessage::Kind,
+         [this, checksum] {
+             metadata();
+             target(checksum);
+         },
+         [this] {
+             block(0, section.data);
+         }},
+        {UpdateStep::SectorReport, KZ16GetTargetSectorResponseMessage::Kind,
+         [this, checksum] {
+             metadata();
+             target(checksum);
+             block(0, section.data);
+         },
+         [this] {
+             block(1, section.data);
+         }},
+        {UpdateStep::Program, KZ16EraseAndProgramSectorResponseMessage::Kind,
+         [this, checksum] {
+             metadata();
+             target(checksum);
+             block(0, section.data);
+             block(1, section.data);
+         },
+         [this] {
+             KZ16EraseAndProgramSectorRequestMessage request;
+             request.sector = 80;
+             sendTo(kz16, request);
+         }},
+        {UpdateStep::Checksum, KZ16VerifyChecksumResponseMessage::Kind,
+         [this, checksum] {
+             metadata();
+             target(checksum);
+             block(0, section.data);
+             block(1, section.data);
+             program();
+         },
+         [this, checksum] {
+             KZ16NotifyChecksumRequestMessage request;
+             request.checksum = checksum;
+             sendTo(kz16, request);
+         }},
+    };
+    enterUpdateMode();
+    for (const auto& step : steps) {
+        for (const UpdateFault fault :
+             {UpdateFault::NoAnswer, UpdateFault::Refusal, UpdateFault::CorruptByte}) {
+            SCOPED_TRACE(testing::Message()
+                         << "reply " << step.replyKind << ", fault " << int(fault));
+            host.clear();
+            step.before();
+            ASSERT_TRUE(kz16.injectUpdateFault({step.step, fault}));
+            host.clear();
+            step.ask();
+            const std::vector<int> statuses = replyStatuses(step.replyKind);
+            switch (fault) {
+            case UpdateFault::NoAnswer:
+                EXPECT_TRUE(statuses.empty());
+                break;
+            case UpdateFault::Refusal:
+                EXPECT_EQ(statuses, std::vector<int>{1});
+                break;
+            case UpdateFault::CorruptByte: {
+                // Sent, with its model byte's top bit set: the host's decoder drops it.
+                EXPECT_TRUE(statuses.empty());
+                const Bytes bytes = host.bytes();
+                EXPECT_NE(std::find(bytes.begin(), bytes.end(), 0x14 | 0x80), bytes.end());
+                break;
+            }
+            }
+            // Once only: the next answer of the step goes out well.
+            host.clear();
+            step.before();
+            host.clear();
+            step.ask();
+            EXPECT_EQ(replyStatuses(step.replyKind), std::vector<int>{0});
+        }
+    }
+}
+
+TEST_F(SimulatedKZ16UpdateTest, AFaultHitsTheAnswerAfterTheGoodOnesItWasToldOf) {
+    ASSERT_TRUE(kz16.injectUpdateFault(
+        {Simulator::UpdateStep::ModelName, Simulator::UpdateFault::NoAnswer, 2}));
+    for (int i = 0; i < 4; ++i) {
+        sendTo(kz16, KZ16ModelNameRequestMessage{});
+    }
+    EXPECT_EQ(host.all<KZ16ModelNameResponseMessage>().size(), 3u);
+    kz16.clearUpdateFaults();
+}
+
+TEST_F(SimulatedKZ16UpdateTest, RestartFaultsKeepTheUnitOnTheBusOrOnItsOldFirmware) {
+    using Simulator::UpdateFault;
+    using Simulator::UpdateStep;
+    EXPECT_FALSE(kz16.injectUpdateFault({UpdateStep::UpdateMode, UpdateFault::CorruptByte}));
+    EXPECT_FALSE(kz16.injectUpdateFault({UpdateStep::Reboot, UpdateFault::CorruptByte}));
+
+    ASSERT_TRUE(kz16.injectUpdateFault({UpdateStep::UpdateMode, UpdateFault::NoAnswer}));
+    sendTo(kz16, KZ16UpdateModeRequestMessage{});
+    EXPECT_TRUE(host.busChanges().empty());
+    EXPECT_FALSE(kz16.inUpdateMode());
+
+    ASSERT_TRUE(kz16.injectUpdateFault({UpdateStep::UpdateMode, UpdateFault::Refusal}));
+    sendTo(kz16, KZ16UpdateModeRequestMessage{});
+    EXPECT_EQ(reply<KZ16UpdateModeResponseMessage>().status, 1);
+    EXPECT_TRUE(host.busChanges().empty());
+
+    enterUpdateMode();
+    ASSERT_EQ(metadata().status, 0);
+    target(twosComplement(section.data));
+    block(0, section.data);
+    block(1, section.data);
+    host.clear();
+    ASSERT_EQ(program(), 0);
+    ASSERT_EQ(verify(twosComplement(section.data)), 0);
+
+    ASSERT_TRUE(kz16.injectUpdateFault({UpdateStep::Reboot, UpdateFault::NoAnswer}));
+    sendTo(kz16, KZ16RebootRequestMessage{});
+    EXPECT_TRUE(host.busChanges().empty());
+    EXPECT_TRUE(kz16.inUpdateMode());
+
+    ASSERT_TRUE(kz16.injectUpdateFault({UpdateStep::Reboot, UpdateFault::Refusal}));
+    sendTo(kz16, KZ16RebootRequestMessage{});
+    ASSERT_TRUE(host.waitForBus(2));
+    EXPECT_FALSE(kz16.inUpdateMode());
+    EXPECT_EQ(kz16.versions(),
+              (std::vector<std::pair<std::string, std::string>>{{"MAIN", "V2.00"}}));
+}
+
+TEST(UpdateFaultTest, ParsesTheSwitchesOfTheCommandLine) {
+    using Simulator::UpdateFault;
+    using Simulator::UpdateFaultSwitch;
+    using Simulator::UpdateStep;
+    const struct {
+        const char* text;
+        std::optional<UpdateFaultSwitch> parsed;
+    } cases[] = {
+        {"model-name=no-answer", UpdateFaultSwitch{UpdateStep::ModelName, UpdateFault::NoAnswer}},
+        {"update-mode=refuse", UpdateFaultSwitch{UpdateStep::UpdateMode, UpdateFault::Refusal}},
+        {"ready=corrupt", UpdateFaultSwitch{UpdateStep::Ready, UpdateFault::CorruptByte}},
+        {"metadata=refuse", UpdateFaultSwitch{UpdateStep::Metadata, UpdateFault::Refusal}},
+        {"target-sector=corrupt",
+         UpdateFaultSwitch{UpdateStep::TargetSector, UpdateFault::CorruptByte}},
+        {"data=refuse@12", UpdateFaultSwitch{UpdateStep::UpdateData, UpdateFault::Refusal, 12}},
+        {"sector-report=no-answer@1",
+         UpdateFaultSwitch{UpdateStep::SectorReport, UpdateFault::NoAnswer, 1}},
+        {"program=corrupt", UpdateFaultSwitch{UpdateStep::Program, UpdateFault::CorruptByte}},
+        {"checksum=no-answer", UpdateFaultSwitch{UpdateStep::Checksum, UpdateFault::NoAnswer}},
+        {"reboot=no-answer", UpdateFaultSwitch{UpdateStep::Reboot, UpdateFault::NoAnswer}},
+        {"reboot=corrupt", std::nullopt},
+        {"update-mode=corrupt", std::nullopt},
+        {"data", std::nullopt},
+        {"data=", std::nullopt},
+        {"=refuse", std::nullopt},
+        {"erase=refuse", std::nullopt},
+        {"data=refuse@", std::nullopt},
+        {"data=refuse@x", std::nullopt},
+        {"data=refuse@-1", std::nullopt},
+        {"Data=refuse", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Simulator::parseUpdateFault(c.text), c.parsed);
+    }
 }
 
 } // namespace

@@ -130,6 +130,27 @@ TEST_P(SimulatorProgramStopTest, ServesOneUnitUntilStoppedAndPrintsTheWritesItRe
                                     "Unplugged.\n");
 }
 
+TEST_F(SimulatorProgramTest, OffersAnUpdateAndFailsTheStepsItIsToldTo) {
+    const std::string output = temporary.path().toStdString() + "/output.txt";
+    SimulatorProgram program({"--folder", folder, "--name", "KZ16 Old", "--older-firmware",
+                              "--fail", "model-name=refuse@1"},
+                             output);
+    ASSERT_TRUE(program.started());
+    ASSERT_TRUE(listsDevices(1));
+    {
+        HostSession host("KZ16 Old");
+        ASSERT_TRUE(host.isOpen());
+        host.post(KZ16FirmwareVersionRequestMessage{});
+        host.post(KZ16ModelNameRequestMessage{});
+        host.post(KZ16ModelNameRequestMessage{});
+        ASSERT_TRUE(host.waitForKinds(3));
+        EXPECT_EQ(host.versions(),
+                  (std::vector<std::pair<std::string, std::string>>{{"MAIN", "V1.00"}}));
+        EXPECT_EQ(host.modelNameStatuses(), (std::vector<int>{0, 1}));
+    }
+    EXPECT_EQ(program.stop(SIGTERM), 0);
+}
+
 TEST_F(SimulatorProgramTest, EndsAtOnceWhenItCannotServe) {
     const std::string output = temporary.path().toStdString() + "/output.txt";
     const std::pair<std::vector<std::string>, int> runs[] = {
@@ -141,6 +162,9 @@ TEST_F(SimulatorProgramTest, EndsAtOnceWhenItCannotServe) {
         {{"--version", "V2.00"}, 2},
         {{"--speed"}, 2},
         {{"--folder"}, 2},
+        {{"--fail", "bogus"}, 2},
+        {{"--fail", "reboot=corrupt"}, 2},
+        {{"--fail"}, 2},
     };
     for (const auto& [arguments, status] : runs) {
         SCOPED_TRACE(arguments.back());

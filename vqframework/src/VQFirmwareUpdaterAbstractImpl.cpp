@@ -1,5 +1,14 @@
 #include "VQ/VQFirmwareUpdaterAbstractImpl.h"
 
-VQFirmwareUpdaterAbstractImpl* createVQFirmwareUpdaterImpl(const QString&) {
-    return nullptr;
+#include "VQ/VQFirmwareUpdaterImpl_KZ16.h"
+
+#include "DeviceLookup.h"
+
+#include "KZ16/KZ16Device.h"
+
+VQFirmwareUpdaterAbstractImpl* createVQFirmwareUpdaterImpl(const QString& deviceID) {
+    if (!DeviceLookup::find<KZ16::KZ16Device>(deviceID)) {
+        return nullptr;
+    }
+    return new VQFirmwareUpdaterImpl_KZ16(deviceID);
 }

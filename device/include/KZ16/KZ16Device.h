@@ -24,6 +24,10 @@
 
 class QObject;
 
+namespace FIRMWAREUPDATE {
+class FirmwareUpdater;
+}
+
 namespace SoundPadIO {
 class SoundDataList;
 }
@@ -35,7 +39,8 @@ class DeviceContext;
 // A connected KZ16. Owns the USB session to the unit and keeps it alive (a keep-alive
 // every second from its own job queue), keeps its parameter database in step with the
 // unit (ParameterSynchronizer), fills its meter table (MeterDataUpdater), learns the
-// unit's firmware versions, and follows the unit's arrival and removal on the bus. Every
+// unit's firmware versions, drives the firmware update of the unit (a FirmwareUpdater over
+// the built-in update image), and follows the unit's arrival and removal on the bus. Every
 // new session asks, in this order, for the unit's whole state, its meter stream and its
 // firmware versions; the version request repeats until the unit answers. The pads' samples
 // move to and from the unit through the device's AudioSampleSynchronizer.
@@ -147,6 +152,9 @@ private:
 
     TimedJobQueue m_keepAlive;
     std::unique_ptr<DeviceContext> m_context;
+    // Launched in the constructor, finalized in the destructor; given every session under
+    // m_sessionMutex and every version list under m_versionMutex.
+    std::unique_ptr<FIRMWAREUPDATE::FirmwareUpdater> m_firmwareUpdater;
 };
 
 } // namespace KZ16

@@ -1,6 +1,9 @@
 #include "KZ16/KZ16Device.h"
 
 #include "DeviceContext.h"
+#include "FIRMWAREUPDATE/FirmwareUpdater.h"
+#include "FIRMWAREUPDATE/FirmwareUpdaterAPI.h"
+#include "FIRMWAREUPDATE/UpdateImageResource.h"
 #include "KZ16/KZ16ActiveSenseNotificationMessage.h"
 #include "KZ16/KZ16FirmwareVersionRequestMessage.h"
 #include "KZ16/KZ16FirmwareVersionResponseMessage.h"
@@ -54,7 +57,8 @@ KZ16Device::KZ16Device(const std::string& deviceId, const UsbBulkLibDeviceInfo& 
     , m_timings(timings)
     , m_meterUpdater(&meterTable())
     , m_synchronizer(std::make_unique<ParameterSynchronizer>(&db()))
-    , m_context(std::make_unique<DeviceContext>(*this)) {
+    , m_context(std::make_unique<DeviceContext>(*this))
+    , m_firmwareUpdater(std::make_unique<FIRMWAREUPDATE::FirmwareUpdater>(timings.firmwareUpdate)) {
     if (application == nullptr) {
         application = QCoreApplication::instance();
     }
@@ -67,6 +71,12 @@ KZ16Device::KZ16Device(const std::string& deviceId, const UsbBulkLibDeviceInfo& 
         }
     }
 
+    // The firmware update goes on across the unit's restarts: the updater of a unit that comes
+    // back in update mode waits longer for its model name. Launched before the session opens,
+    // so that the session reaches it with the synchroniser and the meter updater.
+    m_firmwareUpdater->initialize(FIRMWAREUPDATE::readUpdateImage(),
+                                  FIRMWAREUPDATE::FirmwareUpdaterAPI::instance()->resumeUpdate());
+
     // Sync request, then meter stream, then (below) the version request.
     setSession(openSession(info));
     // The sample synchroniser follows the unit's pads from the first session on.
@@ -78,7 +88,6 @@ KZ16Device::KZ16Device(const std::string& deviceId, const UsbBulkLibDeviceInfo& 
         m_sampleSynchronizer->setSession(m_session.get());
     }
     m_sampleSynchronizer->setParameterDB(&db());
-    // The firmware updater of the unit joins here.
 
     requestFirmwareVersion();
     // Armed after the version request, so that no keep-alive can overtake it.
@@ -105,13 +114,16 @@ KZ16Device::KZ16Device(const std::string& deviceId, const UsbBulkLibDeviceInfo& 
 KZ16Device::~KZ16Device() {
     m_status.store(Closing);
     leaveDiscovery();
-    // The firmware updater is released here.
     {
+        // The device stops observing first: no version list reaches the updater once it goes.
         std::lock_guard lock(m_sessionMutex);
         if (m_session) {
             m_session->removeObserver(this);
         }
+        m_firmwareUpdater->setSession(nullptr);
     }
+    m_firmwareUpdater->finalize(); // joins its worker: without the session mutex
+    m_firmwareUpdater.reset();
     m_sampleSynchronizer->setParameterDB(nullptr);
     {
         std::lock_guard lock(m_sessionMutex);
@@ -148,6 +160,10 @@ void KZ16Device::setSession(std::unique_ptr<AbstractSession> session) {
         }
         if (m_session) {
             m_session->removeObserver(this);
+            m_firmwareUpdater->setSession(nullptr);
+        }
+        if (session) {
+            m_firmwareUpdater->setSession(session.get()); // before the requests go out
         }
         if (m_sampleSynchronizer && m_session) {
             m_sampleSynchronizer->setSession(nullptr);
@@ -277,7 +293,7 @@ void KZ16Device::onMessageReceived(const AbstractMessage& message) {
             m_versions[part] = version;
         }
         m_versionAnswered = true;
-        // The firmware updater is given the versions here.
+        m_firmwareUpdater->setDeviceVersions(&m_versions);
     }
     m_context->post([this] {
         m_observers.notify(

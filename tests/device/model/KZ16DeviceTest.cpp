@@ -1,6 +1,8 @@
 #include "DeviceTestSupport.h"
+#include "FIRMWAREUPDATE/FirmwareUpdaterAPI.h"
 #include "KZ16/KZ16ActiveSenseNotificationMessage.h"
 #include "KZ16/KZ16FirmwareVersionRequestMessage.h"
+#include "KZ16/KZ16ModelNameRequestMessage.h"
 #include "KZ16/KZ16SyncRequestMessage.h"
 #include "KZ16/KZ16TxMeterDataControlMessage.h"
 #include "KZ16/KZ16WriteParamMessage.h"
@@ -208,7 +210,10 @@ TEST_F(KZ16DeviceTest, AKeepAliveGoesOutEveryPeriod) {
 TEST_F(KZ16DeviceTest, TheVersionRequestRepeatsUntilTheUnitAnswers) {
     SimulatorOptions silent = quickOptions();
     silent.versions.clear(); // never answers
-    connect(silent);
+    // Repeated often enough to count, yet slower than an answer on a loaded machine.
+    KZ16DeviceTimings timings = quickTimings();
+    timings.versionRetryDelay = 150ms;
+    connect(silent, timings);
     ASSERT_TRUE(processUntil([&] { return unit->requests(VersionRequest).size() >= 3; }));
     EXPECT_TRUE(device->versions().empty());
     EXPECT_EQ(events.versionChanges, 0);
@@ -221,7 +226,10 @@ TEST_F(KZ16DeviceTest, TheVersionRequestRepeatsUntilTheUnitAnswers) {
     // Answered: several retry periods (measured by keep-alives) bring no further request.
     const std::size_t requests = unit->requests(VersionRequest).size();
     const std::size_t keepAlives = unit->requests(KeepAlive).size();
-    ASSERT_TRUE(processUntil([&] { return unit->requests(KeepAlive).size() >= keepAlives + 5; }));
+    const auto retryPeriods =
+        static_cast<std::size_t>(3 * timings.versionRetryDelay / timings.keepAlivePeriod);
+    ASSERT_TRUE(processUntil(
+        [&] { return unit->requests(KeepAlive).size() >= keepAlives + retryPeriods; }));
     EXPECT_EQ(unit->requests(VersionRequest).size(), requests);
     EXPECT_EQ(events.versionChanges, 1);
 }
@@ -238,6 +246,31 @@ TEST_F(KZ16DeviceTest, AnsweredAtOnceOneRequestAndOneNotification) {
     ASSERT_TRUE(processUntil([&] { return unit->requests(KeepAlive).size() >= keepAlives + 3; }));
     EXPECT_EQ(unit->requests(VersionRequest).size(), 1u);
     EXPECT_EQ(events.versionChanges, 1);
+}
+
+TEST_F(KZ16DeviceTest, TheUnitsVersionsReachItsFirmwareUpdaterOverTheBuiltInImage) {
+    using FIRMWAREUPDATE::FirmwareUpdaterAPI;
+    SimulatorOptions older = quickOptions();
+    older.versions = {{"MAIN", "V1.00"}};
+    connect(older);
+    FirmwareUpdaterAPI* api = FirmwareUpdaterAPI::instance();
+    ASSERT_TRUE(processUntil([&] {
+        return api->followsFirmwareUpdater() &&
+               api->state() == FirmwareUpdaterAPI::UpdaterStatus_WaitForAction;
+    }));
+    EXPECT_TRUE(api->hasPendingSections());
+    FIRMWAREUPDATE::FirmwareUpdater::VersionMap current;
+    FIRMWAREUPDATE::FirmwareUpdater::VersionMap target;
+    api->getVersions(current, target);
+    EXPECT_EQ(current.at("MAIN"), "V1.00");
+    EXPECT_EQ(target.at("MAIN"), "V2.00");
+    EXPECT_EQ(unit->requests(KZ16ModelNameRequestMessage::Kind).size(), 1u);
+
+    // Gone with its device: the API follows no updater.
+    device->db().removeObserver(&reports);
+    device->observers().remove(&events);
+    device.reset();
+    EXPECT_FALSE(api->followsFirmwareUpdater());
 }
 
 TEST_F(KZ16DeviceTest, LossEndsTheSessionAndReArrivalStartsANewOne) {

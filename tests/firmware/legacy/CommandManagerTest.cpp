@@ -4,9 +4,9 @@
 // for one to run out (but the one that shows a stray reply keeps the real timer running).
 
 #include "CommandManager.h"
+#include "FIRMWAREUPDATE/UpdateImageBuilder.h"
 #include "KZ16/KZ16UsbIds.h"
 #include "KZ16/Simulator/InProcessKZ16.h"
-#include "UpdateImageBuilder.h"
 #include "UsbBulkStandIn/DriverStandIn.h"
 #include "Win32/Thread.h"
 
@@ -21,8 +21,8 @@
 #include <vector>
 
 using namespace std::chrono_literals;
-using FirmUpdateTest::TestSection;
-using FirmUpdateTest::TestSector;
+using TestSection = FIRMWAREUPDATE::ImageBuilder::SectionLayout;
+using TestSector = FIRMWAREUPDATE::ImageBuilder::SectorLayout;
 using Versions = std::vector<std::pair<std::string, std::string>>;
 
 namespace {
@@ -53,12 +53,12 @@ TestSection section(const std::string& area, std::uint32_t firstId = 0x50) {
     s.version = "V2.00";
     s.blockSize = 256;
     s.sectors = {TestSector{firstId, 1, 1, 300}, TestSector{firstId + 1, 1, 1, 300}};
-    s.fill = static_cast<std::uint8_t>(firstId);
+    s.seed = static_cast<std::uint8_t>(firstId);
     return s;
 }
 
 QByteArray image(const std::vector<TestSection>& sections) {
-    const std::vector<std::uint8_t> bytes = FirmUpdateTest::build(sections);
+    const std::vector<std::uint8_t> bytes = FIRMWAREUPDATE::ImageBuilder::build(sections);
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 

@@ -1,14 +1,14 @@
 // Filling the legacy path's update file from an update image.
 
 #include "UpdateFile.h"
-#include "UpdateImageBuilder.h"
+#include "FIRMWAREUPDATE/UpdateImageBuilder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using FirmUpdateTest::TestSection;
-using FirmUpdateTest::TestSector;
+using TestSection = FIRMWAREUPDATE::ImageBuilder::SectionLayout;
+using TestSector = FIRMWAREUPDATE::ImageBuilder::SectorLayout;
 
 QByteArray toQByteArray(const std::vector<std::uint8_t>& bytes) {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
@@ -22,9 +22,10 @@ TEST(UpdateFileTest, OneSelectedAreaPerSectionWithItsSectorsAndBlocks) {
     pad.area = "SoundPad";
     pad.blockSize = 64;
     pad.sectors = {TestSector{0x80, 1, 2, 100}};
-    pad.fill = 7;
-    std::vector<FirmUpdateTest::SectionPlace> places;
-    const std::vector<std::uint8_t> image = FirmUpdateTest::build({main, pad}, &places);
+    pad.seed = 7;
+    std::vector<FIRMWAREUPDATE::ImageBuilder::SectionPlace> places;
+    const std::vector<std::uint8_t> image =
+        FIRMWAREUPDATE::ImageBuilder::build({main, pad}, &places);
 
     UpdateFile file;
     ASSERT_TRUE(file.load(toQByteArray(image)));
@@ -61,7 +62,8 @@ TEST(UpdateFileTest, ProgressCountsTheBlocksOfTheSelectedAreas) {
     section.blockSize = 16;
     section.sectors = {TestSector{1, 1, 1, 40}, TestSector{2, 1, 1, 40}}; // 3 blocks each
     UpdateFile file;
-    ASSERT_TRUE(file.load(toQByteArray(FirmUpdateTest::build({section, section, section}))));
+    ASSERT_TRUE(
+        file.load(toQByteArray(FIRMWAREUPDATE::ImageBuilder::build({section, section, section}))));
     EXPECT_EQ(file.data().progressStart(1), 0);
     EXPECT_EQ(file.data().progressStart(3), 12);
     EXPECT_EQ(file.data().progressMaximum(), 18);
@@ -72,8 +74,8 @@ TEST(UpdateFileTest, ProgressCountsTheBlocksOfTheSelectedAreas) {
 
 TEST(UpdateFileTest, AnImageThatDoesNotParseLeavesTheFileEmpty) {
     UpdateFile file;
-    ASSERT_TRUE(file.load(toQByteArray(FirmUpdateTest::build({TestSection{}}))));
-    std::vector<std::uint8_t> broken = FirmUpdateTest::build({TestSection{}});
+    ASSERT_TRUE(file.load(toQByteArray(FIRMWAREUPDATE::ImageBuilder::build({TestSection{}}))));
+    std::vector<std::uint8_t> broken = FIRMWAREUPDATE::ImageBuilder::build({TestSection{}});
     broken[30] ^= 1; // the CRC no longer matches
     EXPECT_FALSE(file.load(toQByteArray(broken)));
     EXPECT_TRUE(file.raw().isEmpty());

@@ -50,7 +50,7 @@ private:
     const QString m_deviceID;
 };
 
-// A new implementation for the registered KZ16Device deviceID, owned by the caller; null for
-// any other id. There is no firmware back end yet, so every id gives null and the facades show
-// their defaults. GUI thread.
+// A new VQFirmwareUpdaterImpl_KZ16 for the registered KZ16Device deviceID, owned by the caller;
+// null for an empty id, an id the registry does not hold, or any other device (the virtual
+// device has no firmware to update). GUI thread.
 VQFirmwareUpdaterAbstractImpl* createVQFirmwareUpdaterImpl(const QString& deviceID);

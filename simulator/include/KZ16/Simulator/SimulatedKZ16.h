@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KZ16/ParameterMemory.h"
+#include "KZ16/Simulator/UpdateFault.h"
 #include "Tavo/Status.h"
 
 #include <array>
@@ -52,6 +53,8 @@ struct SimulatorOptions {
     // The number the host gives the first update-data block of a sector: 0 from the firmware
     // updater, 1 from the older SysEx update path.
     std::uint16_t firstUpdateBlock = 0;
+    // Faults of its firmware update, armed from the start (see injectUpdateFault).
+    std::vector<UpdateFaultSwitch> updateFaults;
 };
 
 // One message the simulated unit received from the host.
@@ -79,8 +82,8 @@ struct ReceivedRequest {
 // keep-alives, moves pad samples as SystemSoundpadState requests them, and takes a firmware
 // update in update mode (an update-mode request restarts it into update mode, a reboot
 // request restarts it with the versions it was given). Restarts leave the bus for
-// restartDelay through the bus handler. Test switches spoil its output or take it off the
-// bus.
+// restartDelay through the bus handler. Test switches spoil its output, take it off the
+// bus or make a step of the firmware update fail.
 //
 // Thread-safe. One mutex (the state lock) guards the memory, the log, the pads, the update
 // state and the switches. What goes out keeps the order in which it was made: the output
@@ -197,6 +200,10 @@ public:
     // Output goes out in pieces of these sizes, in turn, across frame boundaries; none: in
     // whole bursts.
     void setPieceSizes(std::vector<std::size_t> sizes);
+    // Arms fault for its step (replacing one armed there): it hits the answer after
+    // fault.after good ones, once. False, and nothing armed, when the step cannot take it.
+    bool injectUpdateFault(const UpdateFaultSwitch& fault);
+    void clearUpdateFaults();
     // Sends bytes as they stand (unless off the bus).
     void sendRaw(std::span<const std::uint8_t> bytes);
     // Leaves the bus: the meter stream, transfers and partial frames end, nothing goes in
@@ -232,18 +239,27 @@ private:
     // left the bus meanwhile.
     void padStepLater(std::function<void(PadUnit&)> step);
 
+    void handleUpdateMode(Outbox& out);
+    void handleReboot();
+
     std::optional<std::int32_t> read(std::uint16_t index, std::uint16_t channel,
                                      std::uint16_t element) const;
-    // Frames go out only while on the bus and not silent.
-    void send(const KZ16Message& message, Outbox& out);
+    // Frames go out only while on the bus and not silent; a spoilt one with its model byte's
+    // top bit set.
+    void send(const KZ16Message& message, Outbox& out, bool spoilt = false);
+    // Sends reply, the answer of step, as the fault armed for step makes it.
+    void sendReply(UpdateStep step, KZ16Message& reply, Outbox& out);
+    // The fault that hits step's answer now, disarmed; none when none is due.
+    std::optional<UpdateFault> takeUpdateFault(UpdateStep step);
     // Sends the stored value of an address (every channel for kAllChannels).
     void report(std::uint16_t index, std::uint16_t channel, std::uint16_t element, Outbox& out);
     void sendDump(Outbox& out);
     void sendMeterFrame(Outbox& out);
     void leaveBus(Outbox& out);
     void joinBus(Outbox& out);
-    // Leaves the bus at once and joins again after the restart delay, in update mode or not.
-    void restart(bool updateMode);
+    // Leaves the bus at once and joins again after the restart delay, in update mode or not;
+    // out of update mode with the firmware verified in it, unless keepFirmware.
+    void restart(bool updateMode, bool keepFirmware = false);
     void closeBurst(Outbox& out);
     // Hands out to the output and bus handlers in order, releasing lock on the way (output
     // lock, then bus lock for a bus change), then tells the listener of out's requests.
@@ -268,6 +284,7 @@ private:
     std::unique_ptr<SoundPadSide> m_padSide;
     std::unique_ptr<FirmwareUpdateTarget> m_update;
     std::unique_ptr<OutputFaults> m_faults;
+    std::map<UpdateStep, UpdateFaultSwitch> m_updateFaults;
     bool m_onBus = true;
     bool m_updateMode = false;
     bool m_silent = false;

@@ -1,6 +1,6 @@
 #include "FIRMWAREUPDATE/UpdateImage.h"
 
-#include "UpdateImageBuilder.h"
+#include "FIRMWAREUPDATE/UpdateImageBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace {
 
 using namespace FIRMWAREUPDATE;
-using namespace FirmUpdateTest;
+using namespace FIRMWAREUPDATE::ImageBuilder;
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -25,9 +25,9 @@ void expectEmpty(const UpdateImage& image) {
 }
 
 // Two sections of two 64-byte sectors each.
-std::vector<TestSection> twoSections() {
-    TestSection section;
-    section.sectors = {TestSector{1, 1, 1, 64}, TestSector{2, 1, 1, 64}};
+std::vector<SectionLayout> twoSections() {
+    SectionLayout section;
+    section.sectors = {SectorLayout{1, 1, 1, 64}, SectorLayout{2, 1, 1, 64}};
     return {section, section};
 }
 
@@ -144,6 +144,17 @@ TEST(UpdateImageRefusalTest, MalformedImagesAreRefusedAndLeaveTheImageEmpty) {
     }
 }
 
+TEST(UpdateImageRefusalTest, TheBuildersMalformedImagesAreRefused) {
+    const std::vector<MalformedImage> images = malformedImages();
+    ASSERT_FALSE(images.empty());
+    for (const MalformedImage& malformed : images) {
+        SCOPED_TRACE(malformed.what);
+        UpdateImage image;
+        EXPECT_FALSE(image.parse(malformed.bytes));
+        expectEmpty(image);
+    }
+}
+
 TEST(UpdateImageRefusalTest, AnyChangedByteBeforeTheCrcWordIsRefused) {
     const Bytes valid = build(twoSections());
     ASSERT_TRUE(UpdateImage().parse(valid));
@@ -171,7 +182,7 @@ TEST(UpdateImageRefusalTest, EveryTruncationIsRefused) {
 
 TEST(UpdateImageRefusalTest, SectorsMustFitTheSectionDataAndSixteenBits) {
     const struct {
-        std::vector<TestSector> sectors;
+        std::vector<SectorLayout> sectors;
         std::uint32_t dataSize;
         bool parses;
     } cases[] = {
@@ -181,7 +192,7 @@ TEST(UpdateImageRefusalTest, SectorsMustFitTheSectionDataAndSixteenBits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dataSize);
-        TestSection section;
+        SectionLayout section;
         section.sectors = c.sectors;
         section.dataSize = c.dataSize;
         EXPECT_EQ(UpdateImage().parse(build({section})), c.parses);

@@ -1,35 +1,18 @@
 #include "FIRMWAREUPDATE/UpdateImage.h"
 
-#include "UpdateImageBuilder.h"
+#include "FIRMWAREUPDATE/UpdateImageBuilder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 using namespace FIRMWAREUPDATE;
-using namespace FirmUpdateTest;
+using namespace FIRMWAREUPDATE::ImageBuilder;
 using ::testing::ElementsAre;
 using ::testing::Pair;
-
-std::vector<TestSector> sectorRun(std::uint32_t firstId, std::uint32_t count,
-                                  std::uint16_t time = 100) {
-    std::vector<TestSector> sectors;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        sectors.push_back({firstId + i, time, time, 4096});
-    }
-    return sectors;
-}
-
-// The layout of the image the program carries, filled with synthetic data.
-std::vector<TestSection> productionLayout() {
-    return {
-        {"MAIN", "V2.00", 256, sectorRun(80, 9), std::nullopt, 1},
-        {"MAIN", "V2.00", 256, sectorRun(110, 1), std::nullopt, 2},
-        {"MAIN", "V2.00", 256, sectorRun(112, 180), std::nullopt, 3},
-        {"MAIN", "V2.00", 256, sectorRun(382, 1, 900), std::nullopt, 4},
-    };
-}
 
 std::vector<const UpdateSection*> allSections(const UpdateImage& image) {
     std::vector<const UpdateSection*> out;
@@ -39,9 +22,9 @@ std::vector<const UpdateSection*> allSections(const UpdateImage& image) {
     return out;
 }
 
-TEST(UpdateImageTest, ParsesAnImageOfTheProductionLayout) {
+TEST(UpdateImageTest, ParsesTheImageOfTheBuiltInLayout) {
     std::vector<SectionPlace> places;
-    std::vector<std::uint8_t> bytes = build(productionLayout(), &places);
+    std::vector<std::uint8_t> bytes = build(builtInLayout(), &places);
     ASSERT_EQ(bytes.size(), 785'752u);
     const std::vector<std::uint8_t> original = bytes;
 
@@ -102,6 +85,26 @@ TEST(UpdateImageTest, ParsesAnImageOfTheProductionLayout) {
     EXPECT_THAT(versions, ElementsAre(Pair("MAIN", "V2.00")));
 }
 
+TEST(UpdateImageTest, TheBuiltInLayoutHasNoTwoSectorsAlike) {
+    // Constant or periodic data would let a wrong block offset or checksum pass unnoticed.
+    UpdateImage image;
+    ASSERT_TRUE(image.parse(build(builtInLayout())));
+    std::set<std::vector<std::uint8_t>> contents;
+    std::set<std::uint8_t> checksums;
+    std::size_t sectors = 0;
+    for (const UpdateSection& section : image.sections()) {
+        for (std::uint32_t s = 0; s < section.sectorCount(); ++s) {
+            const auto data = section.data().subspan(s * 4096, 4096);
+            contents.emplace(data.begin(), data.end());
+            checksums.insert(section.sector(s)->checksum);
+            ++sectors;
+        }
+    }
+    EXPECT_EQ(sectors, 191u);
+    EXPECT_EQ(contents.size(), sectors);
+    EXPECT_GT(checksums.size(), 100u);
+}
+
 TEST(UpdateImageTest, AnImageWithoutSectionsParsesAndOffersNothing) {
     std::vector<std::uint8_t> bytes = build({});
     ASSERT_EQ(bytes.size(), 24u);
@@ -127,7 +130,7 @@ TEST(UpdateImageTest, TextsEndAtTheirFirstNulOrFillTheirField) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        TestSection section;
+        SectionLayout section;
         section.area = c.area;
         section.version = c.version;
         UpdateImage image;
@@ -141,16 +144,16 @@ TEST(UpdateImageTest, TextsEndAtTheirFirstNulOrFillTheirField) {
 
 TEST(UpdateImageTest, TheImageTypeAndFormatAreNotCompared) {
     UpdateImage image;
-    EXPECT_TRUE(image.parse(build({TestSection{}}, nullptr, "OTHERIMG", "V9.99")));
+    EXPECT_TRUE(image.parse(build({SectionLayout{}}, nullptr, "OTHERIMG", "V9.99")));
     EXPECT_EQ(image.imageType(), "OTHERIMG");
 }
 
 TEST(UpdateImageTest, TheNextSectionStartsAfterTheDataLengthRoundedDown) {
-    TestSection odd;
-    odd.sectors = {TestSector{1, 1, 1, 6}};
+    SectionLayout odd;
+    odd.sectors = {SectorLayout{1, 1, 1, 6}};
     odd.dataSize = 6;
     std::vector<SectionPlace> places;
-    std::vector<std::uint8_t> bytes = build({odd, TestSection{}}, &places);
+    std::vector<std::uint8_t> bytes = build({odd, SectionLayout{}}, &places);
     ASSERT_EQ(places[1].header, places[0].data + 4);
     const std::vector<std::uint8_t> original = bytes;
 
@@ -165,7 +168,7 @@ TEST(UpdateImageTest, TheNextSectionStartsAfterTheDataLengthRoundedDown) {
 }
 
 TEST(UpdateImageTest, FindsSectionsByAreaNameWhateverTheCase) {
-    TestSection main1, sub, main2, mixed;
+    SectionLayout main1, sub, main2, mixed;
     main1.area = "MAIN";
     sub.area = "SUB";
     sub.version = "V1.05";
@@ -219,9 +222,9 @@ TEST(UpdateImageTest, AnImageNotLoadedHasNoVersions) {
 }
 
 TEST(UpdateImageTest, ASecondParseIsRefusedAndLeavesTheImageAsItWas) {
-    TestSection first;
+    SectionLayout first;
     first.version = "V1.00";
-    TestSection second;
+    SectionLayout second;
     second.version = "V2.00";
     UpdateImage image;
     ASSERT_TRUE(image.parse(build({first})));
@@ -239,11 +242,11 @@ TEST(UpdateImageTest, ASecondParseIsRefusedAndLeavesTheImageAsItWas) {
 }
 
 TEST(UpdateImageTest, ARefusedImageCanBeFollowedByAValidOne) {
-    std::vector<std::uint8_t> corrupt = build({TestSection{}});
+    std::vector<std::uint8_t> corrupt = build({SectionLayout{}});
     corrupt[30] ^= 0xFF;
     UpdateImage image;
     EXPECT_FALSE(image.parse(std::move(corrupt)));
-    EXPECT_TRUE(image.parse(build({TestSection{}})));
+    EXPECT_TRUE(image.parse(build({SectionLayout{}})));
     EXPECT_EQ(image.sections().size(), 1u);
 }
 

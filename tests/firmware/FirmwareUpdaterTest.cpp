@@ -1,0 +1,487 @@
+// The updater against the simulated KZ16, answered at once (a reply may come before the post
+// that asks for it returns), with short time-outs.
+
+#include "UnitLink.h"
+
+#include "FIRMWAREUPDATE/FirmwareUpdaterAPI.h"
+#include "FIRMWAREUPDATE/UpdateImageBuilder.h"
+#include "FIRMWAREUPDATE/UpdateImageResource.h"
+#include "KZ16/KZ16Messages.h"
+#include "KZ16/Simulator/DeviceMessageTranslator.h"
+#include "TempDirectory.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace FirmwareTest {
+namespace {
+
+using namespace FIRMWAREUPDATE;
+using KZ16::Simulator::SimulatedKZ16;
+using KZ16::Simulator::SimulatorOptions;
+using KZ16::Simulator::UpdateFault;
+using KZ16::Simulator::UpdateFaultSwitch;
+using KZ16::Simulator::UpdateStep;
+using ::testing::ElementsAreArray;
+
+enum : int {
+    Uninitialized = FirmwareUpdaterAPI::UpdaterStatus_Uninitialized,
+    Initialized = FirmwareUpdaterAPI::UpdaterStatus_Initialized,
+    Finalized = FirmwareUpdaterAPI::UpdaterStatus_Finalized,
+    WaitForVersion = FirmwareUpdaterAPI::UpdaterStatus_WaitForVersion,
+    Connected = FirmwareUpdaterAPI::UpdaterStatus_Connected,
+    WaitForModelInfo = FirmwareUpdaterAPI::UpdaterStatus_WaitForModelInfo,
+    WaitForAction = FirmwareUpdaterAPI::UpdaterStatus_WaitForAction,
+    Metadata = FirmwareUpdaterAPI::UpdaterStatus_WaitForMetaDataResponse,
+    Area = FirmwareUpdaterAPI::UpdaterStatus_WaitForUpdateAreaResponse,
+    Data = FirmwareUpdaterAPI::UpdaterStatus_WaitForUpdateDataResponse,
+    Report = FirmwareUpdaterAPI::UpdaterStatus_WaitForTargetAreaStatusResponse,
+    Program = FirmwareUpdaterAPI::UpdaterStatus_WaitForUpdatingSector,
+    Checksum = FirmwareUpdaterAPI::UpdaterStatus_WaitForVerifyChecksum,
+    Reboot = FirmwareUpdaterAPI::UpdaterStatus_WaitForReboot,
+    TimeoutError = FirmwareUpdaterAPI::UpdaterStatus_TimeoutError,
+    OtherErrors = FirmwareUpdaterAPI::UpdaterStatus_OtherErrors,
+};
+
+const std::vector<std::pair<std::string, std::string>> OlderFirmware{{"MAIN", "V1.00"}};
+
+// Two "MAIN" sections: sectors 10 and 11 of 64 bytes, then sector 20 of 48 bytes, in 16-byte
+// blocks (4, 4 and 3 of them), 176 bytes in all.
+std::vector<std::uint8_t> smallImage() {
+    ImageBuilder::SectionLayout first;
+    first.blockSize = 16;
+    first.sectors = {{10, 1, 1, 64}, {11, 1, 1, 64}};
+    first.seed = 7;
+    first.fill = ImageBuilder::Fill::Scrambled;
+    ImageBuilder::SectionLayout second = first;
+    second.sectors = {{20, 1, 1, 48}};
+    second.seed = 9;
+    return ImageBuilder::build({first, second});
+}
+
+// A reply as the unit would send it, for the tests that send one out of turn.
+template <typename Reply>
+std::vector<std::uint8_t> frameOf(std::uint8_t status) {
+    Reply reply;
+    reply.status = status;
+    std::vector<std::uint8_t> frame;
+    KZ16::Simulator::DeviceMessageTranslator().encode(reply, frame);
+    return frame;
+}
+
+// A unit with the older firmware that restarts at once.
+SimulatorOptions older(std::vector<UpdateFaultSwitch> faults = {}) {
+    SimulatorOptions options;
+    options.versions = OlderFirmware;
+    options.restartDelay = 0ms;
+    options.updateFaults = std::move(faults);
+    return options;
+}
+
+class FirmwareUpdaterTest : public ::testing::Test {
+protected:
+    // Launches the updater with image and plugs in a unit made with options.
+    void start(std::vector<std::uint8_t> image = smallImage(), SimulatorOptions options = older(),
+               bool resume = false, FirmwareUpdaterTimeouts timeouts = quickTimeouts()) {
+        updater = std::make_unique<FirmwareUpdater>(timeouts);
+        updater->addObserver(&log);
+        ASSERT_EQ(updater->initialize(std::move(image), resume), 0);
+        unit = std::make_unique<SimulatedKZ16>(std::move(options));
+        session = std::make_unique<LinkSession>(*unit);
+        device = std::make_unique<DeviceStandIn>(*unit, *session, *updater);
+    }
+    void TearDown() override {
+        device.reset();
+        if (updater) {
+            updater->finalize();
+        }
+        session.reset();
+        unit.reset();
+    }
+
+    // Runs until the update is offered, then asks for it.
+    void requestUpdate() {
+        ASSERT_TRUE(log.waitFor(WaitForAction));
+        ASSERT_TRUE(updater->hasPendingSections());
+        ASSERT_EQ(updater->requestUpdate(), 0);
+    }
+    // Waits until the unit runs the image's firmware and the updater is idle again.
+    void expectUpdated() {
+        ASSERT_TRUE(eventually([&] {
+            return unit->versions() == OlderFirmwareReplaced && log.last() == WaitForAction &&
+                   !updater->hasPendingSections();
+        }));
+        EXPECT_FALSE(unit->inUpdateMode());
+    }
+    template <typename Done>
+    static bool eventually(Done done) {
+        const auto until = std::chrono::steady_clock::now() + Patience;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) {
+                return false;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+
+    const std::vector<std::pair<std::string, std::string>> OlderFirmwareReplaced{{"MAIN", "V2.00"}};
+    StateLog log;
+    std::unique_ptr<SimulatedKZ16> unit;
+    std::unique_ptr<LinkSession> session;
+    std::unique_ptr<FirmwareUpdater> updater;
+    std::unique_ptr<DeviceStandIn> device;
+};
+
+TEST_F(FirmwareUpdaterTest, AFullUpdateRunsThroughEveryExchangeInTurn) {
+    start();
+    requestUpdate();
+    expectUpdated();
+
+    // Each reply comes before its post returns and still finds its wait state.
+    EXPECT_THAT(
+        log.distinctStates(),
+        ElementsAreArray(
+            {Uninitialized, WaitForVersion, Connected, WaitForModelInfo, WaitForAction,
+             Reboot, // the update-mode request
+             Initialized,   WaitForVersion, Connected, WaitForModelInfo,
+             WaitForAction, // back in update mode
+             Metadata,      Area,           Data,      Report,           Program, // sector 10
+             Area,          Data,           Report,    Program,                   // sector 11
+             Checksum,                                                            // first section
+             Metadata,      Area,           Data,      Report,           Program, // sector 20
+             Checksum,                                                            // second section
+             Reboot, // the reboot request
+             Initialized,   WaitForVersion, Connected, WaitForModelInfo, WaitForAction}));
+    const struct {
+        std::int32_t kind;
+        std::size_t count;
+    } posts[] = {
+        {KZ16::KZ16ModelNameRequestMessage::Kind, 3},
+        {KZ16::KZ16UpdateModeRequestMessage::Kind, 1},
+        {KZ16::KZ16MetadataRequestMessage::Kind, 2},
+        {KZ16::KZ16SetTargetSectorRequestMessage::Kind, 3},
+        {KZ16::KZ16UpdateDataRequestMessage::Kind, 11},
+        {KZ16::KZ16EraseAndProgramSectorRequestMessage::Kind, 3},
+        {KZ16::KZ16NotifyChecksumRequestMessage::Kind, 2},
+        {KZ16::KZ16RebootRequestMessage::Kind, 1},
+    };
+    for (const auto& post : posts) {
+        EXPECT_EQ(session->posted(post.kind), post.count) << "kind " << post.kind;
+    }
+
+    // After each sector and each section; the whole image is sent before the reboot request.
+    const std::vector<StateLog::Progress> progress = log.progress();
+    std::vector<double> ratios;
+    for (const auto& report : progress) {
+        ratios.push_back(report.ratio);
+    }
+    EXPECT_THAT(ratios, ElementsAreArray({64 / 176.0, 128 / 176.0, 128 / 176.0, 1.0, 1.0}));
+    EXPECT_EQ(progress.back().state, Checksum);
+}
+
+TEST_F(FirmwareUpdaterTest, TheBuiltInImageTakes191SectorsIn3056Blocks) {
+    std::vector<std::uint8_t> image = readUpdateImage();
+    ASSERT_EQ(image.size(), 785'752u);
+    start(std::move(image));
+    requestUpdate();
+    expectUpdated();
+
+    EXPECT_EQ(session->posted(KZ16::KZ16MetadataRequestMessage::Kind), 4u);
+    EXPECT_EQ(session->posted(KZ16::KZ16SetTargetSectorRequestMessage::Kind), 191u);
+    EXPECT_EQ(session->posted(KZ16::KZ16UpdateDataRequestMessage::Kind), 3'056u);
+    EXPECT_EQ(session->posted(KZ16::KZ16EraseAndProgramSectorRequestMessage::Kind), 191u);
+    EXPECT_EQ(session->posted(KZ16::KZ16NotifyChecksumRequestMessage::Kind), 4u);
+    EXPECT_EQ(session->posted(KZ16::KZ16RebootRequestMessage::Kind), 1u);
+    EXPECT_EQ(log.progress().back().ratio, 1.0);
+    EXPECT_EQ(log.progress().back().state, Checksum);
+}
+
+// Where an update ends when one step of it fails: a wait without an answer runs out into
+// TimeoutError, a refusal is OtherErrors at once, and a spoilt answer is dropped by the
+// decoder, so it ends as no answer does. A unit that does not tell its model is no error.
+TEST_F(FirmwareUpdaterTest, AFailureAtEachStepEndsInItsState) {
+    const struct {
+        UpdateFaultSwitch fault;
+        int endState;
+        // Still in the first connection's WaitForAction, the update not requested yet.
+        bool beforeRequest = false;
+    } cases[] = {
+        {{UpdateStep::ModelName, UpdateFault::NoAnswer}, WaitForAction, true},
+        {{UpdateStep::ModelName, UpdateFault::Refusal}, OtherErrors, true},
+        {{UpdateStep::ModelName, UpdateFault::CorruptByte}, WaitForAction, true},
+        {{UpdateStep::UpdateMode, UpdateFault::NoAnswer}, Reboot}, // no time-out after it
+        {{UpdateStep::UpdateMode, UpdateFault::Refusal}, OtherErrors},
+        {{UpdateStep::Ready, UpdateFault::NoAnswer}, WaitForAction}, // waits for the unit
+        {{UpdateStep::Ready, UpdateFault::Refusal}, OtherErrors},
+        {{UpdateStep::Ready, UpdateFault::CorruptByte}, WaitForAction},
+        {{UpdateStep::Metadata, UpdateFault::NoAnswer}, TimeoutError},
+        {{UpdateStep::Metadata, UpdateFault::Refusal}, OtherErrors},
+        {{UpdateStep::Metadata, UpdateFault::CorruptByte}, TimeoutError},
+        {{UpdateStep::Metadata, UpdateFault::Refusal, 1}, OtherErrors}, // the second section
+        {{UpdateStep::TargetSector, UpdateFault::NoAnswer}, TimeoutError},
+        {{UpdateStep::TargetSector, UpdateFault::Refusal}, OtherErrors},
+        {{UpdateStep::TargetSector, UpdateFault::CorruptByte}, TimeoutError},
+        {{UpdateStep::TargetSector, UpdateFault::NoAnswer, 1}, TimeoutError}, // sector 11
+        {{UpdateStep::UpdateData, UpdateFault::NoAnswer}, TimeoutError},
+        {{UpdateStep::UpdateData, UpdateFault::Refusal}, OtherErrors},
+        {{UpdateStep::UpdateData, UpdateFault::CorruptByte}, TimeoutError},
+        {{UpdateStep::UpdateData, UpdateFault::Refusal, 6}, OtherErrors}, // inside sector 11
+        {{UpdateStep::SectorReport, UpdateFault::NoAnswer}, TimeoutError},
+        {{UpdateStep::SectorReport, UpdateFault::Refusal}, OtherErrors},
+        {{UpdateStep::SectorReport, UpdateFault::CorruptByte}, TimeoutError},
+        {{UpdateStep::Program, UpdateFault::NoAnswer}, TimeoutError},
+        {{UpdateStep::Program, UpdateFault::Refusal}, OtherErrors},
+        {{UpdateStep::Program, UpdateFault::CorruptByte}, TimeoutError},
+        {{UpdateStep::Checksum, UpdateFault::NoAnswer}, TimeoutError},
+        {{UpdateStep::Checksum, UpdateFault::Refusal}, OtherErrors},
+        {{UpdateStep::Checksum, UpdateFault::CorruptByte}, TimeoutError},
+        {{UpdateStep::Reboot, UpdateFault::NoAnswer}, TimeoutError}, // no restart
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << int(c.fault.step) << ", fault "
+                                        << int(c.fault.fault) << " after " << c.fault.after);
+        start(smallImage(), older({c.fault}));
+        if (!c.beforeRequest) {
+            requestUpdate();
+        }
+        const int terminal = c.endState == WaitForAction && !c.beforeRequest ? -1 : c.endState;
+        if (terminal == TimeoutError || terminal == OtherErrors) {
+            EXPECT_TRUE(log.waitFor(terminal));
+        } else {
+            // Settled: nothing more happens for many times the longest wait.
+            EXPECT_TRUE(log.waitForEver(c.endState));
+            std::this_thread::sleep_for(3 * quickTimeouts().rebootTimeout);
+            EXPECT_EQ(log.last(), c.endState);
+        }
+        EXPECT_EQ(unit->versions(), OlderFirmware);
+        TearDown();
+        log.clear();
+    }
+}
+
+TEST_F(FirmwareUpdaterTest, AUnitBackWithItsOldFirmwareIsOfferedTheUpdateAgain) {
+    start(smallImage(), older({{UpdateStep::Reboot, UpdateFault::Refusal}}));
+    requestUpdate();
+    ASSERT_TRUE(log.waitForEver(Reboot));
+    ASSERT_TRUE(eventually([&] {
+        return session->posted(KZ16::KZ16RebootRequestMessage::Kind) == 1 &&
+               log.last() == WaitForAction;
+    }));
+    EXPECT_TRUE(updater->hasPendingSections());
+    EXPECT_EQ(unit->versions(), OlderFirmware);
+}
+
+TEST_F(FirmwareUpdaterTest, AFailedUpdateCanBeTriedAgain) {
+    const UpdateFaultSwitch faults[] = {
+        {UpdateStep::UpdateData, UpdateFault::Refusal, 6}, // the unit stays in update mode
+        {UpdateStep::Checksum, UpdateFault::NoAnswer, 1},  // after the first section
+        {UpdateStep::Reboot, UpdateFault::NoAnswer},       // everything sent, no restart
+        {UpdateStep::ModelName, UpdateFault::Refusal},     // before the update mode
+    };
+    for (const UpdateFaultSwitch& fault : faults) {
+        SCOPED_TRACE(int(fault.step));
+        start(smallImage(), older({fault}));
+        if (fault.step == UpdateStep::ModelName) {
+            ASSERT_TRUE(log.waitFor(OtherErrors));
+        } else {
+            requestUpdate();
+            ASSERT_TRUE(eventually(
+                [&] { return log.last() == TimeoutError || log.last() == OtherErrors; }));
+        }
+        EXPECT_EQ(updater->requestUpdate(), 0);
+        expectUpdated();
+        TearDown();
+        log.clear();
+    }
+}
+
+TEST_F(FirmwareUpdaterTest, AModelNameReplyAfterItsTimeOutIsAnError) {
+    start(smallImage(), older({{UpdateStep::ModelName, UpdateFault::NoAnswer}}));
+    ASSERT_TRUE(log.waitFor(WaitForAction));
+    unit->sendRaw(frameOf<KZ16::KZ16ModelNameResponseMessage>(0));
+    EXPECT_TRUE(log.waitFor(OtherErrors));
+}
+
+TEST_F(FirmwareUpdaterTest, OnlyTheFirstModelNameWaitOfAResumingUpdaterIsTheLongOne) {
+    FirmwareUpdaterTimeouts timeouts = quickTimeouts();
+    timeouts.modelInfoResumeTimeout = std::chrono::hours(1);
+    start(smallImage(), older({{UpdateStep::ModelName, UpdateFault::NoAnswer}}), true, timeouts);
+    ASSERT_TRUE(log.waitFor(WaitForModelInfo));
+    // Several normal waits later it still waits.
+    std::this_thread::sleep_for(4 * timeouts.modelInfoTimeout);
+    EXPECT_EQ(log.last(), WaitForModelInfo);
+    unit->sendRaw(frameOf<KZ16::KZ16ModelNameResponseMessage>(0));
+    ASSERT_TRUE(log.waitFor(WaitForAction));
+
+    // The next connection waits the normal time and takes the silence as no error.
+    ASSERT_TRUE(unit->injectUpdateFault({UpdateStep::ModelName, UpdateFault::NoAnswer}));
+    log.clear();
+    unit->dropOffBus();
+    unit->returnToBus();
+    ASSERT_TRUE(log.waitForEver(WaitForModelInfo));
+    EXPECT_TRUE(log.waitFor(WaitForAction));
+}
+
+TEST_F(FirmwareUpdaterTest, ATargetSectorReportActsOnlyWhileWaitingForIt) {
+    start();
+    ASSERT_TRUE(log.waitFor(WaitForAction));
+    unit->sendRaw(frameOf<KZ16::KZ16GetTargetSectorResponseMessage>(0));
+    std::this_thread::sleep_for(10 * quickTimeouts().tickInterval);
+    EXPECT_EQ(log.last(), WaitForAction);
+    EXPECT_EQ(session->posted(KZ16::KZ16EraseAndProgramSectorRequestMessage::Kind), 0u);
+
+    unit->sendRaw(frameOf<KZ16::KZ16GetTargetSectorResponseMessage>(1));
+    EXPECT_TRUE(log.waitFor(OtherErrors));
+}
+
+TEST_F(FirmwareUpdaterTest, AnUpdateModeReplyWithNothingPendingLeavesTheUpdaterWaiting) {
+    SimulatorOptions current = older();
+    current.versions = {{"MAIN", "V2.00"}};
+    start(smallImage(), current);
+    ASSERT_TRUE(log.waitFor(WaitForAction));
+    EXPECT_FALSE(updater->hasPendingSections());
+    unit->sendRaw(frameOf<KZ16::KZ16UpdateModeResponseMessage>(0));
+    std::this_thread::sleep_for(10 * quickTimeouts().tickInterval);
+    EXPECT_EQ(log.last(), WaitForAction);
+    EXPECT_EQ(session->posted(KZ16::KZ16MetadataRequestMessage::Kind), 0u);
+}
+
+TEST_F(FirmwareUpdaterTest, AnUnplugDuringTheTransferIsResumedOnTheNextConnection) {
+    // The unit holds back the answer to the sixth block, so the transfer is still running.
+    FirmwareUpdaterTimeouts timeouts = quickTimeouts();
+    timeouts.updateDataTimeout = std::chrono::hours(1);
+    start(smallImage(), older({{UpdateStep::UpdateData, UpdateFault::NoAnswer, 5}}), false,
+          timeouts);
+    requestUpdate();
+    ASSERT_TRUE(
+        eventually([&] { return session->posted(KZ16::KZ16UpdateDataRequestMessage::Kind) == 6; }));
+    EXPECT_EQ(log.last(), Data);
+    unit->dropOffBus();
+    ASSERT_TRUE(log.waitFor(Initialized));
+    ASSERT_TRUE(device->settle());
+    // The worker's transitions start from the state they leave: none undoes the detach.
+    std::this_thread::sleep_for(10 * quickTimeouts().tickInterval);
+    EXPECT_EQ(log.last(), Initialized);
+
+    // Back in update mode with the old firmware: the pending sections are rebuilt and sent.
+    unit->returnToBus();
+    expectUpdated();
+    EXPECT_EQ(session->posted(KZ16::KZ16RebootRequestMessage::Kind), 1u);
+}
+
+TEST_F(FirmwareUpdaterTest, VersionsAreComparedByAreaWhateverTheCase) {
+    SimulatorOptions options = older();
+    options.versions = {{"main", "v1.00"}, {"Boot", "V1.00"}};
+    start(smallImage(), options);
+    ASSERT_TRUE(log.waitFor(WaitForAction));
+    FirmwareUpdater::VersionMap device;
+    FirmwareUpdater::VersionMap target;
+    updater->getVersions(device, target);
+    EXPECT_EQ(device, (FirmwareUpdater::VersionMap{{"MAIN", "V1.00"}, {"BOOT", "V1.00"}}));
+    EXPECT_EQ(target, (FirmwareUpdater::VersionMap{{"MAIN", "V2.00"}}));
+    EXPECT_TRUE(updater->hasPendingSections());
+}
+
+TEST_F(FirmwareUpdaterTest, AttachingWhileASessionIsHeldDropsBoth) {
+    start();
+    ASSERT_TRUE(log.waitFor(WaitForAction));
+    SimulatedKZ16 other(older());
+    LinkSession otherSession(other);
+
+    EXPECT_NE(updater->setSession(&otherSession), 0);
+    EXPECT_EQ(log.last(), Initialized);
+    EXPECT_EQ(session->observerCount(), 1u); // the device stand-in only
+    EXPECT_EQ(otherSession.observerCount(), 0u);
+    EXPECT_EQ(updater->setSession(&otherSession), 0);
+    EXPECT_EQ(log.last(), WaitForVersion);
+    EXPECT_EQ(updater->setSession(nullptr), 0);
+}
+
+TEST_F(FirmwareUpdaterTest, ADetachWhileWaitingForVersionsReturnsToInitialized) {
+    SimulatorOptions silent = older();
+    silent.versions.clear(); // never answers a version request
+    start(smallImage(), silent);
+    ASSERT_TRUE(log.waitFor(WaitForVersion));
+    EXPECT_EQ(updater->setSession(nullptr), 0);
+    EXPECT_EQ(log.last(), Initialized);
+    EXPECT_EQ(updater->setSession(session.get()), 0);
+    EXPECT_EQ(log.last(), WaitForVersion);
+    EXPECT_EQ(updater->setSession(nullptr), 0);
+}
+
+TEST_F(FirmwareUpdaterTest, CallsInTheWrongStateChangeNothing) {
+    FirmwareUpdater idle(quickTimeouts());
+    EXPECT_NE(idle.requestUpdate(), 0);
+    EXPECT_NE(idle.setDeviceVersions(nullptr), 0);
+    EXPECT_NE(idle.setSession(nullptr), 0);
+    EXPECT_EQ(idle.state(), Uninitialized);
+
+    start();
+    ASSERT_TRUE(log.waitFor(WaitForAction));
+    EXPECT_NE(updater->setDeviceVersions(nullptr), 0);
+    EXPECT_EQ(log.last(), WaitForAction);
+}
+
+TEST_F(FirmwareUpdaterTest, FinalizeLeavesTheApiToTheUpdaterLaunchedSince) {
+    FirmwareUpdaterAPI* api = FirmwareUpdaterAPI::instance();
+    FirmwareUpdater first(quickTimeouts());
+    ASSERT_EQ(first.initialize(smallImage(), false), 0);
+    start(); // a second updater, launched later: the API follows it
+    ASSERT_TRUE(eventually([&] { return api->state() == WaitForAction; }));
+
+    first.finalize();
+    EXPECT_TRUE(api->followsFirmwareUpdater());
+    EXPECT_EQ(api->state(), WaitForAction);
+    EXPECT_TRUE(api->hasPendingSections());
+
+    // Finalized with its session held, the updater leaves the session too.
+    updater->finalize();
+    EXPECT_FALSE(api->followsFirmwareUpdater());
+    EXPECT_EQ(session->observerCount(), 1u); // the device stand-in only
+    EXPECT_EQ(log.last(), Finalized);
+}
+
+TEST_F(FirmwareUpdaterTest, ABrokenImageIsNeverOffered) {
+    SimulatedKZ16 unit(older());
+    LinkSession link(unit);
+    for (const ImageBuilder::MalformedImage& malformed : ImageBuilder::malformedImages()) {
+        SCOPED_TRACE(malformed.what);
+        FirmwareUpdater broken(quickTimeouts());
+        EXPECT_NE(broken.initialize(malformed.bytes, false), 0);
+        EXPECT_EQ(broken.state(), Uninitialized);
+        EXPECT_NE(broken.setSession(&link), 0);
+        EXPECT_EQ(link.observerCount(), 0u);
+        EXPECT_NE(broken.requestUpdate(), 0);
+        EXPECT_FALSE(broken.hasPendingSections());
+        // Launched once: a second image is refused without a second worker.
+        EXPECT_NE(broken.initialize(smallImage(), false), 0);
+        EXPECT_EQ(broken.state(), Uninitialized);
+    }
+    EXPECT_EQ(unit.receivedCount(KZ16::KZ16ModelNameRequestMessage::Kind), 0u);
+}
+
+class UpdateImageResourceTest : public TempDirectory {};
+
+TEST_F(UpdateImageResourceTest, ReadsTheBuiltInImageWholeAndRefusesOddSizes) {
+    const std::vector<std::uint8_t> image = readUpdateImage();
+    EXPECT_EQ(image.size(), 785'752u);
+    UpdateImage parsed;
+    EXPECT_TRUE(parsed.parse(image));
+    EXPECT_EQ(parsed.sections().size(), 4u);
+
+    const std::vector<std::uint8_t> valid = smallImage();
+    EXPECT_EQ(readUpdateImage(QString::fromStdString(createFile("valid.udf", valid))), valid);
+    std::vector<std::uint8_t> odd = valid;
+    odd.pop_back();
+    EXPECT_TRUE(readUpdateImage(QString::fromStdString(createFile("odd.udf", odd))).empty());
+    EXPECT_TRUE(readUpdateImage(QStringLiteral(":/no/such/image.udf")).empty());
+}
+
+} // namespace
+} // namespace FirmwareTest
