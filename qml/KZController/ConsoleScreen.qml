@@ -1,127 +1,87 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import com.quorin.vqframework 1.0
 import KZController.controls
 
-// The console: device status on top, then a strip for each of the input channels (the two
-// microphones and the three stereo pairs) and the main output. Every control follows the
-// connected KZ16 and falls back to the virtual device while none is connected. When the strips
-// do not fit, the row scrolls, and moving the focus by keys into a strip out of view brings it
-// into view.
+// The console, the Detail view's main page: the Mic 1 preset bank, a strip for each of the input
+// channels (the two microphones and the three stereo pairs), the effects returns and the main
+// output. Every control follows the current device (CurrentDevice), the virtual device while no
+// KZ16 is connected. When the strips do not fit, the row scrolls, and moving the focus by keys
+// into a strip out of view brings it into view.
 Rectangle {
     id: screen
 
-    readonly property string virtualDeviceID: "kz16-virtual-device"
-    // The connected device the user picked when several are connected.
-    property string preferredDeviceID: ""
-    property string meterPoint: "pre"
+    readonly property string deviceID: CurrentDevice.deviceID
+    readonly property var device: CurrentDevice.device
+    // "pre" shows the input meters, "post" the post-fader ones.
+    readonly property string meterPoint: UserSettings.meterPoint
 
-    readonly property var connectedDeviceIDs: realDevices(deviceList.deviceIDs)
-    // The device every control is bound to: a connected KZ16 (the preferred one if it is still
-    // there), else the virtual device while it is registered, else none.
-    readonly property string deviceID: {
-        if (connectedDeviceIDs.indexOf(preferredDeviceID) >= 0)
-            return preferredDeviceID;
-        if (connectedDeviceIDs.length > 0)
-            return connectedDeviceIDs[0];
-        return listed(deviceList.deviceIDs, virtualDeviceID) ? virtualDeviceID : "";
-    }
-    readonly property alias device: device
-
-    function listed(ids, id) {
-        for (var i = 0; i < ids.length; ++i) {
-            if (ids[i] === id)
-                return true;
-        }
-        return false;
-    }
-    function realDevices(ids) {
-        var found = [];
-        for (var i = 0; i < ids.length; ++i) {
-            if (ids[i] !== virtualDeviceID)
-                found.push(ids[i]);
-        }
-        return found;
-    }
-
+    objectName: "console"
     color: Theme.window
 
-    VQDeviceList { id: deviceList }
-    VQDevice { id: device; deviceID: screen.deviceID }
     Loader { id: scrollBar }
 
-    ColumnLayout {
+    Flickable {
+        id: console_
+        objectName: "stripView"
         anchors.fill: parent
-        spacing: 0
+        contentWidth: strips.implicitWidth + 2 * Theme.spacing
+        // Below this height the faders would be too short to use: the strips scroll instead.
+        contentHeight: Math.max(height, 600)
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentWidth > width || contentHeight > height
+        clip: true
+        // The scroll bar is created the first time the strips do not fit the laid out console.
+        function showScrollBar() {
+            if (contentWidth > width && width > 0 && scrollBar.status === Loader.Null)
+                scrollBar.setSource("ConsoleScrollBar.qml", { flickable: console_ });
+        }
+        onInteractiveChanged: showScrollBar()
+        onWidthChanged: showScrollBar()
 
-        DeviceStatusBar {
-            Layout.fillWidth: true
-            device: device
-            deviceID: screen.deviceID
-            virtualDevice: screen.deviceID === screen.virtualDeviceID
-            connectedDeviceIDs: screen.connectedDeviceIDs
-            meterPoint: screen.meterPoint
-            onDeviceChosen: function (id) { screen.preferredDeviceID = id; }
-            onMeterPointChosen: function (point) { screen.meterPoint = point; }
+        FocusReveal {
+            flickable: console_
+            parts: strips
+            margin: Theme.spacing
         }
 
-        Flickable {
-            id: console_
-            objectName: "stripView"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            contentWidth: strips.implicitWidth + 2 * Theme.spacing
-            contentHeight: height
-            flickableDirection: Flickable.HorizontalFlick
-            boundsBehavior: Flickable.StopAtBounds
-            interactive: contentWidth > width
-            clip: true
-            // The scroll bar is created the first time the strips do not fit the laid out console.
-            function showScrollBar() {
-                if (interactive && width > 0 && scrollBar.status === Loader.Null)
-                    scrollBar.setSource("ConsoleScrollBar.qml", { flickable: console_ });
-            }
-            onInteractiveChanged: showScrollBar()
-            onWidthChanged: showScrollBar()
+        RowLayout {
+            id: strips
+            x: Math.max(Theme.spacing, (console_.width - implicitWidth) / 2)
+            y: Theme.spacing
+            height: console_.contentHeight - 2 * Theme.spacing - (console_.contentWidth > console_.width ? 10 : 0)
+            spacing: Theme.spacing
 
-            FocusReveal {
-                flickable: console_
-                parts: strips
-                margin: Theme.spacing
+            PresetBank {
+                Layout.fillHeight: true
             }
 
-            RowLayout {
-                id: strips
-                x: Math.max(Theme.spacing, (console_.width - implicitWidth) / 2)
-                y: Theme.spacing
-                height: console_.height - 2 * Theme.spacing
-                spacing: Theme.spacing
-
-                Repeater {
-                    model: InputChannels.channels
-                    delegate: ChannelStrip {
-                        required property var modelData
-                        channel: modelData
-                        Layout.fillHeight: true
-                        deviceID: screen.deviceID
-                        meterPoint: screen.meterPoint
-                    }
-                }
-
-                Rectangle {
+            // By number, so that a change of language keeps the strips.
+            Repeater {
+                model: InputChannels.channels.length
+                delegate: ChannelStrip {
+                    required property int index
+                    channel: InputChannels.channels[index]
                     Layout.fillHeight: true
-                    Layout.preferredWidth: 2
-                    Layout.leftMargin: 4
-                    Layout.rightMargin: 4
-                    color: Theme.separator
+                    meterPoint: screen.meterPoint
                 }
+            }
 
-                MasterSection {
-                    objectName: "master"
-                    Layout.fillHeight: true
-                    deviceID: screen.deviceID
-                }
+            Rectangle {
+                Layout.fillHeight: true
+                Layout.preferredWidth: 2
+                Layout.leftMargin: 4
+                Layout.rightMargin: 4
+                color: Theme.separator
+            }
+
+            EffectsSection {
+                Layout.fillHeight: true
+            }
+
+            MasterSection {
+                objectName: "master"
+                Layout.fillHeight: true
             }
         }
     }

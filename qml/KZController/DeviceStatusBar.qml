@@ -4,34 +4,37 @@ import QtQuick.Layouts
 import com.quorin.vqframework 1.0
 import KZController.controls
 
-// The bar above the console: which device the console drives (a connected KZ16, the virtual
-// device, or none), its firmware version, a choice among several connected devices, the meter
-// point, and a button for the popup with the program's document versions, the interface language
-// and the user's usage-data choice (created the first time it is asked for).
+// The bar on top of every view: the main menu, which device the screens drive (a connected
+// KZ16, the virtual device, or none), its model and firmware version ("----" without a unit),
+// a choice among several connected devices, a transfer indicator for work moving to the unit,
+// and the switch between the four views.
 Rectangle {
     id: bar
 
-    property var device: null
-    property string deviceID: ""
-    property bool virtualDevice: false
-    property var connectedDeviceIDs: []
-    property string meterPoint: "pre"
+    // What is moving to or from the unit: a share from 0 to 1 with its text, or -1 for
+    // nothing. The sample and firmware transfers set it.
+    property real transferProgress: -1
+    property string transferText: ""
+    // The main menu's button, for the menu to open under.
+    readonly property alias menuButton: menuButton
 
-    signal deviceChosen(string id)
-    signal meterPointChosen(string point)
+    signal menuRequested()
 
-    readonly property bool connected: device !== null && device.available && device.status === VQDevice.Connected
-    readonly property bool lost: device !== null && device.available && device.status === VQDevice.Lost
+    readonly property var device: CurrentDevice.device
+    readonly property string deviceID: CurrentDevice.deviceID
+    readonly property bool virtualDevice: CurrentDevice.virtualDevice
+    readonly property bool connected: device.available && device.status === VQDevice.Connected
+    readonly property bool lost: device.available && device.status === VQDevice.Lost
     readonly property color stateColour: deviceID === "" ? Theme.absent
                                        : virtualDevice ? Theme.offline
                                        : connected ? Theme.online
                                        : lost ? Theme.lost : Theme.absent
     readonly property string stateText: deviceID === "" ? qsTr("No device")
-                                      : virtualDevice ? qsTr("Virtual device")
+                                      : virtualDevice ? qsTr("Offline")
                                       : connected ? qsTr("KZ16 connected")
                                       : lost ? qsTr("KZ16 lost") : qsTr("KZ16 not ready")
     readonly property string stateDetail: deviceID === "" ? qsTr("Waiting for a device")
-                                        : virtualDevice ? qsTr("Offline \u2014 no KZ16 on USB")
+                                        : virtualDevice ? qsTr("Virtual device")
                                         : deviceID
 
     implicitHeight: 52
@@ -46,11 +49,21 @@ Rectangle {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 12
-        spacing: 18
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        spacing: 16
 
+        PushButton {
+            id: menuButton
+            objectName: "mainMenu"
+            text: qsTr("MENU")
+            Accessible.description: qsTr("Scenes, files, firmware update, settings and about (F10)")
+            onClicked: bar.menuRequested()
+        }
+
+        // The brand gives way first when the window is narrow.
         Row {
+            visible: bar.width >= 1080
             spacing: 8
             ThemedText {
                 id: brand
@@ -77,7 +90,10 @@ Rectangle {
         // Device state.
         Row {
             objectName: "deviceState"
+            Layout.fillWidth: true
+            Layout.minimumWidth: 120
             spacing: 10
+            clip: true
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 12
@@ -97,13 +113,17 @@ Rectangle {
                 }
             }
             Column {
+                width: parent.width - 22
                 ThemedText {
+                    objectName: "deviceStateText"
+                    width: parent.width
+                    elide: Text.ElideRight
                     text: bar.stateText
                     font.pixelSize: Theme.titleSize
                     font.bold: true
                 }
                 ThemedText {
-                    width: Math.min(implicitWidth, 280)
+                    width: Math.min(implicitWidth, parent.width)
                     elide: Text.ElideMiddle
                     text: bar.stateDetail
                     color: Theme.textDim
@@ -112,19 +132,27 @@ Rectangle {
             }
         }
 
-        // Firmware.
+        Column {
+            Legend { text: qsTr("MODEL") }
+            ThemedText {
+                objectName: "modelID"
+                text: bar.device.available ? bar.device.modelID : "----"
+                font.pixelSize: Theme.titleSize
+            }
+        }
+
         Column {
             Legend { text: qsTr("FIRMWARE") }
             ThemedText {
                 objectName: "firmwareVersion"
-                text: bar.device !== null && bar.device.available ? bar.device.version : "----"
+                text: bar.device.available ? bar.device.version : "----"
                 font.pixelSize: Theme.titleSize
             }
         }
 
         // A choice among several connected devices.
         Row {
-            visible: bar.connectedDeviceIDs.length > 1
+            visible: CurrentDevice.connectedDeviceIDs.length > 1
             spacing: 4
             Legend {
                 anchors.verticalCenter: parent.verticalCenter
@@ -132,69 +160,44 @@ Rectangle {
                 rightPadding: 4
             }
             Repeater {
-                model: bar.connectedDeviceIDs
+                model: CurrentDevice.connectedDeviceIDs
                 delegate: PushButton {
                     required property string modelData
                     required property int index
                     text: qsTr("KZ16 #%1").arg(index + 1)
                     checkable: true
                     checked: modelData === bar.deviceID
-                    onClicked: bar.deviceChosen(modelData)
+                    Accessible.description: modelData
+                    onClicked: CurrentDevice.preferredDeviceID = modelData
                 }
             }
         }
 
-        Item { Layout.fillWidth: true }
-
-        // Meter point.
-        Row {
-            spacing: 4
-            Legend {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("METERS")
-                rightPadding: 4
+        // Work moving to or from the unit.
+        Column {
+            objectName: "transfer"
+            visible: bar.transferProgress >= 0
+            spacing: 3
+            Legend { text: bar.transferText }
+            Rectangle {
+                width: 90
+                height: 6
+                radius: 3
+                color: Theme.well
+                border.color: Theme.wellEdge
+                Rectangle {
+                    width: parent.width * Math.max(0, Math.min(1, bar.transferProgress))
+                    height: parent.height
+                    radius: 3
+                    color: Theme.select
+                }
             }
-            PushButton {
-                objectName: "meterPre"
-                checkable: true
-                text: qsTr("PRE")
-                checked: bar.meterPoint === "pre"
-                onClicked: bar.meterPointChosen("pre")
-            }
-            PushButton {
-                objectName: "meterPost"
-                checkable: true
-                text: qsTr("POST")
-                checked: bar.meterPoint === "post"
-                onClicked: bar.meterPointChosen("post")
-            }
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: bar.transferText
         }
 
-        PushButton {
-            objectName: "about"
-            text: "i"
-            implicitWidth: 26
-            checkable: true
-            // The popup's type stays unnamed here, so that it loads only when it is made.
-            // qmllint disable type
-            checked: about.item !== null && about.item.opened
-            onClicked: {
-                about.active = true;
-                if (about.item.opened)
-                    about.item.close();
-                else
-                    about.item.open();
-            }
-            // qmllint enable type
-            Accessible.name: qsTr("About")
+        ViewSwitch {
+            objectName: "viewSwitch"
         }
-    }
-
-    // Made the first time it is asked for, so that Qt Quick Controls load only then.
-    Loader {
-        id: about
-        active: false
-        source: "AboutPopup.qml"
-        onLoaded: item.parent = bar
     }
 }

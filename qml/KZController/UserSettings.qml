@@ -14,4 +14,6 @@ Settings {
     property string language: ""
     // Whether usage statistics may be reported; off until the user turns it on.
     property bool analyticsEnabled: false
+    // Where the console's strip meters read: "pre" the inputs, "post" after the faders.
+    property string meterPoint: "pre"
 }

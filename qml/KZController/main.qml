@@ -1,9 +1,16 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Qt.labs.settings
 import com.quorin.vqframework 1.0
+import com.quorin.kz16 1.0
+import QuickToolkit 1.0
 import KZController.controls
 
-// The program's window. The application object loads this file and leaves the interface to it.
+// The program's window: the status bar on top, the offline banner while the virtual device
+// stands in, and below them one of the four views (Simple, Detail, SoundPad, TrimEditor). Each
+// view is made the first time it is shown and kept; the main menu and the about popup are made
+// the first time they open. The application object loads this file and leaves the interface
+// to it.
 Window {
     id: window
 
@@ -14,38 +21,84 @@ Window {
     // qmllint enable unqualified
     readonly property bool agreementsAccepted: UserSettings.acceptedPrivacyPolicy === privacyPolicy
                                                && UserSettings.acceptedEula === eula
+    readonly property bool portrait: VQScreen.orientation === VQScreen.Portrait
+    // Nothing below the agreement dialog takes the keyboard or the pointer while it asks.
+    readonly property bool interactive: !agreement.opened
 
-    // A stored position on a screen that has gone since comes back onto the window's screen.
-    function keepOnScreen() {
+    // The popups' types stay unnamed here, so that they load only when they are made.
+    // qmllint disable type
+    function openMenu() {
+        mainMenu.active = true;
+        mainMenu.item.open();
+    }
+    function openAbout() {
+        about.active = true;
+        about.item.open();
+    }
+    // qmllint enable type
+    // Opens the page of a main-menu entry; the about entry is the window's own popup.
+    function openMenuPage(name) {
+        if (name === "about")
+            openAbout();
+        else
+            Navigation.open(name);
+    }
+
+    // Puts the window back where it was, keeping its title bar on a screen: a stored position
+    // on a screen that has gone since comes back onto the window's screen.
+    function restorePlacement() {
+        if (placement.width > 0 && placement.height > 0) {
+            width = Math.max(minimumWidth, placement.width);
+            height = Math.max(minimumHeight, placement.height);
+            x = placement.x;
+            y = placement.y;
+        }
         const grip = 48;
-        // Qt Quick's application object lists the screens; the QML tools know only Qt QML's.
+        const top = y - windowProperties.topFrameMargin;
+        // The list's element type is Qt Quick's QScreen, which the QML tools do not describe.
         // qmllint disable type
-        const screens = Qt.application.screens;
+        const screens = QuickApplication.screens;
         // qmllint enable type
         for (let i = 0; i < screens.length; ++i) {
-            const s = screens[i];
-            if (x + width - grip >= s.virtualX && x + grip <= s.virtualX + s.width
-                    && y >= s.virtualY && y + grip <= s.virtualY + s.height)
+            const s = screens[i].geometry;
+            if (x + width - grip >= s.x && x + grip <= s.x + s.width
+                    && top >= s.y && top + grip <= s.y + s.height)
                 return;
         }
         x = Screen.virtualX + Math.max(0, (Screen.width - width) / 2);
         y = Screen.virtualY + Math.max(0, (Screen.height - height) / 2);
     }
+    function storePlacement() {
+        const geometry = windowProperties.geometry;
+        if (geometry.width <= 0 || geometry.height <= 0)
+            return;
+        placement.x = geometry.x;
+        placement.y = geometry.y;
+        placement.width = geometry.width;
+        placement.height = geometry.height;
+    }
 
-    width: 1000
-    height: 760
+    width: 1280
+    height: 800
     minimumWidth: 720
     minimumHeight: 560
     visible: true
     title: qsTr("KZ16 Controller")
     color: Theme.window
 
+    QuickWindowProperties {
+        id: windowProperties
+        target: window
+        onGeometryChanged: if (placementRestored) window.storePlacement()
+        property bool placementRestored: false
+    }
     Settings {
+        id: placement
         category: "Window"
-        property alias x: window.x
-        property alias y: window.y
-        property alias width: window.width
-        property alias height: window.height
+        property int x: 0
+        property int y: 0
+        property int width: 0
+        property int height: 0
     }
 
     // The language the user chose, else the system's; the selector falls back to English for
@@ -60,11 +113,144 @@ Window {
         value: languageSelector.currentLanguage
     }
 
-    ConsoleScreen {
-        objectName: "console"
+    // The views report themselves as the user moves between them.
+    Connections {
+        target: Navigation
+        function onViewChanged() {
+            FirebaseAnalytics.sendScreenViewEvent(Navigation.view, window.portrait);
+        }
+    }
+    Connections {
+        target: UserSettings
+        function onAnalyticsEnabledChanged() {
+            FirebaseAnalytics.setEnabled(UserSettings.analyticsEnabled);
+        }
+    }
+    // A unit reports itself once it has told its firmware version.
+    Connections {
+        target: CurrentDevice.device
+        property string reported: ""
+        function onVersionChanged() {
+            const device = CurrentDevice.device;
+            if (CurrentDevice.virtualDevice || device.version === "----" || reported === CurrentDevice.deviceID)
+                return;
+            reported = CurrentDevice.deviceID;
+            FirebaseAnalytics.sendDeviceConnectedEvent(device.modelID, device.version);
+        }
+    }
+
+    Shortcut {
+        sequences: ["Ctrl+1"]
+        enabled: window.interactive
+        onActivated: Navigation.showView(Navigation.simpleView)
+    }
+    Shortcut {
+        sequences: ["Ctrl+2"]
+        enabled: window.interactive
+        onActivated: Navigation.showView(Navigation.detailView)
+    }
+    Shortcut {
+        sequences: ["Ctrl+3"]
+        enabled: window.interactive
+        onActivated: Navigation.showView(Navigation.soundPadView)
+    }
+    Shortcut {
+        sequences: ["Ctrl+4"]
+        enabled: window.interactive
+        onActivated: Navigation.showView(Navigation.trimEditorView)
+    }
+    Shortcut {
+        sequences: ["F10"]
+        enabled: window.interactive
+        onActivated: window.openMenu()
+    }
+    Shortcut {
+        sequences: ["Alt+Left"]
+        enabled: window.interactive
+        onActivated: Navigation.back()
+    }
+
+    Item {
+        id: content
         anchors.fill: parent
-        // The agreement dialog is modal: nothing below it takes the keyboard or the pointer.
-        enabled: !agreement.opened
+        anchors.topMargin: VQScreen.safeAreaTopMargin
+        anchors.leftMargin: VQScreen.safeAreaLeftMargin
+        anchors.rightMargin: VQScreen.safeAreaRightMargin
+        anchors.bottomMargin: VQScreen.safeAreaBottomMargin
+        enabled: window.interactive
+
+        DeviceStatusBar {
+            id: statusBar
+            objectName: "statusBar"
+            width: parent.width
+            onMenuRequested: window.openMenu()
+        }
+
+        OfflineBanner {
+            id: offlineBanner
+            objectName: "offlineBanner"
+            anchors.top: statusBar.bottom
+            width: parent.width
+            visible: CurrentDevice.virtualDevice
+        }
+
+        // The views, each made when first shown and kept.
+        Item {
+            id: views
+            anchors.top: offlineBanner.visible ? offlineBanner.bottom : statusBar.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+
+            // By number, so that a change of language, which makes the list anew, keeps them.
+            Repeater {
+                model: Pages.views.length
+                delegate: Loader {
+                    id: view
+                    required property int index
+                    readonly property var entry: Pages.views[index]
+                    readonly property bool shown: Navigation.view === index
+                    function load() {
+                        if (status !== Loader.Null)
+                            return;
+                        if (entry.source !== "")
+                            setSource(entry.source);
+                        else
+                            sourceComponent = placeholder;
+                    }
+                    objectName: "view_" + entry.name
+                    anchors.fill: parent
+                    visible: shown
+                    onShownChanged: if (shown) load()
+                    Component.onCompleted: if (shown) load()
+                    Component {
+                        id: placeholder
+                        PlaceholderPage {
+                            title: view.entry.title
+                            summary: view.entry.summary
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Made the first time they are asked for, so that Qt Quick Controls load only then.
+    Loader {
+        id: mainMenu
+        active: false
+        source: "MainMenu.qml"
+        // qmllint disable type
+        onLoaded: {
+            item.parent = statusBar.menuButton;
+            item.chosen.connect(window.openMenuPage);
+        }
+        // qmllint enable type
+    }
+    Loader {
+        id: about
+        active: false
+        source: "AboutPopup.qml"
+        onLoaded: item.parent = statusBar
     }
 
     AgreementDialog {
@@ -85,5 +271,11 @@ Window {
         Component.onCompleted: if (!window.agreementsAccepted) open()
     }
 
-    Component.onCompleted: keepOnScreen()
+    Component.onCompleted: {
+        VQScreen.window = window;
+        restorePlacement();
+        windowProperties.placementRestored = true;
+        FirebaseAnalytics.setEnabled(UserSettings.analyticsEnabled);
+        FirebaseAnalytics.sendScreenViewEvent(Navigation.view, portrait);
+    }
 }

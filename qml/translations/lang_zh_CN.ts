@@ -80,30 +80,149 @@
     </message>
 </context>
 <context>
-    <name>ChannelStrip</name>
+    <name>AmpPage</name>
     <message>
-        <source>Input</source>
+        <source>AMP</source>
+        <translation>音箱头</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Amp simulator</source>
+        <translation>音箱模拟器</translation>
+    </message>
+    <message>
+        <source>CHANNEL</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Amp channel</source>
+        <translation>音箱通道</translation>
+    </message>
+    <message>
+        <source>GAIN</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>Amp gain</source>
+        <translation>音箱增益</translation>
+    </message>
+    <message>
+        <source>BASS</source>
+        <translation>低音</translation>
+    </message>
+    <message>
+        <source>Amp bass</source>
+        <translation>音箱低音</translation>
+    </message>
+    <message>
+        <source>MIDDLE</source>
+        <translation>中音</translation>
+    </message>
+    <message>
+        <source>Amp middle</source>
+        <translation>音箱中音</translation>
+    </message>
+    <message>
+        <source>TREBLE</source>
+        <translation>高音</translation>
+    </message>
+    <message>
+        <source>Amp treble</source>
+        <translation>音箱高音</translation>
+    </message>
+    <message>
+        <source>PRESENCE</source>
+        <translation>临场感</translation>
+    </message>
+    <message>
+        <source>Amp presence</source>
+        <translation>音箱临场感</translation>
+    </message>
+    <message>
+        <source>MASTER</source>
+        <translation>总音量</translation>
+    </message>
+    <message>
+        <source>Amp master</source>
+        <translation>音箱总音量</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Amp output level</source>
+        <translation>音箱输出电平</translation>
+    </message>
+    <message>
+        <source>CABINET</source>
+        <translation>箱体</translation>
+    </message>
+    <message>
+        <source>SPEAKER CABINET</source>
+        <translation>扬声器箱体</translation>
+    </message>
+    <message>
+        <source>Speaker cabinet</source>
+        <translation>扬声器箱体</translation>
+    </message>
+    <message>
+        <source>NO CABINET</source>
+        <translation>无箱体</translation>
+    </message>
+    <message>
+        <source>MIC POSITION</source>
+        <translation>话筒位置</translation>
+    </message>
+    <message>
+        <source>Microphone position</source>
+        <translation>话筒位置</translation>
+    </message>
+    <message>
+        <source>AIR</source>
+        <translation>空气感</translation>
+    </message>
+    <message>
+        <source>Room air around the cabinet</source>
+        <translation>箱体周围的空气感</translation>
+    </message>
+    <message>
+        <source>INSTRUMENT INPUT</source>
+        <translation>乐器输入</translation>
+    </message>
+    <message>
+        <source>INPUT</source>
         <translation>输入</translation>
     </message>
     <message>
-        <source>Phantom power</source>
-        <translation>幻象电源</translation>
+        <source>Instrument input level</source>
+        <translation>乐器输入电平</translation>
     </message>
+    <message>
+        <source>MAX OUT</source>
+        <translation>最大输出</translation>
+    </message>
+    <message>
+        <source>Instrument input&apos;s highest output</source>
+        <translation>乐器输入的最大输出</translation>
+    </message>
+    <message>
+        <source>Pairing the two mics turns the amp simulator off.</source>
+        <translation>将两支麦克风配对会关闭音箱模拟器。</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelStrip</name>
     <message>
         <source>PAN</source>
         <translation>PAN</translation>
     </message>
     <message>
-        <source>Pan</source>
-        <translation>声像</translation>
-    </message>
-    <message>
         <source>MUTE</source>
         <translation>MUTE</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>静音</translation>
     </message>
     <message>
         <source>STEREO %1</source>
@@ -116,6 +235,159 @@
     <message>
         <source>%1 level</source>
         <translation>%1 电平</translation>
+    </message>
+    <message>
+        <source>%1 input</source>
+        <translation>%1 输入</translation>
+    </message>
+    <message>
+        <source>%1 phantom power</source>
+        <translation>%1 幻象电源</translation>
+    </message>
+    <message>
+        <source>TO STREAM</source>
+        <translation>推流</translation>
+    </message>
+    <message>
+        <source>%1 to the streaming mix</source>
+        <translation>%1 送往推流混音</translation>
+    </message>
+    <message>
+        <source>HEADSET GAIN</source>
+        <translation>耳麦增益</translation>
+    </message>
+    <message>
+        <source>Headset gain</source>
+        <translation>耳麦增益</translation>
+    </message>
+    <message>
+        <source>%1 pan</source>
+        <translation>%1 声像</translation>
+    </message>
+    <message>
+        <source>LINK</source>
+        <translation>联动</translation>
+    </message>
+    <message>
+        <source>Link Mic 1 and Mic 2</source>
+        <translation>联动麦克风 1 与麦克风 2</translation>
+    </message>
+    <message>
+        <source>%1 mute</source>
+        <translation>%1 静音</translation>
+    </message>
+</context>
+<context>
+    <name>CompGraph</name>
+    <message>
+        <source>INPUT dB</source>
+        <translation>输入 dB</translation>
+    </message>
+    <message>
+        <source>OUTPUT dB</source>
+        <translation>输出 dB</translation>
+    </message>
+</context>
+<context>
+    <name>DetailView</name>
+    <message>
+        <source>‹ BACK</source>
+        <translation>‹ 返回</translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation>返回%1</translation>
+    </message>
+    <message>
+        <source>Alt+Left</source>
+        <translation>Alt+Left</translation>
+    </message>
+    <message>
+        <source>METERS</source>
+        <translation>电平表</translation>
+    </message>
+    <message>
+        <source>PRE</source>
+        <translation>PRE</translation>
+    </message>
+    <message>
+        <source>Input meters, before the fader</source>
+        <translation>推子前的输入电平</translation>
+    </message>
+    <message>
+        <source>POST</source>
+        <translation>POST</translation>
+    </message>
+    <message>
+        <source>Meters after the fader</source>
+        <translation>推子后的电平</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceSettingsPage</name>
+    <message>
+        <source>FOOT SWITCH</source>
+        <translation>脚踏开关</translation>
+    </message>
+    <message>
+        <source>A PRESS OF THE FOOT SWITCH</source>
+        <translation>踩下脚踏开关时</translation>
+    </message>
+    <message>
+        <source>Foot switch</source>
+        <translation>脚踏开关</translation>
+    </message>
+    <message>
+        <source>LAMPS</source>
+        <translation>指示灯</translation>
+    </message>
+    <message>
+        <source>BRIGHTNESS OF THE UNIT&apos;S LAMPS</source>
+        <translation>本机指示灯亮度</translation>
+    </message>
+    <message>
+        <source>Lamp brightness</source>
+        <translation>指示灯亮度</translation>
+    </message>
+    <message>
+        <source>MUTE SAFE</source>
+        <translation>静音保护</translation>
+    </message>
+    <message>
+        <source>The channels lit here keep sounding while MASTER MUTE is on.</source>
+        <translation>此处点亮的通道在 MASTER MUTE 开启时仍继续发声。</translation>
+    </message>
+    <message>
+        <source>MIC 1</source>
+        <translation>MIC 1</translation>
+    </message>
+    <message>
+        <source>MIC 2</source>
+        <translation>MIC 2</translation>
+    </message>
+    <message>
+        <source>STEREO 1</source>
+        <translation>STEREO 1</translation>
+    </message>
+    <message>
+        <source>STEREO 2</source>
+        <translation>STEREO 2</translation>
+    </message>
+    <message>
+        <source>STEREO 3</source>
+        <translation>STEREO 3</translation>
+    </message>
+    <message>
+        <source>FX1</source>
+        <translation>FX1</translation>
+    </message>
+    <message>
+        <source>FX2</source>
+        <translation>FX2</translation>
+    </message>
+    <message>
+        <source>%1 mute safe</source>
+        <translation>%1 静音保护</translation>
     </message>
 </context>
 <context>
@@ -145,10 +417,6 @@
         <translation>正在等待设备连接</translation>
     </message>
     <message>
-        <source>Offline — no KZ16 on USB</source>
-        <translation>离线 — 未通过 USB 连接 KZ16</translation>
-    </message>
-    <message>
         <source>CONTROLLER</source>
         <translation>CONTROLLER</translation>
     </message>
@@ -161,24 +429,754 @@
         <translation>设备</translation>
     </message>
     <message>
+        <source>KZ16 #%1</source>
+        <translation>KZ16 #%1</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>MENU</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Scenes, files, firmware update, settings and about (F10)</source>
+        <translation>场景、文件、固件更新、设置和关于 (F10)</translation>
+    </message>
+    <message>
+        <source>MODEL</source>
+        <translation>型号</translation>
+    </message>
+</context>
+<context>
+    <name>DuckersPage</name>
+    <message>
+        <source>STEREO %1 DUCKER</source>
+        <translation>立体声 %1 闪避器</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker</source>
+        <translation>立体声 %1 闪避器</translation>
+    </message>
+    <message>
+        <source>DUCKS</source>
+        <translation>压低的输入</translation>
+    </message>
+    <message>
+        <source>Input the stereo %1 ducker lowers</source>
+        <translation>立体声 %1 闪避器压低的输入</translation>
+    </message>
+    <message>
+        <source>BOTH</source>
+        <translation>两者</translation>
+    </message>
+    <message>
+        <source>THRESHOLD</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker threshold</source>
+        <translation>立体声 %1 闪避器阈值</translation>
+    </message>
+    <message>
+        <source>RANGE</source>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker range</source>
+        <translation>立体声 %1 闪避器范围</translation>
+    </message>
+    <message>
+        <source>ATTACK</source>
+        <translation>起音</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker attack</source>
+        <translation>立体声 %1 闪避器起音</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker hold</source>
+        <translation>立体声 %1 闪避器保持</translation>
+    </message>
+    <message>
+        <source>DECAY</source>
+        <translation>衰减</translation>
+    </message>
+    <message>
+        <source>Stereo %1 ducker decay</source>
+        <translation>立体声 %1 闪避器衰减</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>输出</translation>
+    </message>
+</context>
+<context>
+    <name>DynamicsPage</name>
+    <message>
+        <source>MIC %1 DYNAMICS</source>
+        <translation>麦克风 %1 动态</translation>
+    </message>
+    <message>
+        <source>EQ ›</source>
+        <translation>EQ ›</translation>
+    </message>
+    <message>
+        <source>Mic %1 EQ</source>
+        <translation>麦克风 %1 EQ</translation>
+    </message>
+    <message>
+        <source>DYNAMICS + EQ</source>
+        <translation>动态 + EQ</translation>
+    </message>
+    <message>
+        <source>Mic %1 dynamics and EQ</source>
+        <translation>麦克风 %1 动态与 EQ</translation>
+    </message>
+    <message>
+        <source>LINK</source>
+        <translation>联动</translation>
+    </message>
+    <message>
+        <source>Mic %1 dynamics and EQ link</source>
+        <translation>麦克风 %1 动态与 EQ 联动</translation>
+    </message>
+    <message>
+        <source>Mic 2 is paired with Mic 1: its dynamics follow Mic 1 and are read-only here.</source>
+        <translation>麦克风 2 已与麦克风 1 配对：其动态跟随麦克风 1，此处只读。</translation>
+    </message>
+    <message>
+        <source>COMPRESSOR</source>
+        <translation>压缩器</translation>
+    </message>
+    <message>
+        <source>COMPANDER H</source>
+        <translation>压扩器 H</translation>
+    </message>
+    <message>
+        <source>COMPANDER S</source>
+        <translation>压扩器 S</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor</source>
+        <translation>麦克风 %1 压缩器</translation>
+    </message>
+    <message>
+        <source>GR</source>
+        <translation>GR</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Mic %1 dynamics type</source>
+        <translation>麦克风 %1 动态类型</translation>
+    </message>
+    <message>
+        <source>THRESHOLD</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor threshold</source>
+        <translation>麦克风 %1 压缩器 阈值</translation>
+    </message>
+    <message>
+        <source>RATIO</source>
+        <translation>比率</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor ratio</source>
+        <translation>麦克风 %1 压缩器 比率</translation>
+    </message>
+    <message>
+        <source>ATTACK</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor attack</source>
+        <translation>麦克风 %1 压缩器 启动</translation>
+    </message>
+    <message>
+        <source>RELEASE</source>
+        <translation>释放</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor release</source>
+        <translation>麦克风 %1 压缩器 释放</translation>
+    </message>
+    <message>
+        <source>KNEE</source>
+        <translation>拐点</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor knee</source>
+        <translation>麦克风 %1 压缩器 拐点</translation>
+    </message>
+    <message>
+        <source>OUT GAIN</source>
+        <translation>输出增益</translation>
+    </message>
+    <message>
+        <source>Mic %1 compressor out gain</source>
+        <translation>麦克风 %1 压缩器 输出增益</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>MAKE-UP</source>
+        <translation>补偿</translation>
+    </message>
+    <message>
+        <source>Mic %1 automatic make-up gain</source>
+        <translation>麦克风 %1 自动补偿增益</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H threshold</source>
+        <translation>麦克风 %1 压扩器 H 阈值</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H ratio</source>
+        <translation>麦克风 %1 压扩器 H 比率</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H attack</source>
+        <translation>麦克风 %1 压扩器 H 启动</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H release</source>
+        <translation>麦克风 %1 压扩器 H 释放</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H out gain</source>
+        <translation>麦克风 %1 压扩器 H 输出增益</translation>
+    </message>
+    <message>
+        <source>WIDTH</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander H width</source>
+        <translation>麦克风 %1 压扩器 H 宽度</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S threshold</source>
+        <translation>麦克风 %1 压扩器 S 阈值</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S ratio</source>
+        <translation>麦克风 %1 压扩器 S 比率</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S attack</source>
+        <translation>麦克风 %1 压扩器 S 启动</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S release</source>
+        <translation>麦克风 %1 压扩器 S 释放</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S out gain</source>
+        <translation>麦克风 %1 压扩器 S 输出增益</translation>
+    </message>
+    <message>
+        <source>Mic %1 compander S width</source>
+        <translation>麦克风 %1 压扩器 S 宽度</translation>
+    </message>
+    <message>
+        <source>GATE</source>
+        <translation>噪声门</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate</source>
+        <translation>麦克风 %1 噪声门</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate threshold</source>
+        <translation>麦克风 %1 噪声门 阈值</translation>
+    </message>
+    <message>
+        <source>RANGE</source>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate range</source>
+        <translation>麦克风 %1 噪声门 范围</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate attack</source>
+        <translation>麦克风 %1 噪声门 启动</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate hold</source>
+        <translation>麦克风 %1 噪声门 保持</translation>
+    </message>
+    <message>
+        <source>DECAY</source>
+        <translation>衰减</translation>
+    </message>
+    <message>
+        <source>Mic %1 gate decay</source>
+        <translation>麦克风 %1 噪声门 衰减</translation>
+    </message>
+</context>
+<context>
+    <name>EQGraph</name>
+    <message>
+        <source>FREQUENCY Hz</source>
+        <translation>频率 Hz</translation>
+    </message>
+    <message>
+        <source>GAIN dB</source>
+        <translation>增益 dB</translation>
+    </message>
+</context>
+<context>
+    <name>EchoPage</name>
+    <message>
+        <source>FX2 ECHO</source>
+        <translation>FX2 回声</translation>
+    </message>
+    <message>
+        <source>FX1 ECHO</source>
+        <translation>FX1 回声</translation>
+    </message>
+    <message>
+        <source>STEREO</source>
+        <translation>立体声</translation>
+    </message>
+    <message>
+        <source>Stereo echo</source>
+        <translation>立体声回声</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>FX2 echo</source>
+        <translation>FX2 回声</translation>
+    </message>
+    <message>
+        <source>FX1 echo</source>
+        <translation>FX1 回声</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>电平</translation>
+    </message>
+    <message>
+        <source>Echo level of the current type</source>
+        <translation>当前类型的回声电平</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Echo type</source>
+        <translation>回声类型</translation>
+    </message>
+    <message>
+        <source>LEVEL PER TYPE</source>
+        <translation>各类型电平</translation>
+    </message>
+    <message>
+        <source>REVERB</source>
+        <translation>混响</translation>
+    </message>
+    <message>
+        <source>Echo level with the reverb type</source>
+        <translation>混响类型的回声电平</translation>
+    </message>
+    <message>
+        <source>DELAY</source>
+        <translation>延迟</translation>
+    </message>
+    <message>
+        <source>Echo level with the delay type</source>
+        <translation>延迟类型的回声电平</translation>
+    </message>
+    <message>
+        <source>DELAY → REVERB</source>
+        <translation>延迟 → 混响</translation>
+    </message>
+    <message>
+        <source>Echo level with the delay into reverb type</source>
+        <translation>延迟→混响类型的回声电平</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Delay time</source>
+        <translation>延迟时间</translation>
+    </message>
+    <message>
+        <source>FEEDBACK</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
+        <source>Delay feedback</source>
+        <translation>延迟反馈</translation>
+    </message>
+    <message>
+        <source>HIGH RATIO</source>
+        <translation>高频比</translation>
+    </message>
+    <message>
+        <source>Delay high-frequency ratio</source>
+        <translation>延迟高频比</translation>
+    </message>
+    <message>
+        <source>DELAY LEVEL</source>
+        <translation>延迟电平</translation>
+    </message>
+    <message>
+        <source>Delay level</source>
+        <translation>延迟电平</translation>
+    </message>
+    <message>
+        <source>Reverb type</source>
+        <translation>混响类型</translation>
+    </message>
+    <message>
+        <source>Reverb time</source>
+        <translation>混响时间</translation>
+    </message>
+    <message>
+        <source>PRE-DELAY</source>
+        <translation>预延迟</translation>
+    </message>
+    <message>
+        <source>Reverb pre-delay</source>
+        <translation>混响预延迟</translation>
+    </message>
+    <message>
+        <source>Reverb high-frequency ratio</source>
+        <translation>混响高频比</translation>
+    </message>
+    <message>
+        <source>DENSITY</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Reverb density</source>
+        <translation>混响密度</translation>
+    </message>
+    <message>
+        <source>DIFFUSION</source>
+        <translation>扩散</translation>
+    </message>
+    <message>
+        <source>Reverb diffusion</source>
+        <translation>混响扩散</translation>
+    </message>
+    <message>
+        <source>LOW CUT</source>
+        <translation>低切</translation>
+    </message>
+    <message>
+        <source>Reverb high-pass filter</source>
+        <translation>混响高通滤波器</translation>
+    </message>
+    <message>
+        <source>HIGH CUT</source>
+        <translation>高切</translation>
+    </message>
+    <message>
+        <source>Reverb low-pass filter</source>
+        <translation>混响低通滤波器</translation>
+    </message>
+    <message>
+        <source>REVERB LEVEL</source>
+        <translation>混响电平</translation>
+    </message>
+    <message>
+        <source>Reverb level</source>
+        <translation>混响电平</translation>
+    </message>
+    <message>
         <source>METERS</source>
         <translation>电平表</translation>
     </message>
     <message>
-        <source>PRE</source>
-        <translation>PRE</translation>
+        <source>IN</source>
+        <translation>输入</translation>
     </message>
     <message>
-        <source>POST</source>
-        <translation>POST</translation>
+        <source>OUT</source>
+        <translation>输出</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>关于</translation>
+        <source>MIX</source>
+        <translation>混合</translation>
+    </message>
+</context>
+<context>
+    <name>EffectsSection</name>
+    <message>
+        <source>EFFECTS</source>
+        <translation>效果</translation>
     </message>
     <message>
-        <source>KZ16 #%1</source>
-        <translation>KZ16 #%1</translation>
+        <source>FX1</source>
+        <translation>FX1</translation>
+    </message>
+    <message>
+        <source>FX2</source>
+        <translation>FX2</translation>
+    </message>
+    <message>
+        <source>%1 ECHO</source>
+        <translation>%1 回声</translation>
+    </message>
+    <message>
+        <source>%1 echo</source>
+        <translation>%1 回声</translation>
+    </message>
+    <message>
+        <source>FX1 ›</source>
+        <translation>FX1 ›</translation>
+    </message>
+    <message>
+        <source>FX2 ›</source>
+        <translation>FX2 ›</translation>
+    </message>
+    <message>
+        <source>MIX</source>
+        <translation>MIX</translation>
+    </message>
+    <message>
+        <source>PADS</source>
+        <translation>打击垫</translation>
+    </message>
+    <message>
+        <source>Sound pad master level</source>
+        <translation>声音打击垫总电平</translation>
+    </message>
+</context>
+<context>
+    <name>EqBandPanel</name>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>%1 on</source>
+        <translation>%1 开启</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>%1 type</source>
+        <translation>%1 类型</translation>
+    </message>
+    <message>
+        <source>FREQ</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>%1 frequency</source>
+        <translation>%1 频率</translation>
+    </message>
+    <message>
+        <source>GAIN</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>%1 gain</source>
+        <translation>%1 增益</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>%1 Q</source>
+        <translation>%1 Q</translation>
+    </message>
+</context>
+<context>
+    <name>EqPage</name>
+    <message>
+        <source>MIC %1 EQ</source>
+        <translation>麦克风 %1 EQ</translation>
+    </message>
+    <message>
+        <source>DYNAMICS ›</source>
+        <translation>动态 ›</translation>
+    </message>
+    <message>
+        <source>Mic %1 dynamics</source>
+        <translation>麦克风 %1 动态</translation>
+    </message>
+    <message>
+        <source>EQ</source>
+        <translation>EQ</translation>
+    </message>
+    <message>
+        <source>Mic %1 EQ</source>
+        <translation>麦克风 %1 EQ</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Mic %1 EQ name</source>
+        <translation>麦克风 %1 EQ 名称</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>Mic 2 is paired with Mic 1: its EQ follows Mic 1 and is read-only here.</source>
+        <translation>麦克风 2 已与麦克风 1 配对：其 EQ 跟随麦克风 1，此处只读。</translation>
+    </message>
+    <message>
+        <source>RESPONSE</source>
+        <translation>频率响应</translation>
+    </message>
+    <message>
+        <source>Drag a point for frequency and gain, turn the wheel over it for Q.</source>
+        <translation>拖动圆点调整频率和增益，在圆点上滚动滚轮调整 Q。</translation>
+    </message>
+    <message>
+        <source>The EQ is off: only the high-pass filter acts.</source>
+        <translation>EQ 已关闭：仅高通滤波器生效。</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>LM</source>
+        <translation>LM</translation>
+    </message>
+    <message>
+        <source>HM</source>
+        <translation>HM</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>HPF</source>
+        <translation>HPF</translation>
+    </message>
+    <message>
+        <source>HIGH-PASS</source>
+        <translation>高通</translation>
+    </message>
+    <message>
+        <source>Mic %1 high-pass filter</source>
+        <translation>麦克风 %1 高通滤波器</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>低频</translation>
+    </message>
+    <message>
+        <source>Mic %1 low band</source>
+        <translation>麦克风 %1 低频段</translation>
+    </message>
+    <message>
+        <source>LOW-MID</source>
+        <translation>中低频</translation>
+    </message>
+    <message>
+        <source>Mic %1 low-mid band</source>
+        <translation>麦克风 %1 中低频段</translation>
+    </message>
+    <message>
+        <source>HIGH-MID</source>
+        <translation>中高频</translation>
+    </message>
+    <message>
+        <source>Mic %1 high-mid band</source>
+        <translation>麦克风 %1 中高频段</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>高频</translation>
+    </message>
+    <message>
+        <source>Mic %1 high band</source>
+        <translation>麦克风 %1 高频段</translation>
+    </message>
+</context>
+<context>
+    <name>Indicator</name>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>InputChannels</name>
+    <message>
+        <source>DYN</source>
+        <translation>DYN</translation>
+    </message>
+    <message>
+        <source>EQ</source>
+        <translation>EQ</translation>
+    </message>
+    <message>
+        <source>VOICE</source>
+        <translation>人声</translation>
+    </message>
+    <message>
+        <source>FX1</source>
+        <translation>FX1</translation>
+    </message>
+    <message>
+        <source>AMP</source>
+        <translation>AMP</translation>
+    </message>
+    <message>
+        <source>FX2</source>
+        <translation>FX2</translation>
+    </message>
+    <message>
+        <source>DUCKER</source>
+        <translation>闪避</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>coming later</source>
+        <translation>即将推出</translation>
     </message>
 </context>
 <context>
@@ -214,6 +1212,1241 @@
     <message>
         <source>Master mute</source>
         <translation>主静音</translation>
+    </message>
+    <message>
+        <source>ROUTING ›</source>
+        <translation>路由 ›</translation>
+    </message>
+    <message>
+        <source>MAXIMIZER ›</source>
+        <translation>最大化器 ›</translation>
+    </message>
+    <message>
+        <source>IN</source>
+        <translation>IN</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>OUT</translation>
+    </message>
+</context>
+<context>
+    <name>MaximizerPage</name>
+    <message>
+        <source>LOW</source>
+        <translation>低频</translation>
+    </message>
+    <message>
+        <source>MID</source>
+        <translation>中频</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>高频</translation>
+    </message>
+    <message>
+        <source>OUTPUT MAXIMIZER</source>
+        <translation>输出最大化器</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Output maximizer</source>
+        <translation>输出最大化器</translation>
+    </message>
+    <message>
+        <source>ONE KNOB</source>
+        <translation>单旋钮</translation>
+    </message>
+    <message>
+        <source>One-knob mode</source>
+        <translation>单旋钮模式</translation>
+    </message>
+    <message>
+        <source>The knob sets the bands.</source>
+        <translation>由旋钮设置各频段。</translation>
+    </message>
+    <message>
+        <source>The bands are set one by one.</source>
+        <translation>逐个设置各频段。</translation>
+    </message>
+    <message>
+        <source>MAXIMIZE</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>One-knob amount</source>
+        <translation>单旋钮量</translation>
+    </message>
+    <message>
+        <source>RELEASE</source>
+        <translation>释放</translation>
+    </message>
+    <message>
+        <source>Maximizer release</source>
+        <translation>最大化器释放</translation>
+    </message>
+    <message>
+        <source>OUTPUT</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Maximizer output level</source>
+        <translation>最大化器输出电平</translation>
+    </message>
+    <message>
+        <source>METERS</source>
+        <translation>电平表</translation>
+    </message>
+    <message>
+        <source>IN</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>CROSSOVER</source>
+        <translation>分频点</translation>
+    </message>
+    <message>
+        <source>LOW | MID</source>
+        <translation>低频 | 中频</translation>
+    </message>
+    <message>
+        <source>Crossover between the low and mid bands</source>
+        <translation>低频段与中频段的分频点</translation>
+    </message>
+    <message>
+        <source>The crossovers stay twelve steps apart.</source>
+        <translation>两个分频点至少相隔 12 级。</translation>
+    </message>
+    <message>
+        <source>MID | HIGH</source>
+        <translation>中频 | 高频</translation>
+    </message>
+    <message>
+        <source>Crossover between the mid and high bands</source>
+        <translation>中频段与高频段的分频点</translation>
+    </message>
+    <message>
+        <source>BYPASS</source>
+        <translation>旁通</translation>
+    </message>
+    <message>
+        <source>Bypass the %1 band</source>
+        <translation>旁通 %1 频段</translation>
+    </message>
+    <message>
+        <source>THRESHOLD</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>%1 band threshold</source>
+        <translation>%1 频段阈值</translation>
+    </message>
+    <message>
+        <source>RATIO</source>
+        <translation>压缩比</translation>
+    </message>
+    <message>
+        <source>%1 band ratio</source>
+        <translation>%1 频段压缩比</translation>
+    </message>
+    <message>
+        <source>ATTACK</source>
+        <translation>起音</translation>
+    </message>
+    <message>
+        <source>%1 band attack</source>
+        <translation>%1 频段起音</translation>
+    </message>
+    <message>
+        <source>GAIN</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>%1 band gain</source>
+        <translation>%1 频段增益</translation>
+    </message>
+    <message>
+        <source>GR</source>
+        <translation>GR</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineBanner</name>
+    <message>
+        <source>Offline: no KZ16 is connected, so your changes go to the virtual device. When a unit connects, its own settings show; save a scene to carry this work over to it.</source>
+        <translation>离线：未连接 KZ16，您的更改将保存在虚拟设备中。连接本机后将显示本机自身的设置；保存场景即可将这些工作带到本机。</translation>
+    </message>
+</context>
+<context>
+    <name>PadReverbPanel</name>
+    <message>
+        <source>PAD REVERB</source>
+        <translation>打击垫混响</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Pad reverb</source>
+        <translation>打击垫混响</translation>
+    </message>
+    <message>
+        <source>Pad reverb type</source>
+        <translation>打击垫混响类型</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>电平</translation>
+    </message>
+    <message>
+        <source>Pad reverb level</source>
+        <translation>打击垫混响电平</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Pad reverb time</source>
+        <translation>打击垫混响时间</translation>
+    </message>
+    <message>
+        <source>PRE-DELAY</source>
+        <translation>预延迟</translation>
+    </message>
+    <message>
+        <source>Pad reverb pre-delay</source>
+        <translation>打击垫混响预延迟</translation>
+    </message>
+    <message>
+        <source>HI RATIO</source>
+        <translation>高频比</translation>
+    </message>
+    <message>
+        <source>Pad reverb high ratio</source>
+        <translation>打击垫混响高频比</translation>
+    </message>
+    <message>
+        <source>DENSITY</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Pad reverb density</source>
+        <translation>打击垫混响密度</translation>
+    </message>
+    <message>
+        <source>DIFFUSION</source>
+        <translation>扩散</translation>
+    </message>
+    <message>
+        <source>Pad reverb diffusion</source>
+        <translation>打击垫混响扩散</translation>
+    </message>
+    <message>
+        <source>HPF</source>
+        <translation>HPF</translation>
+    </message>
+    <message>
+        <source>Pad reverb high-pass filter</source>
+        <translation>打击垫混响高通滤波器</translation>
+    </message>
+    <message>
+        <source>LPF</source>
+        <translation>LPF</translation>
+    </message>
+    <message>
+        <source>Pad reverb low-pass filter</source>
+        <translation>打击垫混响低通滤波器</translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>Simple</source>
+        <translation>简易</translation>
+    </message>
+    <message>
+        <source>Console</source>
+        <translation>调音台</translation>
+    </message>
+    <message>
+        <source>Sound pads</source>
+        <translation>声音打击垫</translation>
+    </message>
+    <message>
+        <source>The six sound pads with their names, colours, waveforms and levels, and the state of every transfer to the unit.</source>
+        <translation>六个声音打击垫的名称、颜色、波形和电平，以及每次传输到本机的状态。</translation>
+    </message>
+    <message>
+        <source>Trim editor</source>
+        <translation>剪辑编辑器</translation>
+    </message>
+    <message>
+        <source>Import a sound file, trim it, listen to it and send it to a sound pad.</source>
+        <translation>导入声音文件，剪辑、试听并发送到声音打击垫。</translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation>路由</translation>
+    </message>
+    <message>
+        <source>Unit settings</source>
+        <translation>本机设置</translation>
+    </message>
+    <message>
+        <source>Mic 1 dynamics</source>
+        <translation>麦克风 1 动态</translation>
+    </message>
+    <message>
+        <source>Compressor or compander and gate of Mic 1, with their curve and gain-reduction meters.</source>
+        <translation>麦克风 1 的压缩器或压扩器与噪声门，以及曲线和增益衰减电平表。</translation>
+    </message>
+    <message>
+        <source>Mic 1 EQ</source>
+        <translation>麦克风 1 EQ</translation>
+    </message>
+    <message>
+        <source>The high-pass filter and four-band EQ of Mic 1, with its response curve.</source>
+        <translation>麦克风 1 的高通滤波器和四段 EQ，以及频响曲线。</translation>
+    </message>
+    <message>
+        <source>Voice transformer</source>
+        <translation>人声变换器</translation>
+    </message>
+    <message>
+        <source>Harmony, voice effects and pitch correction of Mic 1.</source>
+        <translation>麦克风 1 的和声、人声效果和音高校正。</translation>
+    </message>
+    <message>
+        <source>FX1 echo</source>
+        <translation>FX1 回声</translation>
+    </message>
+    <message>
+        <source>The reverb and delay of FX1, fed by Mic 1, with its send and return meters.</source>
+        <translation>由麦克风 1 送入的 FX1 混响和延迟，以及发送和返回电平表。</translation>
+    </message>
+    <message>
+        <source>Mic 2 dynamics</source>
+        <translation>麦克风 2 动态</translation>
+    </message>
+    <message>
+        <source>Compressor or compander and gate of Mic 2, with their curve and gain-reduction meters.</source>
+        <translation>麦克风 2 的压缩器或压扩器与噪声门，以及曲线和增益衰减电平表。</translation>
+    </message>
+    <message>
+        <source>Mic 2 EQ</source>
+        <translation>麦克风 2 EQ</translation>
+    </message>
+    <message>
+        <source>The high-pass filter and four-band EQ of Mic 2, with its response curve.</source>
+        <translation>麦克风 2 的高通滤波器和四段 EQ，以及频响曲线。</translation>
+    </message>
+    <message>
+        <source>Amp simulator</source>
+        <translation>音箱模拟器</translation>
+    </message>
+    <message>
+        <source>The guitar amp and cabinet simulation of Mic 2.</source>
+        <translation>麦克风 2 的吉他音箱和箱体模拟。</translation>
+    </message>
+    <message>
+        <source>FX2 echo</source>
+        <translation>FX2 回声</translation>
+    </message>
+    <message>
+        <source>The reverb and delay of FX2, fed by Mic 2, with its send and return meters.</source>
+        <translation>由麦克风 2 送入的 FX2 混响和延迟，以及发送和返回电平表。</translation>
+    </message>
+    <message>
+        <source>Duckers</source>
+        <translation>闪避器</translation>
+    </message>
+    <message>
+        <source>The duckers of the three stereo inputs, which lower the music under the voice.</source>
+        <translation>三个立体声输入的闪避器，在人声下压低音乐。</translation>
+    </message>
+    <message>
+        <source>Output maximizer</source>
+        <translation>输出最大化器</translation>
+    </message>
+    <message>
+        <source>The three-band compressor of the main output, with its gain-reduction meters.</source>
+        <translation>主输出的三段压缩器及其增益衰减电平表。</translation>
+    </message>
+    <message>
+        <source>Scenes</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <source>Console files</source>
+        <translation>调音台文件</translation>
+    </message>
+    <message>
+        <source>Sound-pad files</source>
+        <translation>声音打击垫文件</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>This page comes with a later version of KZ16 Controller.</source>
+        <translation>此页面将在 KZ16 Controller 的后续版本中提供。</translation>
+    </message>
+</context>
+<context>
+    <name>PresetBank</name>
+    <message>
+        <source>PRESETS</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Preset %1</source>
+        <translation>预设 %1</translation>
+    </message>
+    <message>
+        <source>Preset %1 colour</source>
+        <translation>预设 %1 颜色</translation>
+    </message>
+    <message>
+        <source>NO PRESET</source>
+        <translation>无预设</translation>
+    </message>
+    <message>
+        <source>No preset on</source>
+        <translation>未开启预设</translation>
+    </message>
+    <message>
+        <source>EDITED</source>
+        <translation>已编辑</translation>
+    </message>
+    <message>
+        <source>Preset edited since it was loaded</source>
+        <translation>预设载入后已被编辑</translation>
+    </message>
+</context>
+<context>
+    <name>RoutingMixMinus</name>
+    <message>
+        <source>A mix-minus feed carries the whole mix except the channels taken out of it, so that a caller on the line does not hear their own voice back.</source>
+        <translation>减一混音输出包含除被去除通道外的全部混音，使通话对方听不到自己的声音回传。</translation>
+    </message>
+    <message>
+        <source>MIX-MINUS %1</source>
+        <translation>减一混音 %1</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>%1 on</source>
+        <translation>%1 开</translation>
+    </message>
+    <message>
+        <source>TAKEN OUT OF THE FEED</source>
+        <translation>从输出中去除</translation>
+    </message>
+    <message>
+        <source>MIC 1</source>
+        <translation>MIC 1</translation>
+    </message>
+    <message>
+        <source>MIC 2</source>
+        <translation>MIC 2</translation>
+    </message>
+    <message>
+        <source>STEREO 1</source>
+        <translation>STEREO 1</translation>
+    </message>
+    <message>
+        <source>STEREO 2</source>
+        <translation>STEREO 2</translation>
+    </message>
+    <message>
+        <source>STEREO 3</source>
+        <translation>STEREO 3</translation>
+    </message>
+    <message>
+        <source>%1 taken out of %2</source>
+        <translation>从 %2 中去除 %1</translation>
+    </message>
+</context>
+<context>
+    <name>RoutingMonitors</name>
+    <message>
+        <source>MONITOR %1</source>
+        <translation>监听 %1</translation>
+    </message>
+    <message>
+        <source>MIC 1</source>
+        <translation>MIC 1</translation>
+    </message>
+    <message>
+        <source>MIC 2</source>
+        <translation>MIC 2</translation>
+    </message>
+    <message>
+        <source>ST 1</source>
+        <translation>ST 1</translation>
+    </message>
+    <message>
+        <source>ST 2</source>
+        <translation>ST 2</translation>
+    </message>
+    <message>
+        <source>ST 3</source>
+        <translation>ST 3</translation>
+    </message>
+    <message>
+        <source>PADS</source>
+        <translation>打击垫</translation>
+    </message>
+    <message>
+        <source>Mic 1</source>
+        <translation>麦克风 1</translation>
+    </message>
+    <message>
+        <source>Mic 2</source>
+        <translation>麦克风 2</translation>
+    </message>
+    <message>
+        <source>Stereo 1</source>
+        <translation>立体声 1</translation>
+    </message>
+    <message>
+        <source>Stereo 2</source>
+        <translation>立体声 2</translation>
+    </message>
+    <message>
+        <source>Stereo 3</source>
+        <translation>立体声 3</translation>
+    </message>
+    <message>
+        <source>Sound pads</source>
+        <translation>声音打击垫</translation>
+    </message>
+    <message>
+        <source>PRE</source>
+        <translation>PRE</translation>
+    </message>
+    <message>
+        <source>%1 send to %2 before the fader</source>
+        <translation>%1 以推子前方式送往 %2</translation>
+    </message>
+    <message>
+        <source>MUTE</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>%1 muted in %2</source>
+        <translation>在 %2 中静音 %1</translation>
+    </message>
+    <message>
+        <source>%1 send to %2</source>
+        <translation>%1 送往 %2</translation>
+    </message>
+    <message>
+        <source>MIX</source>
+        <translation>MIX</translation>
+    </message>
+</context>
+<context>
+    <name>RoutingOutputs</name>
+    <message>
+        <source>MAIN OUT</source>
+        <translation>主输出</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>信号源</translation>
+    </message>
+    <message>
+        <source>SET BY MONITOR OUT</source>
+        <translation>由监听输出设定</translation>
+    </message>
+    <message>
+        <source>Main out source</source>
+        <translation>主输出信号源</translation>
+    </message>
+    <message>
+        <source>FOLLOW MONITOR OUT</source>
+        <translation>跟随监听输出</translation>
+    </message>
+    <message>
+        <source>Main out follows monitor out</source>
+        <translation>主输出跟随监听输出</translation>
+    </message>
+    <message>
+        <source>DIMMED</source>
+        <translation>受衰减</translation>
+    </message>
+    <message>
+        <source>The dimmer acts on main out</source>
+        <translation>衰减器作用于主输出</translation>
+    </message>
+    <message>
+        <source>MASTER MUTE</source>
+        <translation>总静音</translation>
+    </message>
+    <message>
+        <source>Master mute</source>
+        <translation>总静音</translation>
+    </message>
+    <message>
+        <source>MONITOR OUT</source>
+        <translation>监听输出</translation>
+    </message>
+    <message>
+        <source>Monitor out source</source>
+        <translation>监听输出信号源</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>电平</translation>
+    </message>
+    <message>
+        <source>Monitor out level</source>
+        <translation>监听输出电平</translation>
+    </message>
+    <message>
+        <source>The dimmer acts on monitor out</source>
+        <translation>衰减器作用于监听输出</translation>
+    </message>
+    <message>
+        <source>AUX OUT</source>
+        <translation>AUX 输出</translation>
+    </message>
+    <message>
+        <source>Aux out source</source>
+        <translation>AUX 输出信号源</translation>
+    </message>
+    <message>
+        <source>The dimmer acts on aux out</source>
+        <translation>衰减器作用于 AUX 输出</translation>
+    </message>
+    <message>
+        <source>DIMMER</source>
+        <translation>衰减器</translation>
+    </message>
+    <message>
+        <source>DIM</source>
+        <translation>DIM</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation>衰减器</translation>
+    </message>
+    <message>
+        <source>DIMMED BY</source>
+        <translation>衰减量</translation>
+    </message>
+    <message>
+        <source>Dimmer level</source>
+        <translation>衰减器电平</translation>
+    </message>
+    <message>
+        <source>Lowers the outputs marked DIMMED by this much while it is on.</source>
+        <translation>开启时，将标为受衰减的输出降低此量。</translation>
+    </message>
+    <message>
+        <source>PHONES</source>
+        <translation>耳机</translation>
+    </message>
+    <message>
+        <source>OUTPUT SELECT</source>
+        <translation>输出选择</translation>
+    </message>
+    <message>
+        <source>PHONES 1</source>
+        <translation>耳机 1</translation>
+    </message>
+    <message>
+        <source>Phones 1 output select</source>
+        <translation>耳机 1 输出选择</translation>
+    </message>
+    <message>
+        <source>PHONES 2</source>
+        <translation>耳机 2</translation>
+    </message>
+    <message>
+        <source>Phones 2 output select</source>
+        <translation>耳机 2 输出选择</translation>
+    </message>
+    <message>
+        <source>OUTPUT DELAY</source>
+        <translation>输出延迟</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Output delay</source>
+        <translation>输出延迟</translation>
+    </message>
+    <message>
+        <source>FRAME RATE (FPS)</source>
+        <translation>帧率 (fps)</translation>
+    </message>
+    <message>
+        <source>Frame rate in frames per second</source>
+        <translation>帧率（每秒帧数）</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Output delay time</source>
+        <translation>输出延迟时间</translation>
+    </message>
+    <message>
+        <source>FRAMES</source>
+        <translation>帧</translation>
+    </message>
+    <message>
+        <source>Output delay in frames</source>
+        <translation>以帧计的输出延迟</translation>
+    </message>
+</context>
+<context>
+    <name>RoutingPage</name>
+    <message>
+        <source>OUTPUTS</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>MIX-MINUS</source>
+        <translation>减一混音</translation>
+    </message>
+    <message>
+        <source>MONITORS</source>
+        <translation>监听</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleKeyboard</name>
+    <message>
+        <source>Note %1</source>
+        <translation>音符 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SimpleView</name>
+    <message>
+        <source>VOICE</source>
+        <translation>人声</translation>
+    </message>
+    <message>
+        <source>PRESET %1</source>
+        <translation>预设 %1</translation>
+    </message>
+    <message>
+        <source>Preset %1</source>
+        <translation>预设 %1</translation>
+    </message>
+    <message>
+        <source>VOICE EFFECT</source>
+        <translation>人声效果</translation>
+    </message>
+    <message>
+        <source>Voice transformer</source>
+        <translation>人声变换器</translation>
+    </message>
+    <message>
+        <source>MIC 1 ECHO</source>
+        <translation>麦克风 1 回声</translation>
+    </message>
+    <message>
+        <source>Mic 1 echo</source>
+        <translation>麦克风 1 回声</translation>
+    </message>
+    <message>
+        <source>MIC 2 ECHO</source>
+        <translation>麦克风 2 回声</translation>
+    </message>
+    <message>
+        <source>Mic 2 echo</source>
+        <translation>麦克风 2 回声</translation>
+    </message>
+    <message>
+        <source>STEREO %1</source>
+        <translation>立体声 %1</translation>
+    </message>
+    <message>
+        <source>MIC %1</source>
+        <translation>麦克风 %1</translation>
+    </message>
+    <message>
+        <source>MUTE</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>%1 mute</source>
+        <translation>%1 静音</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 电平</translation>
+    </message>
+    <message>
+        <source>MAIN OUT</source>
+        <translation>主输出</translation>
+    </message>
+    <message>
+        <source>MASTER MUTE</source>
+        <translation>总静音</translation>
+    </message>
+    <message>
+        <source>Master mute</source>
+        <translation>总静音</translation>
+    </message>
+    <message>
+        <source>DIM</source>
+        <translation>DIM</translation>
+    </message>
+    <message>
+        <source>Dimmer</source>
+        <translation>衰减器</translation>
+    </message>
+    <message>
+        <source>MONITOR</source>
+        <translation>监听</translation>
+    </message>
+    <message>
+        <source>Monitor output level</source>
+        <translation>监听输出电平</translation>
+    </message>
+    <message>
+        <source>PADS</source>
+        <translation>打击垫</translation>
+    </message>
+    <message>
+        <source>Sound pad master level</source>
+        <translation>声音打击垫总电平</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPadStrip</name>
+    <message>
+        <source>PAD %1</source>
+        <translation>打击垫 %1</translation>
+    </message>
+    <message>
+        <source>Pad %1 colour</source>
+        <translation>打击垫 %1 颜色</translation>
+    </message>
+    <message>
+        <source>Pad %1 name</source>
+        <translation>打击垫 %1 名称</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>Pad %1 hold</source>
+        <translation>打击垫 %1 保持</translation>
+    </message>
+    <message>
+        <source>Pad %1 play mode</source>
+        <translation>打击垫 %1 播放模式</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>电平</translation>
+    </message>
+    <message>
+        <source>Pad %1 level</source>
+        <translation>打击垫 %1 电平</translation>
+    </message>
+    <message>
+        <source>REVERB</source>
+        <translation>混响</translation>
+    </message>
+    <message>
+        <source>SEND</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Pad %1 reverb send</source>
+        <translation>打击垫 %1 混响发送</translation>
+    </message>
+    <message>
+        <source>Pad %1 reverb send level</source>
+        <translation>打击垫 %1 混响发送电平</translation>
+    </message>
+    <message>
+        <source>STATUS</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Pad %1 status</source>
+        <translation>打击垫 %1 状态</translation>
+    </message>
+    <message>
+        <source>HASH</source>
+        <translation>校验</translation>
+    </message>
+    <message>
+        <source>Pad %1 checksum</source>
+        <translation>打击垫 %1 校验和</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>起点</translation>
+    </message>
+    <message>
+        <source>Pad %1 start address</source>
+        <translation>打击垫 %1 起始地址</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>终点</translation>
+    </message>
+    <message>
+        <source>Pad %1 end address</source>
+        <translation>打击垫 %1 结束地址</translation>
+    </message>
+</context>
+<context>
+    <name>SoundPadsScreen</name>
+    <message>
+        <source>Sound pads</source>
+        <translation>声音打击垫</translation>
+    </message>
+    <message>
+        <source>TRANSFER</source>
+        <translation>传输</translation>
+    </message>
+    <message>
+        <source>Pad transfer</source>
+        <translation>打击垫传输</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>PAD STATE</source>
+        <translation>打击垫状态</translation>
+    </message>
+    <message>
+        <source>Pad state of the unit</source>
+        <translation>设备的打击垫状态</translation>
+    </message>
+    <message>
+        <source>Pad edits made offline stay on this computer. When a KZ16 connects, its own pads replace any that differ.</source>
+        <translation>离线时对打击垫的编辑保存在本机。连接 KZ16 后，内容不同的打击垫将被设备上的打击垫替换。</translation>
+    </message>
+    <message>
+        <source>PADS</source>
+        <translation>打击垫</translation>
+    </message>
+    <message>
+        <source>Pad master level</source>
+        <translation>打击垫总电平</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>启动中</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>播放中</translation>
+    </message>
+    <message>
+        <source>Sending a pad</source>
+        <translation>正在发送打击垫</translation>
+    </message>
+    <message>
+        <source>Taking a pad</source>
+        <translation>正在接收打击垫</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>载入中</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>保存中</translation>
+    </message>
+    <message>
+        <source>Armed to record</source>
+        <translation>录音待命</translation>
+    </message>
+    <message>
+        <source>Previewing</source>
+        <translation>试听中</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录音中</translation>
+    </message>
+    <message>
+        <source>Reloading</source>
+        <translation>重新载入中</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>更新中</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>编辑中</translation>
+    </message>
+</context>
+<context>
+    <name>TypedEntry</name>
+    <message>
+        <source>“%1” not taken</source>
+        <translation>不接受“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ViewSwitch</name>
+    <message>
+        <source>Ctrl+%1</source>
+        <translation>Ctrl+%1</translation>
+    </message>
+</context>
+<context>
+    <name>VoicePage</name>
+    <message>
+        <source>VOICE TRANSFORMER</source>
+        <translation>变声器</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Voice transformer</source>
+        <translation>变声器</translation>
+    </message>
+    <message>
+        <source>Harmony and the voice effect act on Mic 1 while this is on. Pairing the two mics turns it off.</source>
+        <translation>开启时，和声与人声效果作用于麦克风 1。将两支麦克风配对会将其关闭。</translation>
+    </message>
+    <message>
+        <source>HARMONY</source>
+        <translation>和声</translation>
+    </message>
+    <message>
+        <source>Harmony</source>
+        <translation>和声</translation>
+    </message>
+    <message>
+        <source>TRANSPOSE</source>
+        <translation>移调</translation>
+    </message>
+    <message>
+        <source>Harmony transpose, in cents</source>
+        <translation>和声移调（音分）</translation>
+    </message>
+    <message>
+        <source>FORMANT</source>
+        <translation>共振峰</translation>
+    </message>
+    <message>
+        <source>Harmony formant</source>
+        <translation>和声共振峰</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>电平</translation>
+    </message>
+    <message>
+        <source>Harmony level</source>
+        <translation>和声电平</translation>
+    </message>
+    <message>
+        <source>CORRECTION</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Harmony pitch correction</source>
+        <translation>和声音高校正</translation>
+    </message>
+    <message>
+        <source>Transpose in cents: 1200 is one octave.</source>
+        <translation>移调以音分为单位：1200 为一个八度。</translation>
+    </message>
+    <message>
+        <source>VOICE EFFECT</source>
+        <translation>人声效果</translation>
+    </message>
+    <message>
+        <source>Voice effect</source>
+        <translation>人声效果</translation>
+    </message>
+    <message>
+        <source>Voice effect type</source>
+        <translation>人声效果类型</translation>
+    </message>
+    <message>
+        <source>PITCH 1</source>
+        <translation>音高 1</translation>
+    </message>
+    <message>
+        <source>Pitch of voice 1, in semitones</source>
+        <translation>声部 1 的音高（半音）</translation>
+    </message>
+    <message>
+        <source>FINE 1</source>
+        <translation>微调 1</translation>
+    </message>
+    <message>
+        <source>Fine pitch of voice 1</source>
+        <translation>声部 1 的音高微调</translation>
+    </message>
+    <message>
+        <source>LEVEL 1</source>
+        <translation>电平 1</translation>
+    </message>
+    <message>
+        <source>Level of voice 1</source>
+        <translation>声部 1 的电平</translation>
+    </message>
+    <message>
+        <source>PITCH 2</source>
+        <translation>音高 2</translation>
+    </message>
+    <message>
+        <source>Pitch of voice 2, in semitones</source>
+        <translation>声部 2 的音高（半音）</translation>
+    </message>
+    <message>
+        <source>FINE 2</source>
+        <translation>微调 2</translation>
+    </message>
+    <message>
+        <source>Fine pitch of voice 2</source>
+        <translation>声部 2 的音高微调</translation>
+    </message>
+    <message>
+        <source>LEVEL 2</source>
+        <translation>电平 2</translation>
+    </message>
+    <message>
+        <source>Level of voice 2</source>
+        <translation>声部 2 的电平</translation>
+    </message>
+    <message>
+        <source>CUT-OFF</source>
+        <translation>截止</translation>
+    </message>
+    <message>
+        <source>Radio voice cut-off</source>
+        <translation>收音机声截止</translation>
+    </message>
+    <message>
+        <source>DRIVE</source>
+        <translation>驱动</translation>
+    </message>
+    <message>
+        <source>Radio voice drive</source>
+        <translation>收音机声驱动</translation>
+    </message>
+    <message>
+        <source>LOW-PASS</source>
+        <translation>低通</translation>
+    </message>
+    <message>
+        <source>Radio voice low-pass cut-off</source>
+        <translation>收音机声低通截止</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Tremolo speed</source>
+        <translation>颤音速度</translation>
+    </message>
+    <message>
+        <source>DEPTH</source>
+        <translation>深度</translation>
+    </message>
+    <message>
+        <source>Tremolo depth</source>
+        <translation>颤音深度</translation>
+    </message>
+    <message>
+        <source>MIX</source>
+        <translation>混合</translation>
+    </message>
+    <message>
+        <source>Pitch fix mix level</source>
+        <translation>音高修正混合电平</translation>
+    </message>
+    <message>
+        <source>Pitch fix correction</source>
+        <translation>音高修正的校正方式</translation>
+    </message>
+    <message>
+        <source>Corrects to the notes lit on the keyboard below.</source>
+        <translation>校正到下方键盘上点亮的音符。</translation>
+    </message>
+    <message>
+        <source>KEY AND SCALE</source>
+        <translation>调与音阶</translation>
+    </message>
+    <message>
+        <source>IN USE</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>USED BY HARMONY AND PITCH FIX</source>
+        <translation>用于和声与音高修正</translation>
+    </message>
+    <message>
+        <source>KEY</source>
+        <translation>调</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>调</translation>
+    </message>
+    <message>
+        <source>SCALE</source>
+        <translation>音阶</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>音阶</translation>
+    </message>
+    <message>
+        <source>NOTES</source>
+        <translation>音符</translation>
+    </message>
+    <message>
+        <source>A key and scale light their notes. Switching a note by hand makes the scale Custom.</source>
+        <translation>选择调和音阶会点亮其音符。手动切换音符会使音阶变为 Custom。</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "VQ/VQFrameworkTypes.h"
 #include "support/FindItem.h"
 #include "support/IsolatedSettings.h"
+#include "support/ProgramModules.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -55,6 +56,7 @@ void ConsoleDeviceTest::initTestCase() {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->rootContext()->setContextProperty(QStringLiteral("QML_DEBUG"), false);
     registerVQFrameworkTypes(qApp, m_engine.get(), mainUrl);
+    registerProgramModules();
     m_engine->load(mainUrl);
     QCOMPARE(m_engine->rootObjects().size(), 1);
     m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());

@@ -4,6 +4,7 @@
 #include "standin/StandInVQFramework.h"
 #include "support/FindItem.h"
 #include "support/IsolatedSettings.h"
+#include "support/ProgramModules.h"
 
 #include "VQ/VQMeterID.h"
 #include "VQ/VQParamID.h"
@@ -64,6 +65,7 @@ void ConsoleScreenTest::initTestCase() {
     // Accepted before, so no agreement dialog covers the console.
     IsolatedSettings::acceptAgreements(kPrivacyPolicy, kEula);
     StandIn::registerTypes();
+    registerProgramModules();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->rootContext()->setContextProperty(QStringLiteral("QML_DEBUG"), false);
     m_engine->rootContext()->setContextProperty(QStringLiteral("PRIVACY_POLICY"), kPrivacyPolicy);
@@ -124,7 +126,7 @@ void ConsoleScreenTest::followsTheConnectedDeviceAndFallsBackToTheVirtualOne() {
 }
 
 void ConsoleScreenTest::showsTheDeviceStateAndFirmware() {
-    auto* version = findItem(m_console, QStringLiteral("firmwareVersion"));
+    auto* version = findItem(m_window->contentItem(), QStringLiteral("firmwareVersion"));
     QVERIFY(version);
     QCOMPARE(version->property("text").toString(), QStringLiteral("----"));
 
@@ -230,7 +232,7 @@ void ConsoleScreenTest::tabBringsAStripOutOfViewIntoView() {
     // The strip that holds the focus, and whether all of it shows.
     const auto focusedStrip = [this] {
         for (QQuickItem* item = m_window->activeFocusItem(); item; item = item->parentItem()) {
-            if (item->objectName() == QLatin1String("mic1") ||
+            if (item->objectName() == QLatin1String("presets") ||
                 item->objectName() == QLatin1String("master"))
                 return item->objectName();
         }
@@ -247,7 +249,8 @@ void ConsoleScreenTest::tabBringsAStripOutOfViewIntoView() {
         return shown.left() >= 0 && shown.right() <= view->width();
     };
 
-    mic1Fader()->forceActiveFocus();
+    // From the first strip, Mic 1's preset bank, to the last and back.
+    findItem(m_console, QStringLiteral("preset1"))->forceActiveFocus();
     QCOMPARE(scrolled(), 0.0);
     int tabs = 0;
     while (focusedStrip() != QLatin1String("master") && tabs < 100) {
@@ -257,7 +260,7 @@ void ConsoleScreenTest::tabBringsAStripOutOfViewIntoView() {
     }
     QCOMPARE(focusedStrip(), QStringLiteral("master"));
     QCOMPARE(scrolled(), view->property("contentWidth").toReal() - view->width());
-    while (focusedStrip() != QLatin1String("mic1") && tabs-- > 0)
+    while (focusedStrip() != QLatin1String("presets") && tabs-- > 0)
         QTest::keyClick(m_window, Qt::Key_Tab, Qt::ShiftModifier);
     QTRY_COMPARE(scrolled(), 0.0);
 

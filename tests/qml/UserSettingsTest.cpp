@@ -6,6 +6,7 @@
 #include "standin/StandInVQFramework.h"
 #include "support/FindItem.h"
 #include "support/IsolatedSettings.h"
+#include "support/ProgramModules.h"
 
 #include "VQ/VQLanguageSelector.h"
 
@@ -52,6 +53,8 @@ private:
     void unload();
     QObject* agreement() const;
     void click(const QString& objectName);
+    // Opens the about popup through the main menu.
+    void openAbout();
     void saveScreenshot(const QString& name);
 
     IsolatedSettings m_settings;
@@ -62,6 +65,7 @@ private:
 void UserSettingsTest::initTestCase() {
     QVERIFY(m_settings.isValid());
     StandIn::registerTypes();
+    registerProgramModules();
     VQLanguageSelector::initialize(QStringLiteral("en_US"), QStringLiteral(":/Language"),
                                    {{QStringLiteral("en_US"), QStringLiteral("English")},
                                     {QStringLiteral("ja_JP"), QStringLiteral("日本語")},
@@ -112,6 +116,14 @@ void UserSettingsTest::click(const QString& objectName) {
     QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
 }
 
+void UserSettingsTest::openAbout() {
+    click(QStringLiteral("mainMenu"));
+    QQuickItem* entry = nullptr;
+    QTRY_VERIFY((entry = findItem(m_window->contentItem(), QStringLiteral("menu_about"))));
+    QTRY_VERIFY(entry->isVisible());
+    click(QStringLiteral("menu_about"));
+}
+
 void UserSettingsTest::saveScreenshot(const QString& name) {
     QTest::qWait(50); // lets the popups finish their transitions
     const QString path = QStringLiteral(KZ16_SCREENSHOT_DIR "/") + name;
@@ -129,7 +141,7 @@ void UserSettingsTest::windowGeometryAndUsageChoiceSurviveAReload() {
     QQuickItem* console = findItem(m_window->contentItem(), QStringLiteral("console"));
     QTRY_COMPARE(console->width(), geometry.width());
     QVERIFY(QQuickTest::qWaitForPolish(console));
-    click(QStringLiteral("about"));
+    openAbout();
     QQuickItem* analytics = findItem(m_window->contentItem(), QStringLiteral("analytics"));
     QVERIFY(analytics);
     QTRY_VERIFY(analytics->isVisible());
@@ -145,7 +157,7 @@ void UserSettingsTest::windowGeometryAndUsageChoiceSurviveAReload() {
 
     load();
     QCOMPARE(m_window->geometry(), geometry);
-    click(QStringLiteral("about"));
+    openAbout();
     analytics = findItem(m_window->contentItem(), QStringLiteral("analytics"));
     QVERIFY(analytics);
     QCOMPARE(analytics->property("checked").toBool(), true);
@@ -250,7 +262,7 @@ void UserSettingsTest::languageFollowsTheChoiceElseTheSystem() {
 void UserSettingsTest::choosingALanguageTranslatesTheInterface() {
     IsolatedSettings::acceptAgreements(kPrivacyPolicy, kEula);
     load();
-    click(QStringLiteral("about"));
+    openAbout();
     QQuickItem* analytics = findItem(m_window->contentItem(), QStringLiteral("analytics"));
     QVERIFY(analytics);
     QCOMPARE(analytics->property("text").toString(),

@@ -2,9 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 
 // A vertical channel fader: drag anywhere to move it from where it stands (Shift for fine
-// moves), wheel to step (Ctrl for coarse steps), arrows and Page keys when focused,
-// double-click for the initial value. While it is dragged the parameter's text rides beside
-// the cap.
+// moves), wheel to step (Ctrl for coarse steps), the keys of every control when focused
+// (Return types a value beside the cap), double-click for the initial value. While it is
+// dragged the parameter's text rides beside the cap.
 ParameterControl {
     id: fader
 
@@ -12,8 +12,8 @@ ParameterControl {
     property var marks: []
     property color accent: Theme.micAccent
 
-    readonly property int capWidth: 30
-    readonly property int capHeight: 46
+    property int capWidth: 30
+    property int capHeight: 46
     readonly property real travel: Math.max(1, height - capHeight)
     readonly property real capX: width - capWidth - 1
     readonly property real capY: (1 - position) * travel
@@ -21,6 +21,7 @@ ParameterControl {
 
     implicitWidth: 64
     implicitHeight: 260
+    entry: typedEntry
     Accessible.role: Accessible.Slider
 
     function markY(markIndex) {
@@ -81,7 +82,7 @@ ParameterControl {
         height: fader.capHeight
         radius: 3
         border.width: fader.activeFocus ? 2 : 1
-        border.color: fader.activeFocus ? Theme.focus : Theme.capEdge
+        border.color: fader.activeFocus ? Theme.focus : fader.derived ? Theme.derived : Theme.capEdge
         gradient: Gradient {
             GradientStop { position: 0; color: pointer.containsMouse || fader.dragging ? Theme.capTopHover : Theme.capTop }
             GradientStop { position: 0.48; color: Theme.capUpperMiddle }
@@ -120,6 +121,15 @@ ParameterControl {
             text: fader.text
             font.pixelSize: Theme.valueSize
         }
+    }
+
+    TypedEntry {
+        id: typedEntry
+        x: cap.x - width - 4
+        y: cap.y + cap.height / 2 - height / 2
+        width: 72
+        height: 24
+        control: fader
     }
 
     DragArea {

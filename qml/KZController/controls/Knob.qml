@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Shapes
 
 // A rotary control with its value arc and the parameter's text below. Vertical drag turns it
-// (Shift for fine moves), wheel and arrow keys step, double-click returns to the initial
-// value. A bipolar knob (pan) draws its arc from the top centre.
+// (Shift for fine moves), wheel and the keys of every control step it (Return types a value
+// over the text), double-click returns to the initial value. A bipolar knob (pan) draws its
+// arc from the top centre.
 ParameterControl {
     id: knob
 
@@ -17,6 +18,7 @@ ParameterControl {
 
     implicitWidth: Math.max(diameter + 16, valueText.implicitWidth)
     implicitHeight: diameter + 8 + valueText.implicitHeight
+    entry: typedEntry
     Accessible.role: Accessible.Dial
 
     Item {
@@ -67,7 +69,7 @@ ParameterControl {
             height: width
             radius: width / 2
             border.width: knob.activeFocus ? 2 : 1
-            border.color: knob.activeFocus ? Theme.focus : Theme.hardwareEdge
+            border.color: knob.activeFocus ? Theme.focus : knob.derived ? Theme.derived : Theme.hardwareEdge
             gradient: Gradient {
                 GradientStop { position: 0; color: pointer.containsMouse || pointer.pressed ? Theme.knobTopHover : Theme.knobTop }
                 GradientStop { position: 1; color: Theme.knobBottom }
@@ -93,8 +95,17 @@ ParameterControl {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: dial.bottom
         text: knob.available ? knob.text : "\u2014"
-        color: pointer.pressed ? knob.accent : Theme.text
+        color: pointer.pressed ? knob.accent : knob.derived ? Theme.derived : Theme.text
         font.pixelSize: Theme.valueSize
+    }
+
+    TypedEntry {
+        id: typedEntry
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: valueText.y - 2
+        width: Math.max(64, knob.width)
+        height: valueText.implicitHeight + 4
+        control: knob
     }
 
     DragArea {

@@ -85,6 +85,9 @@ Item {
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 2 * button.horizontalPadding)
             horizontalAlignment: Text.AlignHCenter
+            // A text too long for the button shrinks a little before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.legendSize
             elide: Text.ElideRight
             text: button.text
             color: !button.lit ? Theme.legend : button.look === PushButton.Console ? Theme.textOnLit : Theme.textOnSelect

@@ -31,8 +31,11 @@ QtObject {
     readonly property color textOnLit: "#111315"
     readonly property color selectedText: "#000000"
 
-    // Interaction.
+    // Interaction: the focus ring, the mark of a control a rule of the unit drives, and a typed
+    // text the parameter refused.
     readonly property color focus: "#4aa8ff"
+    readonly property color derived: "#8fa3c0"
+    readonly property color refused: "#ff7a6e"
 
     // Flat push buttons.
     readonly property color button: "#2a2e33"
@@ -60,10 +63,22 @@ QtObject {
     readonly property color micAccent: "#f2a33a"
     readonly property color stereoAccent: "#3cc8c0"
     readonly property color masterAccent: "#d9dde2"
+    readonly property color fxAccent: "#8f9bff"
+    readonly property color padAccent: "#ff7ab8"
     readonly property color mute: "#ff4d4f"
     readonly property color phantom: "#ff8f1f"
     readonly property color select: "#5fb3ff"
     readonly property color dim: "#c9a0ff"
+    readonly property color link: "#7ad8b0"
+
+    // Graphs: the grid (decades and steps, the faint lines between), and the EQ's bands.
+    readonly property color graphGrid: "#2b3138"
+    readonly property color graphGridMinor: "#171a1e"
+    readonly property color eqLow: "#ff7a5c"
+    readonly property color eqLowMid: "#e9d43b"
+    readonly property color eqHighMid: "#4fd08a"
+    readonly property color eqHigh: "#5fb3ff"
+    readonly property color eqHighPass: "#c9a0ff"
 
     // Meter segments and their boundaries in dB, the gaps between segments, the peak lamp and
     // the legend's marks in the red segment.
@@ -79,6 +94,20 @@ QtObject {
     readonly property color peakLampRim: "#ff8a80"
     readonly property color peakLampOffRim: "#000000"
     readonly property color legendHigh: "#d9827d"
+
+    // The colours a preset or sound pad can be given, by the names the unit's scale uses.
+    readonly property var swatches: ({
+        "Purple": "#a67cff",
+        "Pink": "#ff6fb4",
+        "Orange": "#ff9838",
+        "Yellow": "#f0d23c",
+        "SkyBlue": "#4cc4ff",
+        "Green": "#44d06c"
+    })
+    function swatch(name) {
+        var colour = swatches[name];
+        return colour !== undefined ? colour : absent;
+    }
 
     // Device states.
     readonly property color online: "#39d353"

@@ -1,11 +1,14 @@
 #include "StandInVQFramework.h"
 
 #include "VQ/KZ16MeterScale.h"
+#include "VQ/VQCompGraphCalc.h"
+#include "VQ/VQEQGraphCalc.h"
 #include "VQ/VQLanguageSelector.h"
 #include "VQ/VQMeterDataAccessor.h"
 #include "VQ/VQMeterID.h"
 #include "VQ/VQParamID.h"
 #include "VQ/VQParameterAccessor.h"
+#include "VQ/VQScreen.h"
 
 #include <QMetaEnum>
 #include <QtQml>
@@ -348,6 +351,12 @@ void registerTypes() {
     qmlRegisterType<ParameterAccessor>(uri, 1, 0, "VQParameterAccessor");
     qmlRegisterUncreatableType<VQParamID>(uri, 1, 0, "VQParamID", enumOnly);
     qmlRegisterType<VQLanguageSelector>(uri, 1, 0, "VQLanguageSelector");
+    // The framework's own graph calculators, which need no device.
+    qmlRegisterType<VQCompGraphCalc>(uri, 1, 0, "VQCompGraphCalc");
+    qmlRegisterType<VQEQGraphCalc>(uri, 1, 0, "VQEQGraphCalc");
+    // The framework's own screen metrics, one per engine, which owns it.
+    qmlRegisterSingletonType<VQScreen>(
+        uri, 1, 0, "VQScreen", [](QQmlEngine*, QJSEngine*) -> QObject* { return new VQScreen; });
 }
 
 } // namespace StandIn

@@ -1,14 +1,16 @@
 import QtQuick
-import KZController.controls
 
-// The panel of one console strip: a header with the strip's colour, number and title.
+// A titled panel in the console look: a header in the panel's accent colour with an optional
+// badge (a channel number), the title and, at its right end, the items put in tools; the
+// content goes below headerHeight.
 Rectangle {
     id: frame
 
     property string title: ""
     property string badge: ""
     property color accent: Theme.micAccent
-    readonly property int headerHeight: 36
+    property int headerHeight: 36
+    property alias tools: toolRow.data
 
     implicitWidth: Theme.stripWidth
     radius: 4
@@ -25,10 +27,13 @@ Rectangle {
     }
 
     Row {
+        id: heading
         x: 10
         y: 12
+        width: toolRow.x - x - 4
         spacing: 7
         Rectangle {
+            id: badgeFrame
             visible: frame.badge !== ""
             width: Math.max(20, badgeText.implicitWidth + 8)
             height: 18
@@ -45,13 +50,27 @@ Rectangle {
             }
         }
         ThemedText {
+            width: Math.min(implicitWidth, heading.width - (badgeFrame.visible ? badgeFrame.width + heading.spacing : 0))
             height: 18
             verticalAlignment: Text.AlignVCenter
+            // A title too long for a narrow strip shrinks before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.labelSize
+            elide: Text.ElideRight
             text: frame.title
             font.pixelSize: Theme.titleSize
             font.bold: true
             font.letterSpacing: 0.8
         }
+    }
+
+    Row {
+        id: toolRow
+        anchors.right: parent.right
+        anchors.rightMargin: 6
+        y: 8
+        height: 24
+        spacing: 3
     }
 
     Rectangle {

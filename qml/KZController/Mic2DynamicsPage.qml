@@ -1,0 +1,6 @@
+import QtQuick
+
+// The Dynamics page of Mic 2.
+DynamicsPage {
+    mic: 2
+}

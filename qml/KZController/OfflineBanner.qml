@@ -1,0 +1,37 @@
+import QtQuick
+import KZController.controls
+
+// The strip under the status bar while the screens drive the virtual device: says that no unit
+// is connected, that edits go to the virtual device, and that a unit shows its own state when
+// it connects (a scene takes offline work over to it).
+Rectangle {
+    id: banner
+
+    implicitHeight: message.implicitHeight + 12
+    color: Qt.darker(Theme.offline, 3.2)
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: message.text
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Qt.darker(Theme.offline, 1.8)
+    }
+    Rectangle {
+        width: 4
+        height: parent.height
+        color: Theme.offline
+    }
+    ThemedText {
+        id: message
+        objectName: "offlineMessage"
+        anchors.verticalCenter: parent.verticalCenter
+        x: 16
+        width: parent.width - 32
+        wrapMode: Text.Wrap
+        text: qsTr("Offline: no KZ16 is connected, so your changes go to the virtual device. When a unit connects, its own settings show; save a scene to carry this work over to it.")
+        color: Theme.text
+        font.pixelSize: Theme.labelSize
+    }
+}
