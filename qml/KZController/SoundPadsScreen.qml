@@ -166,6 +166,7 @@ Rectangle {
                         ValueLabel {
                             Layout.fillWidth: true
                             Layout.preferredHeight: 24
+                            home: false
                             label: masterFader.label
                             unit: "dB"
                             accessor: masterFader.accessor

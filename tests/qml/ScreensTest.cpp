@@ -57,6 +57,18 @@ const Screen kScreens[] = {
     {"mic2-compander-s", "Navigation.open('mic2Dynamics')", "page_mic2Dynamics",
      VQParamID::MIC2_COMP_TYPE, 2},
     {"mic2-eq", "Navigation.open('mic2Eq')", "page_mic2Eq"},
+    {"voice", "Navigation.open('voice')", "page_voice"},
+    {"voice-radio", "Navigation.open('voice')", "page_voice", VQParamID::MIC1_VT_EFF_TYPE, 1},
+    {"voice-tremolo", "Navigation.open('voice')", "page_voice", VQParamID::MIC1_VT_EFF_TYPE, 2},
+    {"voice-pitch-fix", "Navigation.open('voice')", "page_voice", VQParamID::MIC1_VT_EFF_TYPE, 3},
+    {"fx1", "Navigation.open('fx1')", "page_fx1"},
+    {"fx1-delay", "Navigation.open('fx1')", "page_fx1", VQParamID::MIC1_ECHO_EFF_TYPE, 1},
+    {"amp", "Navigation.open('amp')", "page_amp"},
+    {"fx2", "Navigation.open('fx2')", "page_fx2"},
+    {"fx2-delay", "Navigation.open('fx2')", "page_fx2", VQParamID::MIC2_ECHO_EFF_TYPE, 1},
+    {"duckers", "Navigation.open('duckers')", "page_duckers"},
+    {"maximizer", "Navigation.open('maximizer')", "page_maximizer"},
+    {"sound-pads", "Navigation.showView(Navigation.soundPadView)", "view_soundPads"},
 };
 
 // The keys these screens are home to, by the groups of their names.
@@ -70,7 +82,10 @@ const QRegularExpression kHomeKeys(
                    "|MIXOUT_LINK_TO_MONITOR_ONF|OUTPUT_DELAY_(ONF|FRAME_RATE|TIME|FRAME)"
                    "|MIX_MINUS[12]_.*|MONITOR[12]_.*"
                    "|FOOT_SW_SELECT|LED_BRIGHTNESS|(MIC[12]|STEREO(12|34|56)|ECHO[12])_MUTE_SAFE"
-                   "|MIC[12]_(COMP|COMPANDER|GATE|HPF|EQ)_.*)$"));
+                   "|MIC[12]_(COMP|COMPANDER|GATE|HPF|EQ)_.*"
+                   "|MIC1_VT_.*|GAS_.*|GA_HID_.*|MIC[12]_ECHO_.*|ECHO.*_SEND_LEVEL|DUCKER.*|MBC_.*"
+                   "|SNDPD[1-6]_(NAME_STR|COLOR|HOLD|PLAY_MODE|LEVEL|REVSND_ONF|REVSND_LVL)"
+                   "|SNDPD_LEVEL|SNDPD_REV_.*)$"));
 
 // Every control under root, depth first.
 void collectControls(QQuickItem* root, QList<QQuickItem*>& controls) {
@@ -210,7 +225,7 @@ void ScreensTest::everyKeyHasOneHomeControlTheKeyboardReaches() {
                                           QStringLiteral("; ") + strayControls.join(u' ')));
     QVERIFY2(unreachable.isEmpty(),
              qPrintable(QStringLiteral("not on the Tab chain: ") + unreachable.join(u' ')));
-    QCOMPARE(homes.size(), 208);
+    QCOMPARE(homes.size(), 393);
 }
 
 void ScreensTest::controlsARuleDrivesAreDisabledWhileItHolds_data() {
