@@ -3,15 +3,10 @@
 // keyboard reaches the unit's memory, a change made on the unit moves the fader, and it falls
 // back to the virtual device when the unit is unplugged. Leaves a screenshot in the build
 // folder.
-#include "KZ16/DeviceEnvironment.h"
-#include "KZ16/DeviceHost.h"
-#include "KZ16/KZ16UsbIds.h"
 #include "KZ16/Simulator/InProcessKZ16.h"
 #include "UsbBulkStandIn/InProcessEndpoint.h"
-#include "VQ/VQFrameworkTypes.h"
 #include "support/FindItem.h"
-#include "support/IsolatedSettings.h"
-#include "support/ProgramModules.h"
+#include "support/ProgramWindow.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -40,35 +35,21 @@ private slots:
     void followsASimulatedKZ16PluggedInAndOut();
 
 private:
-    IsolatedSettings m_settings;
-    std::unique_ptr<KZ16::DeviceHost> m_host;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    ProgramWindow m_program;
     QQuickWindow* m_window = nullptr;
     QQuickItem* m_console = nullptr;
 };
 
 void ConsoleDeviceTest::initTestCase() {
-    QVERIFY(m_settings.isValid());
-    m_host = std::make_unique<KZ16::DeviceHost>(KZ16::DeviceHost::inProcessEndpoints());
-    KZ16::DeviceEnvironment::instance().start(nullptr, nullptr);
-
-    const QUrl mainUrl(QStringLiteral("qrc:/KZController/main.qml"));
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->rootContext()->setContextProperty(QStringLiteral("QML_DEBUG"), false);
-    registerVQFrameworkTypes(qApp, m_engine.get(), mainUrl);
-    registerProgramModules();
-    m_engine->load(mainUrl);
-    QCOMPARE(m_engine->rootObjects().size(), 1);
-    m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window = m_program.open();
+    QVERIFY(m_window);
     m_console = findItem(m_window->contentItem(), QStringLiteral("console"));
     QVERIFY(m_console);
 }
 
 void ConsoleDeviceTest::cleanupTestCase() {
-    m_engine.reset();
-    QCoreApplication::processEvents();
-    m_host.reset();
+    m_program.closeWindow();
+    m_program.stopDevices();
 }
 
 void ConsoleDeviceTest::followsASimulatedKZ16PluggedInAndOut() {
@@ -78,12 +59,8 @@ void ConsoleDeviceTest::followsASimulatedKZ16PluggedInAndOut() {
     QVERIFY(fader);
     QVERIFY(fader->property("available").toBool());
 
-    UsbBulkStandIn::DeviceDescription description;
-    description.name = kUnit.toStdString();
-    description.vendorId = KZ16::KZ16UsbIds::VendorId;
-    description.productId = KZ16::KZ16UsbIds::ProductId;
-    auto unit =
-        std::make_unique<KZ16::Simulator::InProcessKZ16>(*m_host->inProcessEndpoint(), description);
+    const UsbBulkStandIn::DeviceDescription description = ProgramWindow::kz16(kUnit);
+    auto unit = std::make_unique<KZ16::Simulator::InProcessKZ16>(m_program.endpoint(), description);
     QTRY_COMPARE_WITH_TIMEOUT(m_console->property("deviceID").toString(), kUnit, 10000);
     auto& kz16 = unit->kz16();
     const std::optional<std::int32_t> start = kz16.value(kMic1Level, 0);

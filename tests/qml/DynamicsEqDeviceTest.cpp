@@ -4,16 +4,11 @@
 // point writes its frequency and gain to the unit, the gain-reduction meters follow the unit's
 // readings and Mic 2's pages follow Mic 1 while the mics are paired. Leaves a screenshot of
 // each page in English, Japanese and Chinese in the build folder.
-#include "KZ16/DeviceEnvironment.h"
-#include "KZ16/DeviceHost.h"
-#include "KZ16/KZ16UsbIds.h"
 #include "KZ16/Simulator/InProcessKZ16.h"
 #include "UsbBulkStandIn/InProcessEndpoint.h"
-#include "VQ/VQFrameworkTypes.h"
 #include "VQ/VQLanguageSelector.h"
 #include "support/FindItem.h"
-#include "support/IsolatedSettings.h"
-#include "support/ProgramModules.h"
+#include "support/ProgramWindow.h"
 
 #include <QPointF>
 #include <QQmlApplicationEngine>
@@ -114,38 +109,17 @@ private:
     void change(std::uint16_t parameter, std::int32_t value, std::uint16_t channel = 0);
     void settle(QObject* graph, const char* property);
 
-    IsolatedSettings m_settings;
-    std::unique_ptr<KZ16::DeviceHost> m_host;
+    ProgramWindow m_program;
     std::unique_ptr<KZ16::Simulator::InProcessKZ16> m_unit;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
 };
 
 void DynamicsEqDeviceTest::initTestCase() {
-    QVERIFY(m_settings.isValid());
-    VQLanguageSelector::initialize(QStringLiteral("en_US"), QStringLiteral(":/Language"),
-                                   {{QStringLiteral("en_US"), QStringLiteral("English")},
-                                    {QStringLiteral("ja_JP"), QStringLiteral("日本語")},
-                                    {QStringLiteral("zh_CN"), QStringLiteral("簡体字")}});
-    m_host = std::make_unique<KZ16::DeviceHost>(KZ16::DeviceHost::inProcessEndpoints());
-    KZ16::DeviceEnvironment::instance().start(nullptr, nullptr);
+    m_window = m_program.open();
+    QVERIFY(m_window);
 
-    const QUrl mainUrl(QStringLiteral("qrc:/KZController/main.qml"));
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->rootContext()->setContextProperty(QStringLiteral("QML_DEBUG"), false);
-    registerVQFrameworkTypes(qApp, m_engine.get(), mainUrl);
-    registerProgramModules();
-    m_engine->load(mainUrl);
-    QCOMPARE(m_engine->rootObjects().size(), 1);
-    m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-
-    UsbBulkStandIn::DeviceDescription description;
-    description.name = kUnit.toStdString();
-    description.vendorId = KZ16::KZ16UsbIds::VendorId;
-    description.productId = KZ16::KZ16UsbIds::ProductId;
-    m_unit =
-        std::make_unique<KZ16::Simulator::InProcessKZ16>(*m_host->inProcessEndpoint(), description);
+    const UsbBulkStandIn::DeviceDescription description = ProgramWindow::kz16(kUnit);
+    m_unit = std::make_unique<KZ16::Simulator::InProcessKZ16>(m_program.endpoint(), description);
     QVERIFY(open(QStringLiteral("mic1Eq")));
     QQuickItem* page = findItem(m_window->contentItem(), QStringLiteral("mic1Eq"));
     QVERIFY(page);
@@ -153,10 +127,9 @@ void DynamicsEqDeviceTest::initTestCase() {
 }
 
 void DynamicsEqDeviceTest::cleanupTestCase() {
-    m_engine.reset();
-    QCoreApplication::processEvents();
+    m_program.closeWindow();
     m_unit.reset();
-    m_host.reset();
+    m_program.stopDevices();
 }
 
 bool DynamicsEqDeviceTest::open(const QString& page) {

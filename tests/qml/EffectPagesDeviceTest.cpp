@@ -4,17 +4,11 @@
 // reverb type's values, the one-knob mode), every key homed on these pages is bound by exactly
 // one control and reached by Tab, and each page leaves a screenshot in every language in the
 // build folder.
-#include "KZ16/DeviceEnvironment.h"
-#include "KZ16/DeviceHost.h"
-#include "KZ16/KZ16UsbIds.h"
 #include "KZ16/Simulator/InProcessKZ16.h"
 #include "UsbBulkStandIn/InProcessEndpoint.h"
-#include "VQ/VQFrameworkTypes.h"
-#include "VQ/VQLanguageSelector.h"
 #include "VQ/VQParamID.h"
 #include "support/FindItem.h"
-#include "support/IsolatedSettings.h"
-#include "support/ProgramModules.h"
+#include "support/ProgramWindow.h"
 
 #include <QMetaEnum>
 #include <QQmlApplicationEngine>
@@ -125,9 +119,7 @@ private:
     void choose(QQuickItem* selector, int index);
     std::set<QString> keysTabReaches(QQuickItem* page) const;
 
-    IsolatedSettings m_settings;
-    std::unique_ptr<KZ16::DeviceHost> m_host;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    ProgramWindow m_program;
     std::unique_ptr<KZ16::Simulator::InProcessKZ16> m_unit;
     QQuickWindow* m_window = nullptr;
 };
@@ -185,37 +177,11 @@ std::set<QString> EffectPagesDeviceTest::keysTabReaches(QQuickItem* page) const 
 }
 
 void EffectPagesDeviceTest::initTestCase() {
-    QVERIFY(m_settings.isValid());
-    m_host = std::make_unique<KZ16::DeviceHost>(KZ16::DeviceHost::inProcessEndpoints());
-    KZ16::DeviceEnvironment::instance().start(nullptr, nullptr);
-
-    const QUrl mainUrl(QStringLiteral("qrc:/KZController/main.qml"));
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->rootContext()->setContextProperty(QStringLiteral("QML_DEBUG"), false);
-    registerVQFrameworkTypes(qApp, m_engine.get(), mainUrl);
-    registerProgramModules();
-    // As the program does at start: the languages offered and where their translations are.
-    VQLanguageSelector::initialize(QStringLiteral("en_US"), QStringLiteral(":/Language"),
-                                   {{QStringLiteral("en_US"), QStringLiteral("English")},
-                                    {QStringLiteral("ja_JP"), QStringLiteral("日本語")},
-                                    {QStringLiteral("zh_CN"), QStringLiteral("簡体字")}});
-    connect(m_engine.get(), &QQmlEngine::warnings, this, [](const QList<QQmlError>& warnings) {
-        for (const QQmlError& warning : warnings)
-            qWarning() << warning.toString();
-    });
-    m_engine->load(mainUrl);
-    QCOMPARE(m_engine->rootObjects().size(), 1);
-    m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
+    m_window = m_program.open();
     QVERIFY(m_window);
-    m_window->resize(1280, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
 
-    UsbBulkStandIn::DeviceDescription description;
-    description.name = kUnit.toStdString();
-    description.vendorId = KZ16::KZ16UsbIds::VendorId;
-    description.productId = KZ16::KZ16UsbIds::ProductId;
-    m_unit =
-        std::make_unique<KZ16::Simulator::InProcessKZ16>(*m_host->inProcessEndpoint(), description);
+    const UsbBulkStandIn::DeviceDescription description = ProgramWindow::kz16(kUnit);
+    m_unit = std::make_unique<KZ16::Simulator::InProcessKZ16>(m_program.endpoint(), description);
     QObject* current = singleton("CurrentDevice");
     QVERIFY(current);
     QTRY_COMPARE_WITH_TIMEOUT(current->property("deviceID").toString(), kUnit, 10000);
@@ -228,10 +194,9 @@ void EffectPagesDeviceTest::initTestCase() {
 }
 
 void EffectPagesDeviceTest::cleanupTestCase() {
-    m_engine.reset();
-    QCoreApplication::processEvents();
+    m_program.closeWindow();
     m_unit.reset();
-    m_host.reset();
+    m_program.stopDevices();
 }
 
 void EffectPagesDeviceTest::keyAndScaleLightTheirNotes() {

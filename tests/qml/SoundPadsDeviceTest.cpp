@@ -3,16 +3,11 @@
 // memory, a change made on the unit moves the knob, and it leaves a screenshot with the unit's
 // own texts and colours in the build folder.
 #include "KZ16/AudioSampleSynchronizerAPI.h"
-#include "KZ16/DeviceEnvironment.h"
-#include "KZ16/DeviceHost.h"
-#include "KZ16/KZ16UsbIds.h"
 #include "KZ16/ParameterIndex.h"
 #include "KZ16/Simulator/InProcessKZ16.h"
 #include "UsbBulkStandIn/InProcessEndpoint.h"
-#include "VQ/VQFrameworkTypes.h"
 #include "support/FindItem.h"
-#include "support/IsolatedSettings.h"
-#include "support/ProgramModules.h"
+#include "support/ProgramWindow.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -40,47 +35,27 @@ private slots:
     void padLevelsFollowASimulatedKZ16();
 
 private:
-    IsolatedSettings m_settings;
-    std::unique_ptr<KZ16::DeviceHost> m_host;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    ProgramWindow m_program;
     QQuickWindow* m_window = nullptr;
 };
 
 void SoundPadsDeviceTest::initTestCase() {
-    QVERIFY(m_settings.isValid());
-    m_host = std::make_unique<KZ16::DeviceHost>(KZ16::DeviceHost::inProcessEndpoints());
-    KZ16::DeviceEnvironment::instance().start(nullptr, nullptr);
-
-    const QUrl mainUrl(QStringLiteral("qrc:/KZController/main.qml"));
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->rootContext()->setContextProperty(QStringLiteral("QML_DEBUG"), false);
-    registerVQFrameworkTypes(qApp, m_engine.get(), mainUrl);
-    registerProgramModules();
     // As the program registers it.
     KZ16::AudioSampleSynchronizerAPI* api = KZ16::AudioSampleSynchronizerAPI::instance();
     QQmlEngine::setObjectOwnership(api, QQmlEngine::CppOwnership);
     qmlRegisterSingletonInstance("com.quorin.kz16", 1, 0, "AudioSampleSynchronizerAPI", api);
-    m_engine->load(mainUrl);
-    QCOMPARE(m_engine->rootObjects().size(), 1);
-    m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
+    m_window = m_program.open();
     QVERIFY(m_window);
-    m_window->resize(1280, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
 void SoundPadsDeviceTest::cleanupTestCase() {
-    m_engine.reset();
-    QCoreApplication::processEvents();
-    m_host.reset();
+    m_program.closeWindow();
+    m_program.stopDevices();
 }
 
 void SoundPadsDeviceTest::padLevelsFollowASimulatedKZ16() {
-    UsbBulkStandIn::DeviceDescription description;
-    description.name = kUnit.toStdString();
-    description.vendorId = KZ16::KZ16UsbIds::VendorId;
-    description.productId = KZ16::KZ16UsbIds::ProductId;
-    auto unit =
-        std::make_unique<KZ16::Simulator::InProcessKZ16>(*m_host->inProcessEndpoint(), description);
+    const UsbBulkStandIn::DeviceDescription description = ProgramWindow::kz16(kUnit);
+    auto unit = std::make_unique<KZ16::Simulator::InProcessKZ16>(m_program.endpoint(), description);
 
     m_window->requestActivate();
     QTest::keyClick(m_window, Qt::Key_3, Qt::ControlModifier);
