@@ -198,6 +198,8 @@ TEST_F(SimulatorProgramTest, RecordsOnItsPadsStallsThemOrDropsOffInATransferAsTo
         EXPECT_EQ(count(host.kinds(), SampleData), 4);
         EXPECT_EQ(program.stop(SIGTERM), 0);
         EXPECT_NE(contents(output).find("Recorded a new sample on pad 3.\n"), std::string::npos);
+        // Gone from the list before the next unit serves on the same socket.
+        ASSERT_TRUE(listsDevices(0));
     }
     {
         SimulatorProgram program(
@@ -205,12 +207,14 @@ TEST_F(SimulatorProgramTest, RecordsOnItsPadsStallsThemOrDropsOffInATransferAsTo
             output);
         ASSERT_TRUE(listsDevices(1));
         HostSession host("KZ16 Stalled");
+        ASSERT_TRUE(host.isOpen());
         host.post(paramWrite(Index::SystemSoundpadState, 0, (0 << 8) | 3));
         host.post(KZ16FirmwareVersionRequestMessage{});
         ASSERT_TRUE(host.waitForKinds(1));
         EXPECT_EQ(host.kinds(),
                   std::vector<std::int32_t>{KZ16FirmwareVersionResponseMessage::Kind});
         EXPECT_EQ(program.stop(SIGTERM), 0);
+        ASSERT_TRUE(listsDevices(0));
     }
     {
         SimulatorProgram program(
@@ -218,6 +222,7 @@ TEST_F(SimulatorProgramTest, RecordsOnItsPadsStallsThemOrDropsOffInATransferAsTo
             output);
         ASSERT_TRUE(listsDevices(1));
         HostSession host("KZ16 Dropping");
+        ASSERT_TRUE(host.isOpen());
         host.post(paramWrite(Index::SystemSoundpadState, 0, (5 << 8) | 3));
         ASSERT_TRUE(host.waitForKinds(3));
         EXPECT_TRUE(listsDevices(0));
