@@ -149,12 +149,17 @@ QQuickItem* EffectPagesDeviceTest::control(QQuickItem* page, const QString& obje
 
 void EffectPagesDeviceTest::choose(QQuickItem* selector, int index) {
     selector->forceActiveFocus();
+    // One step at a time, each settled by the unit's report of it: a report of an earlier step
+    // that comes after a later write can leave the choice behind (noted in the device README).
+    const auto settlesAt = [selector](int step) {
+        return QTest::qWaitFor([=] { return selector->property("index").toInt() == step; }, 10000);
+    };
     QTest::keyClick(m_window, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
+    (void)settlesAt(0);
+    for (int i = 1; i <= index; ++i) {
         QTest::keyClick(m_window, Qt::Key_Right);
-    // The unit reports each write back; the last report settles the choice.
-    (void)QTest::qWaitFor(
-        [selector, index] { return selector->property("index").toInt() == index; }, 10000);
+        (void)settlesAt(i);
+    }
 }
 
 std::set<QString> EffectPagesDeviceTest::keysTabReaches(QQuickItem* page) const {
