@@ -313,15 +313,18 @@ void EffectPagesDeviceTest::oneKnobModeDrivesTheBands() {
     QVERIFY(control(page, QStringLiteral("crossoverLowMid"))->property("derived").toBool());
 
     // Ten steps of the knob: thresholds 121 - 10, ratios (10 + 7) / 8, gains 130 * 15 / 48.
+    // One step at a time, each settled by the unit's report of it (see choose()).
     level->forceActiveFocus();
     QTest::keyClick(m_window, Qt::Key_Home);
-    for (int i = 0; i < 10; ++i)
+    QTRY_COMPARE_WITH_TIMEOUT(level->property("index").toInt(), 0, 10000);
+    for (int i = 1; i <= 10; ++i) {
         QTest::keyClick(m_window, Qt::Key_Up);
-    QCOMPARE(level->property("index").toInt(), 10);
+        QTRY_COMPARE_WITH_TIMEOUT(level->property("index").toInt(), i, 10000);
+    }
     for (int band = 0; band < 3; ++band) {
-        QCOMPARE(bandControls[band * 3]->property("index").toInt(), 111);
-        QCOMPARE(bandControls[band * 3 + 1]->property("index").toInt(), 2);
-        QCOMPARE(bandControls[band * 3 + 2]->property("index").toInt(), 40);
+        QTRY_COMPARE(bandControls[band * 3]->property("index").toInt(), 111);
+        QTRY_COMPARE(bandControls[band * 3 + 1]->property("index").toInt(), 2);
+        QTRY_COMPARE(bandControls[band * 3 + 2]->property("index").toInt(), 40);
     }
     auto& kz16 = m_unit->kz16();
     QTRY_COMPARE_WITH_TIMEOUT(kz16.value(kOneKnobLevel, 0).value_or(-1), 10, 10000);
