@@ -6,6 +6,11 @@ if(KZ16_SANITIZE)
     endif()
     add_compile_options(${_flags})
     add_link_options(${_flags})
+    # GCC warns of the fence in std::atomic's headers that the QML cache loaders include; the
+    # warning says what ThreadSanitizer cannot model, not a fault of ours.
+    if(KZ16_SANITIZE MATCHES "thread" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-Wno-tsan)
+    endif()
 endif()
 
 # Fuzz builds instrument every library for coverage; fuzz targets link with -fsanitize=fuzzer.
