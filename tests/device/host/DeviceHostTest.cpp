@@ -63,6 +63,10 @@ TEST(DeviceHostTest, ASecondHostNeitherTakesOverNorServesTheDriver) {
 // Every thread of the device layer, the driver's and a connected unit's among them, has ended
 // when the host has gone.
 TEST(DeviceHostTest, LeavesNoThreadBehind) {
+#if defined(__SANITIZE_THREAD__)
+    // ThreadSanitizer's runtime ends threads on its own schedule: counted in the other builds.
+    GTEST_SKIP();
+#endif
     application();
     const std::size_t before = threadCount();
     {
