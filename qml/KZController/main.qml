@@ -7,9 +7,9 @@ import QuickToolkit 1.0
 import KZController.controls
 
 // The program's window: the status bar on top, the offline banner while the virtual device
-// stands in, and below them one of the four views (Simple, Detail, SoundPad, TrimEditor). Each
-// view is made the first time it is shown and kept; the main menu and the about popup are made
-// the first time they open. The application object loads this file and leaves the interface
+// stands in, and below them one of the four views (Simple, Detail, SoundPad, TrimEditor) or a
+// main-menu page laid over them. Each view and menu page is made the first time it is shown and
+// kept; the main menu and the about popup are made the first time they open. The application object loads this file and leaves the interface
 // to it.
 Window {
     id: window
@@ -161,7 +161,7 @@ Window {
     }
     Shortcut {
         sequences: ["F10"]
-        enabled: window.interactive
+        enabled: window.interactive && !Navigation.held
         onActivated: window.openMenu()
     }
     Shortcut {
@@ -183,7 +183,7 @@ Window {
             id: statusBar
             objectName: "statusBar"
             width: parent.width
-            onMenuRequested: window.openMenu()
+            onMenuRequested: if (!Navigation.held) window.openMenu()
         }
 
         OfflineBanner {
@@ -219,7 +219,7 @@ Window {
                     }
                     objectName: "view_" + entry.name
                     anchors.fill: parent
-                    visible: shown
+                    visible: shown && Navigation.menuPage === ""
                     onShownChanged: if (shown) load()
                     Component.onCompleted: if (shown) load()
                     Component {
@@ -228,6 +228,28 @@ Window {
                             title: view.entry.title
                             summary: view.entry.summary
                         }
+                    }
+                }
+            }
+
+            // The main-menu pages over the views, each made when first opened and kept.
+            Repeater {
+                model: Pages.menuPages.length
+                delegate: Loader {
+                    id: menuPage
+                    required property int index
+                    readonly property var entry: Pages.menuPages[index]
+                    readonly property bool shown: Navigation.menuPage === entry.name
+                    objectName: "page_" + entry.name
+                    anchors.fill: parent
+                    visible: shown
+                    focus: shown
+                    onShownChanged: {
+                        if (!shown)
+                            return;
+                        if (status === Loader.Null)
+                            setSource(entry.source);
+                        forceActiveFocus();
                     }
                 }
             }
