@@ -10,8 +10,10 @@ include(GoogleTest)
 add_custom_target(kz16_tests)
 add_custom_target(kz16_threads_tests)
 
-# kz16_add_to_test_groups(<target> [<labels...>])
+# kz16_add_to_test_groups(<target> [<labels...>]): also gives the target's own sources the
+# options of KZ16_TEST_COMPILE_OPTIONS.
 function(kz16_add_to_test_groups target)
+    target_compile_options(${target} PRIVATE ${KZ16_TEST_COMPILE_OPTIONS})
     add_dependencies(kz16_tests ${target})
     if("threads" IN_LIST ARGN)
         add_dependencies(kz16_threads_tests ${target})
