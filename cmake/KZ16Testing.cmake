@@ -21,7 +21,8 @@ function(kz16_add_to_test_groups target)
 endfunction()
 
 # kz16_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
-# A GoogleTest executable registered with ctest; GUI code runs on the offscreen platform.
+# A GoogleTest executable registered with ctest, a ctest test per case (or per program with
+# KZ16_CTEST_BY_PROGRAM); GUI code runs on the offscreen platform.
 function(kz16_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -31,7 +32,12 @@ function(kz16_add_test name)
     if(ARG_LABELS)
         list(APPEND _props LABELS "${ARG_LABELS}")
     endif()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES ${_props})
+    if(KZ16_CTEST_BY_PROGRAM)
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ${_props})
+    else()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES ${_props})
+    endif()
     kz16_add_to_test_groups(${name} ${ARG_LABELS})
 endfunction()
 

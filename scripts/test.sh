@@ -32,7 +32,8 @@ stage() { echo "== $1 (at $SECONDS s)"; }
 run_ctest() { ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 300 --no-tests=error "${@:2}"; }
 
 # Line tables only and lld keep the three builds quick; the test programs' own sources are not
-# optimized in the plain build (the code they test is).
+# optimized in the plain build (the code they test is). The sanitizer builds compile the QML
+# when it is loaded and run each test program as one ctest test, since a start costs most there.
 link=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld)
 
 stage "plain build"
@@ -51,14 +52,14 @@ done
 
 stage "address + undefined sanitizer build"
 bash scripts/configure.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DKZ16_SANITIZE=address,undefined \
-    -DKZ16_BUILD_BENCHMARKS=OFF -DKZ16_QML_CACHEGEN=OFF "${link[@]}" \
+    -DKZ16_BUILD_BENCHMARKS=OFF -DKZ16_QML_CACHEGEN=OFF -DKZ16_CTEST_BY_PROGRAM=ON "${link[@]}" \
     "-DCMAKE_C_FLAGS_DEBUG=-O0 -g1" "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1"
 build build/asan kz16_tests
 run_ctest build/asan
 
 stage "thread sanitizer build (threaded tests)"
 bash scripts/configure.sh build/tsan -DCMAKE_BUILD_TYPE=Debug -DKZ16_SANITIZE=thread \
-    -DKZ16_BUILD_BENCHMARKS=OFF -DKZ16_QML_CACHEGEN=OFF "${link[@]}" \
+    -DKZ16_BUILD_BENCHMARKS=OFF -DKZ16_QML_CACHEGEN=OFF -DKZ16_CTEST_BY_PROGRAM=ON "${link[@]}" \
     "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1"
 build build/tsan kz16_threads_tests
 run_ctest build/tsan -L threads
