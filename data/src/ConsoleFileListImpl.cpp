@@ -48,7 +48,8 @@ QVariantList ConsoleFileListImpl::files() const {
         previous = info.fileName;
         files.append(QVariantMap{
             {QStringLiteral("fileName"), info.fileName},
-            {QStringLiteral("name"), info.fileName.chopped(qsizetype(sizeof ConsoleFiles::kExtension) - 1)},
+            {QStringLiteral("name"),
+             info.fileName.chopped(qsizetype(sizeof ConsoleFiles::kExtension) - 1)},
             {QStringLiteral("created"), info.created},
         });
     }

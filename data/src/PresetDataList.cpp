@@ -67,8 +67,7 @@ Tavo::Status readPresetFile(const QString& path, PresetData& preset) {
 // The category whose name that is, or -1.
 int categoryIDOf(const QString& categoryName) {
     const std::string name = categoryName.toStdString();
-    for (int categoryID = 0; categoryID < PresetManagement::PresetCategoryID::Count;
-         ++categoryID) {
+    for (int categoryID = 0; categoryID < PresetManagement::PresetCategoryID::Count; ++categoryID) {
         if (name == FILECACHE::PresetCategoryNames[static_cast<std::size_t>(categoryID)])
             return categoryID;
     }
@@ -216,7 +215,8 @@ QStringList PresetDataList::presetIDs(int categoryMask) const {
         if (!entry.preset)
             continue;
         const int categoryID = categoryIDOf(entry.preset->category());
-        if (categoryID >= 0 && (categoryMask & PresetManagement::PresetCategoryMask::bit(categoryID)))
+        if (categoryID >= 0 &&
+            (categoryMask & PresetManagement::PresetCategoryMask::bit(categoryID)))
             ids.append(presetID);
     }
     return ids;

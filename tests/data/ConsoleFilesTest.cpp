@@ -213,7 +213,8 @@ TEST_F(ConsoleFilesTest, TheListingSkipsFilesThatDoNotReadAndKeepsTheRest) {
 
 TEST_F(ConsoleFilesTest, ConsolesSavedInTheFolderAreListedLoadedAndDeleted) {
     takeScenes(*console, {QStringLiteral("Intro"), QStringLiteral("Talk")});
-    QSignalSpy listed(&console->consoleFileList, &ConsoleFileManagement::ConsoleFileList::filesChanged);
+    QSignalSpy listed(&console->consoleFileList,
+                      &ConsoleFileManagement::ConsoleFileList::filesChanged);
     ASSERT_TRUE(console->consoleFileList.saveFile(QStringLiteral("Morning show")).get());
     EXPECT_FALSE(listed.isEmpty());
 
@@ -221,7 +222,8 @@ TEST_F(ConsoleFilesTest, ConsolesSavedInTheFolderAreListedLoadedAndDeleted) {
     const QVariantList files = console->consoleFileList.files();
     ASSERT_EQ(files.size(), 1);
     const QVariantMap file = files[0].toMap();
-    EXPECT_EQ(file.value(QStringLiteral("fileName")).toString(), QStringLiteral("Morning show.kz16"));
+    EXPECT_EQ(file.value(QStringLiteral("fileName")).toString(),
+              QStringLiteral("Morning show.kz16"));
     EXPECT_EQ(file.value(QStringLiteral("name")).toString(), QStringLiteral("Morning show"));
     EXPECT_TRUE(file.value(QStringLiteral("created")).toDateTime().isValid());
 

@@ -8,8 +8,8 @@
 #include <QStringList>
 
 #include <functional>
-#include <string>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 class PresetData;
