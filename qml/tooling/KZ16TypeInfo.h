@@ -1,7 +1,12 @@
 #pragma once
 
+#include "ConsoleFileManagement/ConsoleFileList.h"
 #include "FirebaseAnalyticsService.h"
 #include "KZ16/AudioSampleSynchronizerAPI.h"
+#include "PresetManagement/PresetCategoryID.h"
+#include "PresetManagement/PresetCategoryMask.h"
+#include "PresetManagement/PresetList.h"
+#include "SceneManagement/SceneList.h"
 
 #include <QtQml/qqml.h>
 
@@ -21,6 +26,51 @@ struct AudioSampleSynchronizerAPIInfo {
     Q_GADGET
     QML_FOREIGN(KZ16::AudioSampleSynchronizerAPI)
     QML_NAMED_ELEMENT(AudioSampleSynchronizerAPI)
+    QML_SINGLETON
+};
+
+struct PresetListInfo {
+    Q_GADGET
+    QML_FOREIGN(PresetManagement::PresetList)
+    QML_NAMED_ELEMENT(PresetList)
+    QML_SINGLETON
+};
+
+struct PresetCategoryIDInfo {
+    Q_GADGET
+    QML_FOREIGN(PresetManagement::PresetCategoryID)
+    QML_NAMED_ELEMENT(PresetCategoryID)
+};
+
+struct PresetCategoryMaskInfo {
+    Q_GADGET
+    QML_FOREIGN(PresetManagement::PresetCategoryMask)
+    QML_NAMED_ELEMENT(PresetCategoryMask)
+};
+
+struct PresetMetaDataInfo {
+    Q_GADGET
+    QML_FOREIGN(PresetManagement::PresetMetaData)
+    QML_ANONYMOUS
+};
+
+struct SceneListInfo {
+    Q_GADGET
+    QML_FOREIGN(SceneManagement::SceneList)
+    QML_NAMED_ELEMENT(SceneList)
+    QML_SINGLETON
+};
+
+struct SceneMetaDataInfo {
+    Q_GADGET
+    QML_FOREIGN(SceneManagement::SceneMetaData)
+    QML_ANONYMOUS
+};
+
+struct ConsoleFileListInfo {
+    Q_GADGET
+    QML_FOREIGN(ConsoleFileManagement::ConsoleFileList)
+    QML_NAMED_ELEMENT(ConsoleFileList)
     QML_SINGLETON
 };
 
