@@ -24,7 +24,8 @@ struct ProgramFiles {
         , consoleFile(files.folder() + QStringLiteral("/current.kz16"))
         , sceneList(&scenes, &files, consoleFile)
         , consoleFileList(&sceneList, &files, &scenes, consoleFile)
-        , presets(QStringLiteral(":KZController/presets"), folder.path() + QStringLiteral("/presets")) {
+        , presets(QStringLiteral(":KZController/presets"),
+                  folder.path() + QStringLiteral("/presets")) {
         presets.reload();
     }
 
