@@ -183,7 +183,7 @@ MenuPage {
                 DialogButton {
                     id: loadButton
                     objectName: "consoleFileLoad"
-                    highlighted: true
+                    highlighted: enabled
                     enabled: page.selectedIndex >= 0
                     text: qsTr("Load\u2026")
                     onClicked: {

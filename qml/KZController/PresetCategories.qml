@@ -18,6 +18,8 @@ QtObject {
         qsTr("Pad reverb")
     ]
 
+    // The enum holders are gadgets, which the QML tools do not describe.
+    // qmllint disable unqualified
     readonly property var mic1: [PresetCategoryID.CH1VoiceWithoutVT, PresetCategoryID.CH1Simple,
         PresetCategoryID.CH1VoiceWithVT, PresetCategoryID.CH1MuscialInstruments]
     readonly property var voice: [PresetCategoryID.CH1VoiceWithVT, PresetCategoryID.CH1VoiceWithoutVT,
@@ -29,6 +31,9 @@ QtObject {
     readonly property var fx1: [PresetCategoryID.FX1]
     readonly property var fx2: [PresetCategoryID.FX2]
     readonly property var padReverb: [PresetCategoryID.SNDPD_FX]
+    // Every category.
+    readonly property int allCategories: PresetCategoryMask.All
+    // qmllint enable unqualified
 
     // The category mask bit of a category.
     function mask(category) {

@@ -139,13 +139,13 @@ FocusScope {
         });
     }
     function importFrom(fileUrl) {
-        const before = PresetList.getPresetIDs(PresetCategoryMask.All);
+        const before = PresetList.getPresetIDs(PresetCategories.allCategories);
         PresetList.importFile(fileUrl, function (error, done) {
             if (error || !done) {
                 library.report(qsTr("This file is not a KZ16 preset."), true);
                 return;
             }
-            const added = PresetList.getPresetIDs(PresetCategoryMask.All).find(id => before.indexOf(id) < 0);
+            const added = PresetList.getPresetIDs(PresetCategories.allCategories).find(id => before.indexOf(id) < 0);
             // A preset of another category is shown in its own category when the page offers it.
             for (let i = 0; i < library.categories.length; ++i) {
                 if (PresetList.getPresetIDs(PresetCategories.mask(library.categories[i])).indexOf(added) >= 0)
@@ -182,7 +182,7 @@ FocusScope {
         objectName: "presetLibraryPanel"
         readonly property int padding: 20
         anchors.centerIn: parent
-        width: Math.min(640, library.width - 40)
+        width: Math.min(720, library.width - 40)
         height: Math.min(560, library.height - 40)
         color: Theme.panel
         border.color: Theme.stripEdge
@@ -324,7 +324,7 @@ FocusScope {
                 spacing: 8
                 DialogButton {
                     objectName: "presetRecall"
-                    highlighted: true
+                    highlighted: enabled
                     enabled: library.selected !== null
                     text: qsTr("Recall")
                     onClicked: library.recall(library.selected.id)

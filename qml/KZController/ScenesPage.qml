@@ -212,7 +212,7 @@ MenuPage {
                     spacing: 8
                     DialogButton {
                         objectName: "sceneRecall"
-                        highlighted: true
+                        highlighted: enabled
                         enabled: page.selectedIndex >= 0
                         text: qsTr("Recall")
                         onClicked: page.recall(page.selectedIndex)

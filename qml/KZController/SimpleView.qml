@@ -143,11 +143,11 @@ Rectangle {
                 ]
                 // A factory name "k:Name" shows the part after the colon.
                 function nameOf(presetID) {
-                    const found = PresetList.getPresets([presetID]);
-                    if (found.length === 0)
-                        return "";
-                    const name = found[0].name;
-                    return name.substring(name.indexOf(":") + 1);
+                    const ids = [presetID];
+                    const found = PresetList.getPresets(ids);
+                    for (let i = 0; i < found.length; ++i)
+                        return found[i].name.substring(found[i].name.indexOf(":") + 1);
+                    return "";
                 }
                 function recall(presetID) {
                     PresetList.recall(simple.deviceID, presetID, function () {});

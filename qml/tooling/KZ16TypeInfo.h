@@ -3,8 +3,6 @@
 #include "ConsoleFileManagement/ConsoleFileList.h"
 #include "FirebaseAnalyticsService.h"
 #include "KZ16/AudioSampleSynchronizerAPI.h"
-#include "PresetManagement/PresetCategoryID.h"
-#include "PresetManagement/PresetCategoryMask.h"
 #include "PresetManagement/PresetList.h"
 #include "SceneManagement/SceneList.h"
 
@@ -34,18 +32,6 @@ struct PresetListInfo {
     QML_FOREIGN(PresetManagement::PresetList)
     QML_NAMED_ELEMENT(PresetList)
     QML_SINGLETON
-};
-
-struct PresetCategoryIDInfo {
-    Q_GADGET
-    QML_FOREIGN(PresetManagement::PresetCategoryID)
-    QML_NAMED_ELEMENT(PresetCategoryID)
-};
-
-struct PresetCategoryMaskInfo {
-    Q_GADGET
-    QML_FOREIGN(PresetManagement::PresetCategoryMask)
-    QML_NAMED_ELEMENT(PresetCategoryMask)
 };
 
 struct PresetMetaDataInfo {
