@@ -17,6 +17,8 @@ FocusScope {
     property alias comment: commentEntry.text
     readonly property bool opened: visible
     property var answer: null
+    // Where the keyboard was before the question; it goes back there after the answer.
+    property Item returnFocus: null
 
     // Opens the question; onAccept(name, comment) runs when the user answers it.
     function ask(options, onAccept) {
@@ -28,6 +30,7 @@ FocusScope {
         nameEntry.text = askName ? options.name : "";
         commentEntry.text = askComment ? options.comment : "";
         answer = onAccept;
+        returnFocus = dialog.Window.activeFocusItem;
         visible = true;
         if (askName) {
             nameEntry.forceActiveFocus();
@@ -47,6 +50,9 @@ FocusScope {
     function close() {
         visible = false;
         answer = null;
+        if (returnFocus)
+            returnFocus.forceActiveFocus();
+        returnFocus = null;
     }
 
     anchors.fill: parent
