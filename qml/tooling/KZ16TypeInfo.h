@@ -2,6 +2,7 @@
 
 #include "FirebaseAnalyticsService.h"
 #include "KZ16/AudioSampleSynchronizerAPI.h"
+#include "SoundPadIO/SoundDataList.h"
 
 #include <QtQml/qqml.h>
 
@@ -21,6 +22,13 @@ struct AudioSampleSynchronizerAPIInfo {
     Q_GADGET
     QML_FOREIGN(KZ16::AudioSampleSynchronizerAPI)
     QML_NAMED_ELEMENT(AudioSampleSynchronizerAPI)
+    QML_SINGLETON
+};
+
+struct PadSoundDataListInfo {
+    Q_GADGET
+    QML_FOREIGN(SoundPadIO::SoundDataList)
+    QML_NAMED_ELEMENT(PadSoundDataList)
     QML_SINGLETON
 };
 
