@@ -74,7 +74,8 @@ const Screen kScreens[] = {
     {"duckers", "Navigation.open('duckers')", "page_duckers"},
     {"maximizer", "Navigation.open('maximizer')", "page_maximizer"},
     {"sound-pads", "Navigation.showView(Navigation.soundPadView)", "view_soundPads"},
-    {"trim-editor", "Navigation.showView(Navigation.trimEditorView)", "view_trimEditor"},
+    {"trim-editor", "Navigation.showView(Navigation.trimEditorView)", "view_trimEditor",
+     VQParamID::SNDPD_STATE, 1},
 };
 
 // The keys these screens are home to, by the groups of their names.
