@@ -19,6 +19,8 @@ QtObject {
     property string origin: "console"
     // The main-menu page shown over the views, "" for none.
     property string menuPage: ""
+    // The pad the trim editor puts its sound on, 0 to 5.
+    property int trimPad: 0
     // Set while a page must not be left (a firmware update runs): nothing moves away from it.
     property bool held: false
 
@@ -54,6 +56,13 @@ QtObject {
         page = name;
         view = detailView;
         return true;
+    }
+    // Shows the trim editor on pad index (0 to 5).
+    function editPad(index) {
+        if (held || index < 0 || index > 5)
+            return;
+        trimPad = index;
+        showView(trimEditorView);
     }
     // Closes the menu page, else leads a strip page back to its tab.
     function back() {

@@ -22,7 +22,7 @@ QtObject {
             summary: qsTr("The six sound pads with their names, colours, waveforms and levels, and the state of every transfer to the unit.")
         },
         {
-            name: "trimEditor", title: qsTr("Trim editor"), source: "",
+            name: "trimEditor", title: qsTr("Trim editor"), source: "TrimEditor.qml",
             summary: qsTr("Import a sound file, trim it, listen to it and send it to a sound pad.")
         }
     ]

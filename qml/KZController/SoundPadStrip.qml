@@ -2,11 +2,16 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import com.quorin.vqframework 1.0
+import AudioKit 1.0
+import QuickGadget 1.0
+import QuickToolkit 1.0
+import SoundPadIO 1.0 as SoundPadIO
 import KZController.controls
 
-// One sound pad, an entry of SoundPads.pads: its name and colour, hold and play mode, level and
-// reverb send, its meter, and the unit's record of its sample (status, checksum and addresses,
-// shown only). The strip wears the pad's colour.
+// One sound pad, an entry of SoundPads.pads: its name and colour, its sound's waveform (drawn
+// again whenever the pad's sound changes) with the way to the trim editor, hold and play mode,
+// level and reverb send, its meter, and the unit's record of its sample (status, checksum and
+// addresses, shown only). The strip wears the pad's colour.
 Panel {
     id: strip
 
@@ -43,6 +48,66 @@ Panel {
                 label: qsTr("Pad %1 name").arg(strip.pad.number)
                 accessor: VQParameterAccessor { deviceID: strip.deviceID; paramID: strip.pad.name }
             }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 40
+            radius: Theme.radius
+            color: Theme.well
+            border.color: Theme.wellEdge
+
+            WaveformPainted {
+                id: thumbnail
+                objectName: "thumbnail"
+                anchors.fill: parent
+                anchors.margins: 3
+                waveColor: strip.accent
+                barWidth: 2
+                barStep: 3
+
+                readonly property int padIndex: strip.pad.number - 1
+                readonly property int revision: PadSounds.revisions[padIndex]
+                readonly property int peakCount: Math.max(0, Math.floor(width / barStep))
+
+                // The pad's sound as the store holds it, one peak per bar.
+                function refresh() {
+                    const data = PadSounds.fetch(padIndex);
+                    const clip = data ? SoundPadIO.Utils.toClip(data) : null;
+                    const view = clip && clip.frameCount > 0 ? NewSampleView.fromClip(clip) : null;
+                    if (!view || peakCount <= 0) {
+                        setSamples([]);
+                        return;
+                    }
+                    const channels = clip.channelCount;
+                    const samples = view.getSamples(0, clip.frameCount * channels);
+                    PeakExtractor.extractFromPackedArray(samples, 0, samples.length, channels, peakCount, peaks);
+                    setSamples(peaks.unpack());
+                }
+
+                onRevisionChanged: refresh()
+                onPeakCountChanged: refresh()
+                Component.onCompleted: refresh()
+
+                // Reused by every refresh.
+                PackedRealArray {
+                    id: peaks
+                }
+            }
+            Legend {
+                anchors.centerIn: parent
+                visible: thumbnail.sampleCount === 0
+                text: qsTr("NO SOUND")
+            }
+        }
+
+        PushButton {
+            objectName: "edit"
+            Layout.fillWidth: true
+            text: qsTr("EDIT SOUND")
+            enabled: PadSounds.editable
+            Accessible.name: qsTr("Edit the sound of pad %1").arg(strip.pad.number)
+            onClicked: Navigation.editPad(strip.pad.number - 1)
         }
 
         RowLayout {

@@ -5,6 +5,7 @@
 #include "KZ16/AudioSampleSynchronizerAPI.h"
 #include "PresetManagement/PresetList.h"
 #include "SceneManagement/SceneList.h"
+#include "SoundPadIO/SoundDataList.h"
 
 #include <QtQml/qqml.h>
 
@@ -57,6 +58,13 @@ struct ConsoleFileListInfo {
     Q_GADGET
     QML_FOREIGN(ConsoleFileManagement::ConsoleFileList)
     QML_NAMED_ELEMENT(ConsoleFileList)
+    QML_SINGLETON
+};
+
+struct PadSoundDataListInfo {
+    Q_GADGET
+    QML_FOREIGN(SoundPadIO::SoundDataList)
+    QML_NAMED_ELEMENT(PadSoundDataList)
     QML_SINGLETON
 };
 

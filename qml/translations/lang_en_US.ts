@@ -1621,6 +1621,25 @@
     </message>
 </context>
 <context>
+    <name>PadSounds</name>
+    <message>
+        <source>The pads are busy. Try again when the unit is idle.</source>
+        <translation>The pads are busy. Try again when the unit is idle.</translation>
+    </message>
+    <message>
+        <source>The unit did not take the pads back. Try again when it is idle.</source>
+        <translation>The unit did not take the pads back. Try again when it is idle.</translation>
+    </message>
+    <message>
+        <source>The sound could not be saved on this computer.</source>
+        <translation>The sound could not be saved on this computer.</translation>
+    </message>
+    <message>
+        <source>The unit did not hand its pads over for editing. Try again when it is idle.</source>
+        <translation>The unit did not hand its pads over for editing. Try again when it is idle.</translation>
+    </message>
+</context>
+<context>
     <name>Pages</name>
     <message>
         <source>Simple</source>
@@ -2589,6 +2608,13 @@
     </message>
 </context>
 <context>
+    <name>SoundAlert</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>SoundPadStrip</name>
     <message>
         <source>PAD %1</source>
@@ -2669,6 +2695,18 @@
     <message>
         <source>Pad %1 end address</source>
         <translation>Pad %1 end address</translation>
+    </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation>NO SOUND</translation>
+    </message>
+    <message>
+        <source>EDIT SOUND</source>
+        <translation>EDIT SOUND</translation>
+    </message>
+    <message>
+        <source>Edit the sound of pad %1</source>
+        <translation>Edit the sound of pad %1</translation>
     </message>
 </context>
 <context>
@@ -2760,6 +2798,197 @@
     <message>
         <source>Editing</source>
         <translation>Editing</translation>
+    </message>
+</context>
+<context>
+    <name>TrimEditor</name>
+    <message>
+        <source>This file is too long</source>
+        <translation>This file is too long</translation>
+    </message>
+    <message>
+        <source>%1 lasts 31 minutes or longer. Choose a shorter file: a pad holds a few seconds.</source>
+        <translation>%1 lasts 31 minutes or longer. Choose a shorter file: a pad holds a few seconds.</translation>
+    </message>
+    <message>
+        <source>This file cannot be used</source>
+        <translation>This file cannot be used</translation>
+    </message>
+    <message>
+        <source>%1 is not a WAV, FLAC or MP3 sound that the editor can read, or it is damaged.</source>
+        <translation>%1 is not a WAV, FLAC or MP3 sound that the editor can read, or it is damaged.</translation>
+    </message>
+    <message>
+        <source>Sound of pad %1</source>
+        <translation>Sound of pad %1</translation>
+    </message>
+    <message>
+        <source>The sound was not put on the pad</source>
+        <translation>The sound was not put on the pad</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>No audio input</source>
+        <translation>No audio input</translation>
+    </message>
+    <message>
+        <source>Nothing can be recorded: this computer has no working audio input. Connect a microphone or choose an input in the system&apos;s sound settings, then try again.</source>
+        <translation>Nothing can be recorded: this computer has no working audio input. Connect a microphone or choose an input in the system&apos;s sound settings, then try again.</translation>
+    </message>
+    <message>
+        <source>The waveform cannot be drawn</source>
+        <translation>The waveform cannot be drawn</translation>
+    </message>
+    <message>
+        <source>Import a sound</source>
+        <translation>Import a sound</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav *.flac *.mp3)</source>
+        <translation>Sound files (*.wav *.flac *.mp3)</translation>
+    </message>
+    <message>
+        <source>WAV files (*.wav)</source>
+        <translation>WAV files (*.wav)</translation>
+    </message>
+    <message>
+        <source>FLAC files (*.flac)</source>
+        <translation>FLAC files (*.flac)</translation>
+    </message>
+    <message>
+        <source>MP3 files (*.mp3)</source>
+        <translation>MP3 files (*.mp3)</translation>
+    </message>
+    <message>
+        <source>Trim editor</source>
+        <translation>Trim editor</translation>
+    </message>
+    <message>
+        <source>PAD</source>
+        <translation>PAD</translation>
+    </message>
+    <message>
+        <source>Edit pad %1</source>
+        <translation>Edit pad %1</translation>
+    </message>
+    <message>
+        <source>Import file…</source>
+        <translation>Import file…</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>Record 5 s</source>
+        <translation>Record 5 s</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>ZOOM</source>
+        <translation>ZOOM</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>The pads are busy: a transfer runs or the unit is using them.</source>
+        <translation>The pads are busy: a transfer runs or the unit is using them.</translation>
+    </message>
+    <message>
+        <source>A pad holds at most %1 s: move the handles closer.</source>
+        <translation>A pad holds at most %1 s: move the handles closer.</translation>
+    </message>
+    <message>
+        <source>Apply to pad %1</source>
+        <translation>Apply to pad %1</translation>
+    </message>
+    <message>
+        <source>Recording… %1 s</source>
+        <translation>Recording… %1 s</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importing %1…</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>PAD %1</source>
+        <translation>PAD %1</translation>
+    </message>
+    <message>
+        <source>Pad %1 has no sound yet. Import a WAV, FLAC or MP3 file, or record up to 5 seconds.</source>
+        <translation>Pad %1 has no sound yet. Import a WAV, FLAC or MP3 file, or record up to 5 seconds.</translation>
+    </message>
+    <message>
+        <source>End of the sound kept</source>
+        <translation>End of the sound kept</translation>
+    </message>
+    <message>
+        <source>Start of the sound kept</source>
+        <translation>Start of the sound kept</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>END</translation>
+    </message>
+    <message>
+        <source>LENGTH</source>
+        <translation>LENGTH</translation>
+    </message>
+    <message>
+        <source>Saved. The unit takes it when it connects.</source>
+        <translation>Saved. The unit takes it when it connects.</translation>
+    </message>
+    <message>
+        <source>Sent to pad %1.</source>
+        <translation>Sent to pad %1.</translation>
+    </message>
+    <message>
+        <source>Asking the unit for its pads…</source>
+        <translation>Asking the unit for its pads…</translation>
+    </message>
+    <message>
+        <source>Sending to pad %1…</source>
+        <translation>Sending to pad %1…</translation>
+    </message>
+    <message>
+        <source>Transfer to the unit</source>
+        <translation>Transfer to the unit</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -1617,6 +1617,25 @@
     </message>
 </context>
 <context>
+    <name>PadSounds</name>
+    <message>
+        <source>The pads are busy. Try again when the unit is idle.</source>
+        <translation>パッドは使用中です。ユニットが待機状態になってからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The unit did not take the pads back. Try again when it is idle.</source>
+        <translation>ユニットがパッドを受け取りませんでした。待機状態になってからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The sound could not be saved on this computer.</source>
+        <translation>サウンドをこのコンピューターに保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The unit did not hand its pads over for editing. Try again when it is idle.</source>
+        <translation>ユニットがパッドの編集を許可しませんでした。待機状態になってからもう一度お試しください。</translation>
+    </message>
+</context>
+<context>
     <name>Pages</name>
     <message>
         <source>Simple</source>
@@ -2582,6 +2601,13 @@
     </message>
 </context>
 <context>
+    <name>SoundAlert</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>SoundPadStrip</name>
     <message>
         <source>PAD %1</source>
@@ -2662,6 +2688,18 @@
     <message>
         <source>Pad %1 end address</source>
         <translation>パッド %1 終了アドレス</translation>
+    </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation>サウンドなし</translation>
+    </message>
+    <message>
+        <source>EDIT SOUND</source>
+        <translation>サウンド編集</translation>
+    </message>
+    <message>
+        <source>Edit the sound of pad %1</source>
+        <translation>パッド %1 のサウンドを編集</translation>
     </message>
 </context>
 <context>
@@ -2753,6 +2791,197 @@
     <message>
         <source>Editing</source>
         <translation>編集中</translation>
+    </message>
+</context>
+<context>
+    <name>TrimEditor</name>
+    <message>
+        <source>This file is too long</source>
+        <translation>ファイルが長すぎます</translation>
+    </message>
+    <message>
+        <source>%1 lasts 31 minutes or longer. Choose a shorter file: a pad holds a few seconds.</source>
+        <translation>%1 は 31 分以上あります。短いファイルを選んでください。パッドに入るのは数秒です。</translation>
+    </message>
+    <message>
+        <source>This file cannot be used</source>
+        <translation>このファイルは使用できません</translation>
+    </message>
+    <message>
+        <source>%1 is not a WAV, FLAC or MP3 sound that the editor can read, or it is damaged.</source>
+        <translation>%1 はエディターで読み込める WAV、FLAC、MP3 のサウンドではないか、破損しています。</translation>
+    </message>
+    <message>
+        <source>Sound of pad %1</source>
+        <translation>パッド %1 のサウンド</translation>
+    </message>
+    <message>
+        <source>The sound was not put on the pad</source>
+        <translation>サウンドをパッドに設定できませんでした</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>録音</translation>
+    </message>
+    <message>
+        <source>No audio input</source>
+        <translation>オーディオ入力がありません</translation>
+    </message>
+    <message>
+        <source>Nothing can be recorded: this computer has no working audio input. Connect a microphone or choose an input in the system&apos;s sound settings, then try again.</source>
+        <translation>録音できません。このコンピューターに使用できるオーディオ入力がありません。マイクを接続するか、システムのサウンド設定で入力を選んでから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The waveform cannot be drawn</source>
+        <translation>波形を表示できません</translation>
+    </message>
+    <message>
+        <source>Import a sound</source>
+        <translation>サウンドを読み込む</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav *.flac *.mp3)</source>
+        <translation>サウンドファイル (*.wav *.flac *.mp3)</translation>
+    </message>
+    <message>
+        <source>WAV files (*.wav)</source>
+        <translation>WAV ファイル (*.wav)</translation>
+    </message>
+    <message>
+        <source>FLAC files (*.flac)</source>
+        <translation>FLAC ファイル (*.flac)</translation>
+    </message>
+    <message>
+        <source>MP3 files (*.mp3)</source>
+        <translation>MP3 ファイル (*.mp3)</translation>
+    </message>
+    <message>
+        <source>Trim editor</source>
+        <translation>トリムエディター</translation>
+    </message>
+    <message>
+        <source>PAD</source>
+        <translation>パッド</translation>
+    </message>
+    <message>
+        <source>Edit pad %1</source>
+        <translation>パッド %1 を編集</translation>
+    </message>
+    <message>
+        <source>Import file…</source>
+        <translation>ファイルを読み込む…</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>録音を停止</translation>
+    </message>
+    <message>
+        <source>Record 5 s</source>
+        <translation>5 秒録音</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>試聴</translation>
+    </message>
+    <message>
+        <source>ZOOM</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>The pads are busy: a transfer runs or the unit is using them.</source>
+        <translation>パッドは使用中です。転送中か、ユニットが使用しています。</translation>
+    </message>
+    <message>
+        <source>A pad holds at most %1 s: move the handles closer.</source>
+        <translation>パッドに入るのは最大 %1 秒です。ハンドルを近づけてください。</translation>
+    </message>
+    <message>
+        <source>Apply to pad %1</source>
+        <translation>パッド %1 に適用</translation>
+    </message>
+    <message>
+        <source>Recording… %1 s</source>
+        <translation>録音中… %1 秒</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>%1 を読み込み中…</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>PAD %1</source>
+        <translation>パッド %1</translation>
+    </message>
+    <message>
+        <source>Pad %1 has no sound yet. Import a WAV, FLAC or MP3 file, or record up to 5 seconds.</source>
+        <translation>パッド %1 にはまだサウンドがありません。WAV、FLAC、MP3 ファイルを読み込むか、最大 5 秒まで録音してください。</translation>
+    </message>
+    <message>
+        <source>End of the sound kept</source>
+        <translation>残すサウンドの終わり</translation>
+    </message>
+    <message>
+        <source>Start of the sound kept</source>
+        <translation>残すサウンドの始まり</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>LENGTH</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Saved. The unit takes it when it connects.</source>
+        <translation>保存しました。ユニットの接続時に送られます。</translation>
+    </message>
+    <message>
+        <source>Sent to pad %1.</source>
+        <translation>パッド %1 に送りました。</translation>
+    </message>
+    <message>
+        <source>Asking the unit for its pads…</source>
+        <translation>ユニットにパッドの編集を要求中…</translation>
+    </message>
+    <message>
+        <source>Sending to pad %1…</source>
+        <translation>パッド %1 に送信中…</translation>
+    </message>
+    <message>
+        <source>Transfer to the unit</source>
+        <translation>ユニットへの転送</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -1617,6 +1617,25 @@
     </message>
 </context>
 <context>
+    <name>PadSounds</name>
+    <message>
+        <source>The pads are busy. Try again when the unit is idle.</source>
+        <translation>打击垫正忙。请在设备空闲时重试。</translation>
+    </message>
+    <message>
+        <source>The unit did not take the pads back. Try again when it is idle.</source>
+        <translation>设备未收回打击垫。请在设备空闲时重试。</translation>
+    </message>
+    <message>
+        <source>The sound could not be saved on this computer.</source>
+        <translation>无法将声音保存到这台电脑。</translation>
+    </message>
+    <message>
+        <source>The unit did not hand its pads over for editing. Try again when it is idle.</source>
+        <translation>设备未允许编辑打击垫。请在设备空闲时重试。</translation>
+    </message>
+</context>
+<context>
     <name>Pages</name>
     <message>
         <source>Simple</source>
@@ -2582,6 +2601,13 @@
     </message>
 </context>
 <context>
+    <name>SoundAlert</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>SoundPadStrip</name>
     <message>
         <source>PAD %1</source>
@@ -2662,6 +2688,18 @@
     <message>
         <source>Pad %1 end address</source>
         <translation>打击垫 %1 结束地址</translation>
+    </message>
+    <message>
+        <source>NO SOUND</source>
+        <translation>无声音</translation>
+    </message>
+    <message>
+        <source>EDIT SOUND</source>
+        <translation>编辑声音</translation>
+    </message>
+    <message>
+        <source>Edit the sound of pad %1</source>
+        <translation>编辑打击垫 %1 的声音</translation>
     </message>
 </context>
 <context>
@@ -2753,6 +2791,197 @@
     <message>
         <source>Editing</source>
         <translation>编辑中</translation>
+    </message>
+</context>
+<context>
+    <name>TrimEditor</name>
+    <message>
+        <source>This file is too long</source>
+        <translation>文件太长</translation>
+    </message>
+    <message>
+        <source>%1 lasts 31 minutes or longer. Choose a shorter file: a pad holds a few seconds.</source>
+        <translation>%1 长达 31 分钟或更长。请选择更短的文件：打击垫只能容纳几秒钟。</translation>
+    </message>
+    <message>
+        <source>This file cannot be used</source>
+        <translation>无法使用此文件</translation>
+    </message>
+    <message>
+        <source>%1 is not a WAV, FLAC or MP3 sound that the editor can read, or it is damaged.</source>
+        <translation>%1 不是编辑器可读取的 WAV、FLAC 或 MP3 声音，或者文件已损坏。</translation>
+    </message>
+    <message>
+        <source>Sound of pad %1</source>
+        <translation>打击垫 %1 的声音</translation>
+    </message>
+    <message>
+        <source>The sound was not put on the pad</source>
+        <translation>未能将声音放到打击垫上</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录音</translation>
+    </message>
+    <message>
+        <source>No audio input</source>
+        <translation>没有音频输入</translation>
+    </message>
+    <message>
+        <source>Nothing can be recorded: this computer has no working audio input. Connect a microphone or choose an input in the system&apos;s sound settings, then try again.</source>
+        <translation>无法录音：这台电脑没有可用的音频输入。请连接麦克风或在系统的声音设置中选择输入，然后重试。</translation>
+    </message>
+    <message>
+        <source>The waveform cannot be drawn</source>
+        <translation>无法绘制波形</translation>
+    </message>
+    <message>
+        <source>Import a sound</source>
+        <translation>导入声音</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav *.flac *.mp3)</source>
+        <translation>声音文件 (*.wav *.flac *.mp3)</translation>
+    </message>
+    <message>
+        <source>WAV files (*.wav)</source>
+        <translation>WAV 文件 (*.wav)</translation>
+    </message>
+    <message>
+        <source>FLAC files (*.flac)</source>
+        <translation>FLAC 文件 (*.flac)</translation>
+    </message>
+    <message>
+        <source>MP3 files (*.mp3)</source>
+        <translation>MP3 文件 (*.mp3)</translation>
+    </message>
+    <message>
+        <source>Trim editor</source>
+        <translation>剪辑编辑器</translation>
+    </message>
+    <message>
+        <source>PAD</source>
+        <translation>打击垫</translation>
+    </message>
+    <message>
+        <source>Edit pad %1</source>
+        <translation>编辑打击垫 %1</translation>
+    </message>
+    <message>
+        <source>Import file…</source>
+        <translation>导入文件…</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>停止录音</translation>
+    </message>
+    <message>
+        <source>Record 5 s</source>
+        <translation>录音 5 秒</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>试听</translation>
+    </message>
+    <message>
+        <source>ZOOM</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>×%1</source>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>The pads are busy: a transfer runs or the unit is using them.</source>
+        <translation>打击垫正忙：正在传输或设备正在使用。</translation>
+    </message>
+    <message>
+        <source>A pad holds at most %1 s: move the handles closer.</source>
+        <translation>打击垫最多容纳 %1 秒：请将手柄移近。</translation>
+    </message>
+    <message>
+        <source>Apply to pad %1</source>
+        <translation>应用到打击垫 %1</translation>
+    </message>
+    <message>
+        <source>Recording… %1 s</source>
+        <translation>录音中… %1 秒</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>正在导入 %1…</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>PAD %1</source>
+        <translation>打击垫 %1</translation>
+    </message>
+    <message>
+        <source>Pad %1 has no sound yet. Import a WAV, FLAC or MP3 file, or record up to 5 seconds.</source>
+        <translation>打击垫 %1 还没有声音。请导入 WAV、FLAC 或 MP3 文件，或录制最长 5 秒的声音。</translation>
+    </message>
+    <message>
+        <source>End of the sound kept</source>
+        <translation>保留声音的结尾</translation>
+    </message>
+    <message>
+        <source>Start of the sound kept</source>
+        <translation>保留声音的开头</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>起点</translation>
+    </message>
+    <message>
+        <source>END</source>
+        <translation>终点</translation>
+    </message>
+    <message>
+        <source>LENGTH</source>
+        <translation>长度</translation>
+    </message>
+    <message>
+        <source>Saved. The unit takes it when it connects.</source>
+        <translation>已保存。设备连接时会接收。</translation>
+    </message>
+    <message>
+        <source>Sent to pad %1.</source>
+        <translation>已发送到打击垫 %1。</translation>
+    </message>
+    <message>
+        <source>Asking the unit for its pads…</source>
+        <translation>正在向设备请求打击垫…</translation>
+    </message>
+    <message>
+        <source>Sending to pad %1…</source>
+        <translation>正在发送到打击垫 %1…</translation>
+    </message>
+    <message>
+        <source>Transfer to the unit</source>
+        <translation>传输到设备</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,8 @@
 #include "support/IsolatedSettings.h"
 #include "support/ProgramModules.h"
 
+#include "AudioKit/AudioClip.h"
+#include "AudioKit/WaveIO.h"
 #include "VQ/VQLanguageSelector.h"
 #include "VQ/VQMeterID.h"
 #include "VQ/VQParamID.h"
@@ -17,8 +19,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtQuickTest/quicktest.h>
 #include <QtTest>
+
+#include <cmath>
 
 using StandIn::DeviceModel;
 
@@ -77,6 +82,8 @@ const Screen kScreens[] = {
      "presetLibraryPanel"},
     {"presets-fx2", "Navigation.open('fx2'); Navigation.openPresets(PresetCategories.fx2)",
      "presetLibraryPanel"},
+    {"trim-editor", "Navigation.showView(Navigation.trimEditorView)", "view_trimEditor",
+     VQParamID::SNDPD_STATE, 1},
 };
 
 // The keys these screens are home to, by the groups of their names.
@@ -121,6 +128,8 @@ private slots:
 private:
     void run(const QString& script);
     QQuickItem* show(const Screen& screen);
+    // Puts a sound of a second and a half into the trim editor, so that its shots show one.
+    bool loadSound(QQuickItem* editor);
 
     IsolatedSettings m_settings;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -181,6 +190,32 @@ QQuickItem* ScreensTest::show(const Screen& screen) {
     if (!shown || !QQuickTest::qWaitForPolish(m_window))
         return nullptr;
     return item;
+}
+
+bool ScreensTest::loadSound(QQuickItem* editor) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("voice.wav"));
+    QByteArray pcm(72000 * 2, Qt::Uninitialized);
+    auto* samples = reinterpret_cast<qint16*>(pcm.data());
+    for (int i = 0; i < 72000; ++i) {
+        const double envelope = std::exp(-3.0 * i / 72000) * (1 + std::sin(i / 2400.0)) / 2;
+        samples[i] = static_cast<qint16>(30000 * envelope * std::sin(i / 7.0));
+    }
+    QAudioFormat format;
+    format.setSampleRate(48000);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        !AudioKit::writeWave(file, AudioKit::AudioClip(pcm, format)))
+        return false;
+    file.close();
+    QVariant started;
+    QMetaObject::invokeMethod(editor, "importFile", Q_RETURN_ARG(QVariant, started),
+                              Q_ARG(QVariant, path));
+    QQuickItem* waveform = findItem(editor, QStringLiteral("waveform"));
+    return started.toBool() && waveform &&
+           QTest::qWaitFor([&] { return waveform->property("sampleCount").toInt() > 0; });
 }
 
 void ScreensTest::everyKeyHasOneHomeControlTheKeyboardReaches() {
@@ -278,7 +313,11 @@ void ScreensTest::savesAScreenshotOfEveryScreenInEveryLanguage() {
     for (const char* language : {"en_US", "ja_JP", "zh_CN"}) {
         run(QStringLiteral("UserSettings.language = '%1'").arg(QLatin1String(language)));
         for (const Screen& screen : kScreens) {
-            QVERIFY2(show(screen), screen.name);
+            QQuickItem* root = show(screen);
+            QVERIFY2(root, screen.name);
+            if (qstrcmp(screen.name, "trim-editor") == 0 &&
+                findItem(root, QStringLiteral("trimEditor"))->property("frameCount").toInt() == 0)
+                QVERIFY(loadSound(findItem(root, QStringLiteral("trimEditor"))));
             QTest::qWait(80); // a few meter ticks
             const QImage shot = m_window->grabWindow();
             QVERIFY(!shot.isNull());

@@ -1,7 +1,11 @@
-// The sound-pad view on the real device framework with a simulated KZ16 on the stand-in USB
-// driver: Ctrl+3 opens it on the plugged unit, a pad's level moved by keyboard reaches the unit's
-// memory, a change made on the unit moves the knob, and it leaves a screenshot with the unit's
-// own texts and colours in the build folder.
+// The sound-pad view and the trim editor on the real device framework with a simulated KZ16 on
+// the stand-in USB driver: Ctrl+3 opens the pads on the plugged unit, a pad's level moved by
+// keyboard reaches the unit's memory, a change made on the unit moves the knob; a WAV file
+// imported into pad 3, trimmed by keyboard and applied is uploaded to the unit with the bar at
+// 100 % and the pad's thumbnail drawn; a file that is no sound, one of 31 minutes and a cancelled
+// import are refused as the user expects. Each leaves screenshots in the build folder.
+#include "AudioKit/AudioClip.h"
+#include "AudioKit/WaveIO.h"
 #include "KZ16/AudioSampleSynchronizerAPI.h"
 #include "KZ16/ParameterIndex.h"
 #include "KZ16/Simulator/InProcessKZ16.h"
@@ -9,19 +13,55 @@
 #include "support/FindItem.h"
 #include "support/ProgramWindow.h"
 
+#include "SoundPadIO/SoundDataList.h"
+
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
 const QString kVirtual = QStringLiteral("kz16-virtual-device");
 const QString kUnit = QStringLiteral("kz16-simulated-1");
+
+// frames of a 440 Hz tone at half scale, 48 kHz mono 16-bit.
+QByteArray tone(int frames) {
+    QByteArray pcm(frames * 2, Qt::Uninitialized);
+    auto* samples = reinterpret_cast<qint16*>(pcm.data());
+    for (int i = 0; i < frames; ++i) {
+        samples[i] = static_cast<qint16>(16384 * std::sin(2 * M_PI * 440 * i / 48000.0));
+    }
+    return pcm;
+}
+
+QAudioFormat format(int rate, QAudioFormat::SampleFormat sampleFormat) {
+    QAudioFormat audio;
+    audio.setSampleRate(rate);
+    audio.setChannelCount(1);
+    audio.setSampleFormat(sampleFormat);
+    return audio;
+}
+
+bool writeWaveFile(const QString& path, const QByteArray& pcm, const QAudioFormat& audio) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           AudioKit::writeWave(file, AudioKit::AudioClip(pcm, audio));
+}
+
+// Presses a button (or steps a handle) by keyboard: focus, then the key.
+void press(QQuickWindow* window, QQuickItem* item, Qt::Key key = Qt::Key_Space) {
+    item->forceActiveFocus();
+    QTest::keyClick(window, key);
+}
 
 } // namespace
 
@@ -33,8 +73,18 @@ private slots:
     void cleanupTestCase();
 
     void padLevelsFollowASimulatedKZ16();
+    void aWavImportedTrimmedAndAppliedReachesTheUnit();
+    void aTextFileNamedMp3GivesTheInvalidFormatAlert();
+    void aFileOf31MinutesIsRefusedBeforeDecoding();
+    void aCancelledImportShowsNoAlert();
 
 private:
+    // The trim editor on pad, opened from the pad's strip.
+    QQuickItem* openTrimEditor(int pad);
+    QVariant call(QQuickItem* item, const char* function, const QVariant& argument = {});
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<SoundPadIO::SoundDataList> m_pads;
     ProgramWindow m_program;
     QQuickWindow* m_window = nullptr;
 };
@@ -44,7 +94,9 @@ void SoundPadsDeviceTest::initTestCase() {
     KZ16::AudioSampleSynchronizerAPI* api = KZ16::AudioSampleSynchronizerAPI::instance();
     QQmlEngine::setObjectOwnership(api, QQmlEngine::CppOwnership);
     qmlRegisterSingletonInstance("com.quorin.kz16", 1, 0, "AudioSampleSynchronizerAPI", api);
-    m_window = m_program.open();
+    QVERIFY(m_folder.isValid());
+    m_pads = std::make_unique<SoundPadIO::SoundDataList>(m_folder.filePath(QStringLiteral("pads")));
+    m_window = m_program.open(m_pads.get());
     QVERIFY(m_window);
 }
 
@@ -89,6 +141,178 @@ void SoundPadsDeviceTest::padLevelsFollowASimulatedKZ16() {
 
     unit.reset();
     QTRY_COMPARE_WITH_TIMEOUT(screen->property("deviceID").toString(), kVirtual, 10000);
+}
+
+QQuickItem* SoundPadsDeviceTest::openTrimEditor(int pad) {
+    m_window->requestActivate();
+    QTest::keyClick(m_window, Qt::Key_3, Qt::ControlModifier);
+    QQuickItem* strip = nullptr;
+    [&] {
+        QTRY_VERIFY((strip = findItem(m_window->contentItem(), QStringLiteral("pad%1").arg(pad))));
+    }();
+    QQuickItem* edit = strip ? findItem(strip, QStringLiteral("edit")) : nullptr;
+    if (!edit) {
+        return nullptr;
+    }
+    [&] {
+        QTRY_VERIFY(edit->isEnabled());
+    }();
+    press(m_window, edit);
+    QQuickItem* editor = nullptr;
+    [&] {
+        QTRY_VERIFY((editor = findItem(m_window->contentItem(), QStringLiteral("trimEditor"))));
+    }();
+    if (editor) {
+        [&] {
+            QTRY_VERIFY(editor->isVisible());
+        }();
+    }
+    return editor && editor->property("pad").toInt() == pad - 1 ? editor : nullptr;
+}
+
+QVariant SoundPadsDeviceTest::call(QQuickItem* item, const char* function,
+                                   const QVariant& argument) {
+    QVariant result;
+    if (argument.isValid()) {
+        QMetaObject::invokeMethod(item, function, Q_RETURN_ARG(QVariant, result),
+                                  Q_ARG(QVariant, argument));
+    } else {
+        QMetaObject::invokeMethod(item, function, Q_RETURN_ARG(QVariant, result));
+    }
+    return result;
+}
+
+void SoundPadsDeviceTest::aWavImportedTrimmedAndAppliedReachesTheUnit() {
+    auto unit = std::make_unique<KZ16::Simulator::InProcessKZ16>(m_program.endpoint(),
+                                                                 ProgramWindow::kz16(kUnit));
+    m_window->requestActivate();
+    QTest::keyClick(m_window, Qt::Key_3, Qt::ControlModifier);
+    QQuickItem* screen = nullptr;
+    QTRY_VERIFY((screen = findItem(m_window->contentItem(), QStringLiteral("soundPadsScreen"))));
+    QTRY_COMPARE_WITH_TIMEOUT(screen->property("deviceID").toString(), kUnit, 10000);
+    QQuickItem* state = findItem(screen, QStringLiteral("padState"));
+    QTRY_COMPARE_WITH_TIMEOUT(state->property("text").toString(), QStringLiteral("Idle"), 10000);
+    QQuickItem* thumbnail =
+        findItem(findItem(screen, QStringLiteral("pad3")), QStringLiteral("thumbnail"));
+    QVERIFY(thumbnail);
+    QCOMPARE(thumbnail->property("sampleCount").toInt(), 0); // no sound yet
+
+    constexpr int frames = 10000;
+    const QByteArray pcm = tone(frames);
+    const QString wav = m_folder.filePath(QStringLiteral("tone.wav"));
+    QVERIFY(writeWaveFile(wav, pcm, format(48000, QAudioFormat::Int16)));
+
+    QQuickItem* editor = openTrimEditor(3);
+    QVERIFY(editor);
+    QVERIFY(call(editor, "importFile", wav).toBool());
+    QQuickItem* waveform = findItem(editor, QStringLiteral("waveform"));
+    QVERIFY(waveform);
+    QTRY_VERIFY_WITH_TIMEOUT(waveform->property("sampleCount").toInt() > 0, 5000);
+    QCOMPARE(editor->property("frameCount").toInt(), frames);
+    QCOMPARE(editor->property("endFrame").toInt(), frames);
+
+    // 10 ms a step at 48 kHz: two steps in from each end.
+    QQuickItem* start = findItem(editor, QStringLiteral("startHandle"));
+    QQuickItem* end = findItem(editor, QStringLiteral("endHandle"));
+    QVERIFY(start && end);
+    press(m_window, start, Qt::Key_Right);
+    press(m_window, start, Qt::Key_Right);
+    press(m_window, end, Qt::Key_Left);
+    press(m_window, end, Qt::Key_Left);
+    QCOMPARE(editor->property("startFrame").toInt(), 960);
+    QCOMPARE(editor->property("endFrame").toInt(), frames - 960);
+    const QImage trimmed = m_window->grabWindow();
+    QVERIFY(trimmed.save(QStringLiteral(KZ16_SCREENSHOT_DIR "/trim-editor-device.png")));
+
+    QQuickItem* apply = findItem(editor, QStringLiteral("applyButton"));
+    QVERIFY(apply && apply->isEnabled());
+    press(m_window, apply);
+    QQuickItem* percent = findItem(editor, QStringLiteral("sendPercent"));
+    QVERIFY(percent);
+    QTRY_COMPARE_WITH_TIMEOUT(percent->property("text").toString(), QStringLiteral("100 %"), 20000);
+    QCOMPARE(findItem(editor, QStringLiteral("sendBar"))->property("value").toDouble(), 1.0);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        findItem(editor, QStringLiteral("sendStatus"))->property("text").toString(),
+        QStringLiteral("Sent to pad 3."), 10000);
+    const QImage sent = m_window->grabWindow();
+    QVERIFY(sent.save(QStringLiteral(KZ16_SCREENSHOT_DIR "/trim-editor-sent.png")));
+
+    const QByteArray kept = pcm.mid(960 * 2, (frames - 2 * 960) * 2);
+    const std::vector<std::uint8_t> onUnit = unit->kz16().padSample(2);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(onUnit.data()),
+                        static_cast<qsizetype>(onUnit.size())),
+             kept);
+    QTRY_VERIFY(thumbnail->property("sampleCount").toInt() > 0);
+
+    QTest::keyClick(m_window, Qt::Key_3, Qt::ControlModifier);
+    QTRY_VERIFY(screen->isVisible());
+    const QImage pads = m_window->grabWindow();
+    QVERIFY(pads.save(QStringLiteral(KZ16_SCREENSHOT_DIR "/sound-pads-thumbnail.png")));
+
+    unit.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(screen->property("deviceID").toString(), kVirtual, 10000);
+}
+
+void SoundPadsDeviceTest::aTextFileNamedMp3GivesTheInvalidFormatAlert() {
+    const QString path = m_folder.filePath(QStringLiteral("notes.mp3"));
+    QFile text(path);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    QVERIFY(text.write("These are my notes, not a sound.\n") > 0);
+    text.close();
+
+    QQuickItem* editor = openTrimEditor(2);
+    QVERIFY(editor);
+    QVERIFY(!call(editor, "importFile", path).toBool());
+    QQuickItem* alert = findItem(editor, QStringLiteral("soundAlert"));
+    QVERIFY(alert);
+    QVERIFY(alert->isVisible());
+    QCOMPARE(alert->property("kind").toString(), QStringLiteral("invalidFormat"));
+    const QImage shot = m_window->grabWindow();
+    QVERIFY(shot.save(QStringLiteral(KZ16_SCREENSHOT_DIR "/trim-editor-invalid-format.png")));
+    press(m_window, findItem(alert, QStringLiteral("alertOk")));
+    QVERIFY(!alert->isVisible());
+}
+
+void SoundPadsDeviceTest::aFileOf31MinutesIsRefusedBeforeDecoding() {
+    // 31 minutes of 8 kHz 8-bit mono: the header tells the length, the file holds a hole.
+    const QString path = m_folder.filePath(QStringLiteral("long.wav"));
+    QVERIFY(writeWaveFile(path, QByteArray(8, '\x80'), format(8000, QAudioFormat::UInt8)));
+    constexpr qint64 bytes = 31LL * 60 * 8000;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const auto put = [&file](qint64 at, quint32 value) {
+        const quint32 little = qToLittleEndian(value);
+        return file.seek(at) && file.write(reinterpret_cast<const char*>(&little), 4) == 4;
+    };
+    QVERIFY(put(4, static_cast<quint32>(bytes + 36)));
+    QVERIFY(put(40, static_cast<quint32>(bytes)));
+    QVERIFY(file.resize(44 + bytes));
+    file.close();
+
+    QQuickItem* editor = openTrimEditor(2);
+    QVERIFY(editor);
+    QVERIFY(!call(editor, "importFile", path).toBool());
+    QCOMPARE(editor->property("activity").toString(), QString()); // nothing decodes
+    QQuickItem* alert = findItem(editor, QStringLiteral("soundAlert"));
+    QVERIFY(alert->isVisible());
+    QCOMPARE(alert->property("kind").toString(), QStringLiteral("tooLong"));
+    press(m_window, findItem(alert, QStringLiteral("alertOk")));
+    QVERIFY(!alert->isVisible());
+}
+
+void SoundPadsDeviceTest::aCancelledImportShowsNoAlert() {
+    const QString wav = m_folder.filePath(QStringLiteral("cancelled.wav"));
+    QVERIFY(writeWaveFile(wav, tone(4800), format(48000, QAudioFormat::Int16)));
+    QQuickItem* editor = openTrimEditor(2);
+    QVERIFY(editor);
+    const int before = editor->property("frameCount").toInt();
+    QVERIFY(call(editor, "importFile", wav).toBool());
+    QCOMPARE(editor->property("activity").toString(), QStringLiteral("importing"));
+    QVERIFY(findItem(editor, QStringLiteral("cancelImport"))->isVisible());
+    call(editor, "cancelImport"); // before the decode can finish
+    QTRY_COMPARE(editor->property("activity").toString(), QString());
+    QVERIFY(!findItem(editor, QStringLiteral("soundAlert"))->isVisible());
+    QCOMPARE(editor->property("frameCount").toInt(), before);
 }
 
 QTEST_MAIN(SoundPadsDeviceTest)

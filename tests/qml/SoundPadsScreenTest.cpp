@@ -4,6 +4,7 @@
 // synchroniser, and it leaves a screenshot of itself in each language in the build folder.
 #include "standin/StandInVQFramework.h"
 #include "support/FindItem.h"
+#include "support/ProgramModules.h"
 
 #include "VQ/VQLanguageSelector.h"
 #include "VQ/VQParamID.h"
@@ -107,6 +108,7 @@ private:
 
 void SoundPadsScreenTest::initTestCase() {
     StandIn::registerTypes();
+    registerProgramModules();
     VQLanguageSelector::initialize(QStringLiteral("en_US"), QStringLiteral(":/Language"),
                                    {{QStringLiteral("en_US"), QStringLiteral("English")},
                                     {QStringLiteral("ja_JP"), QStringLiteral("日本語")},

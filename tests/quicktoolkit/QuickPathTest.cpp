@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -237,6 +238,15 @@ private slots:
         QCOMPARE(probe->property("joined").toString(), inFolder(QStringLiteral("qml.txt")));
         QVERIFY(probe->property("renamed").toBool());
         QVERIFY(QFile::exists(inFolder(QStringLiteral("qml2.txt"))));
+    }
+
+    void cacheFolderIsTheProgramsOwnAndExists() {
+        QStandardPaths::setTestModeEnabled(true);
+        const QString expected = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        QDir(expected).removeRecursively();
+        QuickToolkit::QuickPathProvider provider;
+        QCOMPARE(provider.cacheFolder(), QUrl::fromLocalFile(expected));
+        QVERIFY(QFileInfo(expected).isDir());
     }
 };
 

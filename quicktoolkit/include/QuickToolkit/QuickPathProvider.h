@@ -16,6 +16,9 @@ public:
     Q_INVOKABLE QObject* fromUrl(const QUrl& url) const;
     // The text as it is.
     Q_INVOKABLE QObject* fromPath(const QString& path) const;
+    // The file URL of the user's own cache folder of this program (QStandardPaths'
+    // CacheLocation), made when missing: where scratch files such as a sound to listen to go.
+    Q_INVOKABLE QUrl cacheFolder() const;
 };
 
 } // namespace QuickToolkit

@@ -25,14 +25,16 @@
 class ProgramWindow {
 public:
     // Starts the devices, registers what the window imports, loads it at 1280×800 and waits for
-    // it to show; null (with a warning) when it does not.
-    QQuickWindow* open() {
+    // it to show; null (with a warning) when it does not. pads, when given, is the pad sound
+    // store of the devices and of the window (PadSoundDataList); it stays the caller's and
+    // must outlive the devices and the window.
+    QQuickWindow* open(SoundPadIO::SoundDataList* pads = nullptr) {
         if (!m_settings.isValid()) {
             qWarning("no settings folder");
             return nullptr;
         }
         m_host = std::make_unique<KZ16::DeviceHost>(KZ16::DeviceHost::inProcessEndpoints());
-        KZ16::DeviceEnvironment::instance().start(nullptr, nullptr);
+        KZ16::DeviceEnvironment::instance().start(nullptr, pads);
         VQLanguageSelector::initialize(QStringLiteral("en_US"), QStringLiteral(":/Language"),
                                        {{QStringLiteral("en_US"), QStringLiteral("English")},
                                         {QStringLiteral("ja_JP"), QStringLiteral("日本語")},
@@ -42,7 +44,7 @@ public:
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_engine->rootContext()->setContextProperty(QStringLiteral("QML_DEBUG"), false);
         registerVQFrameworkTypes(qApp, m_engine.get(), mainUrl);
-        registerProgramModules();
+        registerProgramModules(pads);
         QObject::connect(m_engine.get(), &QQmlEngine::warnings,
                          [](const QList<QQmlError>& warnings) {
                              for (const QQmlError& warning : warnings) {
