@@ -2,6 +2,7 @@
 
 #include "FirebaseAnalyticsService.h"
 #include "KZ16/AudioSampleSynchronizerAPI.h"
+#include "VBUSBDriverAccessor.h"
 
 #include <QtQml/qqml.h>
 
@@ -22,6 +23,12 @@ struct AudioSampleSynchronizerAPIInfo {
     QML_FOREIGN(KZ16::AudioSampleSynchronizerAPI)
     QML_NAMED_ELEMENT(AudioSampleSynchronizerAPI)
     QML_SINGLETON
+};
+
+struct VBUSBDriverAccessorInfo {
+    Q_GADGET
+    QML_FOREIGN(VBUSBDriverAccessor)
+    QML_NAMED_ELEMENT(VBUSBDriverAccessor)
 };
 
 } // namespace KZ16TypeInfo
