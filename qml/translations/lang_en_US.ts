@@ -39,44 +39,75 @@
         <source>Simplified Chinese</source>
         <translation>Simplified Chinese</translation>
     </message>
+    <message>
+        <source>UNIT</source>
+        <translation>UNIT</translation>
+    </message>
+    <message>
+        <source>None connected</source>
+        <translation>None connected</translation>
+    </message>
+    <message>
+        <source>FIRMWARE</source>
+        <translation>FIRMWARE</translation>
+    </message>
+    <message>
+        <source>USB DRIVER</source>
+        <translation>USB DRIVER</translation>
+    </message>
 </context>
 <context>
-    <name>AgreementDialog</name>
-    <message>
-        <source>Welcome to KZ16 Controller</source>
-        <translation>Welcome to KZ16 Controller</translation>
-    </message>
-    <message>
-        <source>Updated terms</source>
-        <translation>Updated terms</translation>
-    </message>
-    <message>
-        <source>Before you start, please accept the privacy policy and the licence agreement of KZ16 Controller.</source>
-        <translation>Before you start, please accept the privacy policy and the licence agreement of KZ16 Controller.</translation>
-    </message>
-    <message>
-        <source>The terms have changed since you last accepted them. Please accept the current versions to go on.</source>
-        <translation>The terms have changed since you last accepted them. Please accept the current versions to go on.</translation>
-    </message>
+    <name>AgreementDocuments</name>
     <message>
         <source>Privacy policy</source>
         <translation>Privacy policy</translation>
+    </message>
+    <message>
+        <source>KZ16 Controller works on your computer. It reads and changes the settings of the KZ16 units you connect, and keeps your presets, scenes, console files and sound-pad files in your own folders. None of these leave your computer.</source>
+        <translation>KZ16 Controller works on your computer. It reads and changes the settings of the KZ16 units you connect, and keeps your presets, scenes, console files and sound-pad files in your own folders. None of these leave your computer.</translation>
+    </message>
+    <message>
+        <source>Usage statistics are sent only when you turn them on. They say which screens are opened, which firmware version a connected unit runs and how the program is set up; they hold no names, no files, no recordings and nothing that identifies you. You can turn them off at any time in Settings.</source>
+        <translation>Usage statistics are sent only when you turn them on. They say which screens are opened, which firmware version a connected unit runs and how the program is set up; they hold no names, no files, no recordings and nothing that identifies you. You can turn them off at any time in Settings.</translation>
+    </message>
+    <message>
+        <source>The sound check of the first-use wizard records a few seconds from your microphone into a file on your computer, so that you can listen to it. The recording is not sent anywhere and is replaced by the next one.</source>
+        <translation>The sound check of the first-use wizard records a few seconds from your microphone into a file on your computer, so that you can listen to it. The recording is not sent anywhere and is replaced by the next one.</translation>
+    </message>
+    <message>
+        <source>A firmware update sends the firmware that comes with this program to your unit over USB. Nothing is downloaded.</source>
+        <translation>A firmware update sends the firmware that comes with this program to your unit over USB. Nothing is downloaded.</translation>
     </message>
     <message>
         <source>Licence agreement</source>
         <translation>Licence agreement</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>Quit</translation>
+        <source>You may install and use KZ16 Controller on any number of computers to control KZ16 units, for yourself or for your organisation.</source>
+        <translation>You may install and use KZ16 Controller on any number of computers to control KZ16 units, for yourself or for your organisation.</translation>
     </message>
     <message>
-        <source>Accept</source>
-        <translation>Accept</translation>
+        <source>You may not sell the program, change it and hand it on, or take it apart to use its parts elsewhere. The firmware it carries may only be installed on KZ16 units.</source>
+        <translation>You may not sell the program, change it and hand it on, or take it apart to use its parts elsewhere. The firmware it carries may only be installed on KZ16 units.</translation>
     </message>
+    <message>
+        <source>The program is given as it is. We take care that it works well, but we cannot promise that it is free of faults, and we are not liable for losses that come from using it, as far as the law allows. Keep copies of your files and do not unplug a unit during a firmware update.</source>
+        <translation>The program is given as it is. We take care that it works well, but we cannot promise that it is free of faults, and we are not liable for losses that come from using it, as far as the law allows. Keep copies of your files and do not unplug a unit during a firmware update.</translation>
+    </message>
+    <message>
+        <source>The program uses open-source libraries, each under its own licence; their notices come with the program.</source>
+        <translation>The program uses open-source libraries, each under its own licence; their notices come with the program.</translation>
+    </message>
+</context>
+<context>
+    <name>AgreementViewer</name>
     <message>
         <source>UPDATED</source>
         <translation>UPDATED</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1162,192 @@
     </message>
 </context>
 <context>
+    <name>FirmwareUpdatePage</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Ready.</translation>
+    </message>
+    <message>
+        <source>Executing...</source>
+        <translation>Executing...</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>Rebooting...</translation>
+    </message>
+    <message>
+        <source>Already updated.</source>
+        <translation>Already updated.</translation>
+    </message>
+    <message>
+        <source>Failed.</source>
+        <translation>Failed.</translation>
+    </message>
+    <message>
+        <source>FIRMWARE</source>
+        <translation>FIRMWARE</translation>
+    </message>
+    <message>
+        <source>PART</source>
+        <translation>PART</translation>
+    </message>
+    <message>
+        <source>ON THE UNIT</source>
+        <translation>ON THE UNIT</translation>
+    </message>
+    <message>
+        <source>OFFERED</source>
+        <translation>OFFERED</translation>
+    </message>
+    <message>
+        <source>Main program</source>
+        <translation>Main program</translation>
+    </message>
+    <message>
+        <source>Boot loader</source>
+        <translation>Boot loader</translation>
+    </message>
+    <message>
+        <source>Sound pads</source>
+        <translation>Sound pads</translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation>UPDATE</translation>
+    </message>
+    <message>
+        <source>The update did not finish. Check the USB cable, then try again.</source>
+        <translation>The update did not finish. Check the USB cable, then try again.</translation>
+    </message>
+    <message>
+        <source>The unit runs the new firmware.</source>
+        <translation>The unit runs the new firmware.</translation>
+    </message>
+    <message>
+        <source>The unit takes the new firmware.</source>
+        <translation>The unit takes the new firmware.</translation>
+    </message>
+    <message>
+        <source>Waiting for the unit. The update goes on when it is back.</source>
+        <translation>Waiting for the unit. The update goes on when it is back.</translation>
+    </message>
+    <message>
+        <source>Connect a KZ16 by USB to update its firmware.</source>
+        <translation>Connect a KZ16 by USB to update its firmware.</translation>
+    </message>
+    <message>
+        <source>A new firmware is ready for this unit.</source>
+        <translation>A new firmware is ready for this unit.</translation>
+    </message>
+    <message>
+        <source>This unit runs the firmware this program carries.</source>
+        <translation>This unit runs the firmware this program carries.</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <translation>Update progress</translation>
+    </message>
+    <message>
+        <source>Do not unplug the unit or quit the program until the update has finished. The unit restarts twice on the way.</source>
+        <translation>Do not unplug the unit or quit the program until the update has finished. The unit restarts twice on the way.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Up to date</translation>
+    </message>
+</context>
+<context>
+    <name>FirstUseWizard</name>
+    <message>
+        <source>STEP %1 OF %2</source>
+        <translation>STEP %1 OF %2</translation>
+    </message>
+    <message>
+        <source>Welcome to KZ16 Controller</source>
+        <translation>Welcome to KZ16 Controller</translation>
+    </message>
+    <message>
+        <source>Privacy policy and licence</source>
+        <translation>Privacy policy and licence</translation>
+    </message>
+    <message>
+        <source>Updated terms</source>
+        <translation>Updated terms</translation>
+    </message>
+    <message>
+        <source>Usage statistics</source>
+        <translation>Usage statistics</translation>
+    </message>
+    <message>
+        <source>Sound check</source>
+        <translation>Sound check</translation>
+    </message>
+    <message>
+        <source>All set</source>
+        <translation>All set</translation>
+    </message>
+    <message>
+        <source>Choose the language of the program. You can change it later in Settings.</source>
+        <translation>Choose the language of the program. You can change it later in Settings.</translation>
+    </message>
+    <message>
+        <source>Please read and accept the privacy policy and the licence agreement of KZ16 Controller.</source>
+        <translation>Please read and accept the privacy policy and the licence agreement of KZ16 Controller.</translation>
+    </message>
+    <message>
+        <source>The terms have changed since you last accepted them. Please read and accept the current versions to go on.</source>
+        <translation>The terms have changed since you last accepted them. Please read and accept the current versions to go on.</translation>
+    </message>
+    <message>
+        <source>Anonymous usage statistics help us to improve the program. They hold nothing that identifies you.</source>
+        <translation>Anonymous usage statistics help us to improve the program. They hold nothing that identifies you.</translation>
+    </message>
+    <message>
+        <source>Speak into your microphone for five seconds, then listen to how you sound.</source>
+        <translation>Speak into your microphone for five seconds, then listen to how you sound.</translation>
+    </message>
+    <message>
+        <source>The program is ready. Connect a KZ16 by USB to control it; without one, a virtual unit stands in.</source>
+        <translation>The program is ready. Connect a KZ16 by USB to control it; without one, a virtual unit stands in.</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage statistics</source>
+        <translation>Share anonymous usage statistics</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
     <name>Indicator</name>
     <message>
         <source>On</source>
@@ -1959,6 +2176,45 @@
     </message>
 </context>
 <context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>USAGE STATISTICS</source>
+        <translation>USAGE STATISTICS</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage statistics</source>
+        <translation>Share anonymous usage statistics</translation>
+    </message>
+    <message>
+        <source>They say which screens are used and which firmware a unit runs, never who you are.</source>
+        <translation>They say which screens are used and which firmware a unit runs, never who you are.</translation>
+    </message>
+    <message>
+        <source>PRIVACY POLICY AND LICENCE</source>
+        <translation>PRIVACY POLICY AND LICENCE</translation>
+    </message>
+    <message>
+        <source>FIRST-USE WIZARD</source>
+        <translation>FIRST-USE WIZARD</translation>
+    </message>
+    <message>
+        <source>Go through the language, the agreements, the usage statistics and the sound check once more.</source>
+        <translation>Go through the language, the agreements, the usage statistics and the sound check once more.</translation>
+    </message>
+    <message>
+        <source>Run again</source>
+        <translation>Run again</translation>
+    </message>
+</context>
+<context>
     <name>SimpleView</name>
     <message>
         <source>VOICE</source>
@@ -2051,6 +2307,41 @@
     <message>
         <source>Sound pad master level</source>
         <translation>Sound pad master level</translation>
+    </message>
+</context>
+<context>
+    <name>SoundCheck</name>
+    <message>
+        <source>No audio input was found, so the sound check cannot record. Connect a microphone or the KZ16 and come back here, or skip this step.</source>
+        <translation>No audio input was found, so the sound check cannot record. Connect a microphone or the KZ16 and come back here, or skip this step.</translation>
+    </message>
+    <message>
+        <source>Recording... speak now.</source>
+        <translation>Recording... speak now.</translation>
+    </message>
+    <message>
+        <source>Playing back your recording.</source>
+        <translation>Playing back your recording.</translation>
+    </message>
+    <message>
+        <source>Listen to your recording, or record again.</source>
+        <translation>Listen to your recording, or record again.</translation>
+    </message>
+    <message>
+        <source>Press Record and speak for five seconds.</source>
+        <translation>Press Record and speak for five seconds.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
     </message>
 </context>
 <context>

@@ -39,44 +39,75 @@
         <source>Simplified Chinese</source>
         <translation>中国語（簡体字）</translation>
     </message>
+    <message>
+        <source>UNIT</source>
+        <translation>本体</translation>
+    </message>
+    <message>
+        <source>None connected</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>FIRMWARE</source>
+        <translation>ファームウェア</translation>
+    </message>
+    <message>
+        <source>USB DRIVER</source>
+        <translation>USB ドライバー</translation>
+    </message>
 </context>
 <context>
-    <name>AgreementDialog</name>
-    <message>
-        <source>Welcome to KZ16 Controller</source>
-        <translation>KZ16 Controller へようこそ</translation>
-    </message>
-    <message>
-        <source>Updated terms</source>
-        <translation>規約が更新されました</translation>
-    </message>
-    <message>
-        <source>Before you start, please accept the privacy policy and the licence agreement of KZ16 Controller.</source>
-        <translation>ご利用の前に、KZ16 Controller のプライバシーポリシーと使用許諾契約に同意してください。</translation>
-    </message>
-    <message>
-        <source>The terms have changed since you last accepted them. Please accept the current versions to go on.</source>
-        <translation>前回の同意以降に規約が変更されました。引き続きご利用いただくには、最新の内容に同意してください。</translation>
-    </message>
+    <name>AgreementDocuments</name>
     <message>
         <source>Privacy policy</source>
         <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>KZ16 Controller works on your computer. It reads and changes the settings of the KZ16 units you connect, and keeps your presets, scenes, console files and sound-pad files in your own folders. None of these leave your computer.</source>
+        <translation>KZ16 Controller はお使いのコンピューター上で動作します。接続した KZ16 の設定を読み取って変更し、プリセット、シーン、コンソールファイル、サウンドパッドファイルをあなたのフォルダーに保存します。これらがコンピューターの外に出ることはありません。</translation>
+    </message>
+    <message>
+        <source>Usage statistics are sent only when you turn them on. They say which screens are opened, which firmware version a connected unit runs and how the program is set up; they hold no names, no files, no recordings and nothing that identifies you. You can turn them off at any time in Settings.</source>
+        <translation>利用状況データは、あなたがオンにした場合にのみ送信されます。開いた画面、接続した本体のファームウェアのバージョン、プログラムの設定内容を伝えるもので、名前、ファイル、録音、あなたを特定できる情報は一切含みません。設定でいつでもオフにできます。</translation>
+    </message>
+    <message>
+        <source>The sound check of the first-use wizard records a few seconds from your microphone into a file on your computer, so that you can listen to it. The recording is not sent anywhere and is replaced by the next one.</source>
+        <translation>初回設定のサウンドチェックでは、聞き返せるようにマイクから数秒間をコンピューター上のファイルに録音します。録音はどこにも送信されず、次の録音で置き換えられます。</translation>
+    </message>
+    <message>
+        <source>A firmware update sends the firmware that comes with this program to your unit over USB. Nothing is downloaded.</source>
+        <translation>ファームウェア更新では、このプログラムに含まれるファームウェアを USB で本体に送ります。何もダウンロードしません。</translation>
     </message>
     <message>
         <source>Licence agreement</source>
         <translation>使用許諾契約</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>終了</translation>
+        <source>You may install and use KZ16 Controller on any number of computers to control KZ16 units, for yourself or for your organisation.</source>
+        <translation>KZ16 Controller は、ご自身または所属する組織のために、KZ16 を操作する目的で何台のコンピューターにもインストールして使用できます。</translation>
     </message>
     <message>
-        <source>Accept</source>
-        <translation>同意する</translation>
+        <source>You may not sell the program, change it and hand it on, or take it apart to use its parts elsewhere. The firmware it carries may only be installed on KZ16 units.</source>
+        <translation>本プログラムを販売すること、改変して配布すること、分解してその一部を他で使用することはできません。同梱のファームウェアは KZ16 にのみインストールできます。</translation>
     </message>
+    <message>
+        <source>The program is given as it is. We take care that it works well, but we cannot promise that it is free of faults, and we are not liable for losses that come from using it, as far as the law allows. Keep copies of your files and do not unplug a unit during a firmware update.</source>
+        <translation>本プログラムは現状のまま提供されます。正しく動作するよう努めていますが、不具合がないことは保証できず、法律で認められる範囲で、使用によって生じた損失について責任を負いません。ファイルの控えを保管し、ファームウェア更新中は本体を取り外さないでください。</translation>
+    </message>
+    <message>
+        <source>The program uses open-source libraries, each under its own licence; their notices come with the program.</source>
+        <translation>本プログラムはオープンソースのライブラリを使用しており、それぞれ独自のライセンスに従います。その告知はプログラムに同梱されています。</translation>
+    </message>
+</context>
+<context>
+    <name>AgreementViewer</name>
     <message>
         <source>UPDATED</source>
-        <translation>更新</translation>
+        <translation>更新あり</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1162,192 @@
     </message>
 </context>
 <context>
+    <name>FirmwareUpdatePage</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>ファームウェア更新</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>準備完了。</translation>
+    </message>
+    <message>
+        <source>Executing...</source>
+        <translation>実行中...</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>再起動中...</translation>
+    </message>
+    <message>
+        <source>Already updated.</source>
+        <translation>更新済みです。</translation>
+    </message>
+    <message>
+        <source>Failed.</source>
+        <translation>失敗しました。</translation>
+    </message>
+    <message>
+        <source>FIRMWARE</source>
+        <translation>ファームウェア</translation>
+    </message>
+    <message>
+        <source>PART</source>
+        <translation>部分</translation>
+    </message>
+    <message>
+        <source>ON THE UNIT</source>
+        <translation>本体</translation>
+    </message>
+    <message>
+        <source>OFFERED</source>
+        <translation>提供版</translation>
+    </message>
+    <message>
+        <source>Main program</source>
+        <translation>メインプログラム</translation>
+    </message>
+    <message>
+        <source>Boot loader</source>
+        <translation>ブートローダー</translation>
+    </message>
+    <message>
+        <source>Sound pads</source>
+        <translation>サウンドパッド</translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>The update did not finish. Check the USB cable, then try again.</source>
+        <translation>更新が完了しませんでした。USB ケーブルを確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The unit runs the new firmware.</source>
+        <translation>本体は新しいファームウェアで動作しています。</translation>
+    </message>
+    <message>
+        <source>The unit takes the new firmware.</source>
+        <translation>本体に新しいファームウェアを書き込んでいます。</translation>
+    </message>
+    <message>
+        <source>Waiting for the unit. The update goes on when it is back.</source>
+        <translation>本体を待っています。本体が戻ると更新が続きます。</translation>
+    </message>
+    <message>
+        <source>Connect a KZ16 by USB to update its firmware.</source>
+        <translation>ファームウェアを更新するには KZ16 を USB で接続してください。</translation>
+    </message>
+    <message>
+        <source>A new firmware is ready for this unit.</source>
+        <translation>この本体用の新しいファームウェアがあります。</translation>
+    </message>
+    <message>
+        <source>This unit runs the firmware this program carries.</source>
+        <translation>この本体はこのプログラムに含まれるファームウェアで動作しています。</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <translation>更新の進行状況</translation>
+    </message>
+    <message>
+        <source>Do not unplug the unit or quit the program until the update has finished. The unit restarts twice on the way.</source>
+        <translation>更新が終わるまで本体を取り外したり、プログラムを終了したりしないでください。更新中に本体は 2 回再起動します。</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>最新</translation>
+    </message>
+</context>
+<context>
+    <name>FirstUseWizard</name>
+    <message>
+        <source>STEP %1 OF %2</source>
+        <translation>ステップ %1 / %2</translation>
+    </message>
+    <message>
+        <source>Welcome to KZ16 Controller</source>
+        <translation>KZ16 Controller へようこそ</translation>
+    </message>
+    <message>
+        <source>Privacy policy and licence</source>
+        <translation>プライバシーポリシーと使用許諾</translation>
+    </message>
+    <message>
+        <source>Updated terms</source>
+        <translation>規約の更新</translation>
+    </message>
+    <message>
+        <source>Usage statistics</source>
+        <translation>利用状況データ</translation>
+    </message>
+    <message>
+        <source>Sound check</source>
+        <translation>サウンドチェック</translation>
+    </message>
+    <message>
+        <source>All set</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>Choose the language of the program. You can change it later in Settings.</source>
+        <translation>プログラムの言語を選んでください。後から設定で変更できます。</translation>
+    </message>
+    <message>
+        <source>Please read and accept the privacy policy and the licence agreement of KZ16 Controller.</source>
+        <translation>KZ16 Controller のプライバシーポリシーと使用許諾契約をお読みのうえ、同意してください。</translation>
+    </message>
+    <message>
+        <source>The terms have changed since you last accepted them. Please read and accept the current versions to go on.</source>
+        <translation>前回の同意以降に規約が変更されました。続けるには現在の版をお読みのうえ、同意してください。</translation>
+    </message>
+    <message>
+        <source>Anonymous usage statistics help us to improve the program. They hold nothing that identifies you.</source>
+        <translation>匿名の利用状況データはプログラムの改善に役立ちます。あなたを特定できる情報は含まれません。</translation>
+    </message>
+    <message>
+        <source>Speak into your microphone for five seconds, then listen to how you sound.</source>
+        <translation>マイクに向かって 5 秒間話し、どのように聞こえるか確かめてください。</translation>
+    </message>
+    <message>
+        <source>The program is ready. Connect a KZ16 by USB to control it; without one, a virtual unit stands in.</source>
+        <translation>準備ができました。KZ16 を USB で接続すると操作できます。接続していない間は仮想の本体が代わりに動作します。</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage statistics</source>
+        <translation>匿名の利用状況データを送信する</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>同意する</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+</context>
+<context>
     <name>Indicator</name>
     <message>
         <source>On</source>
@@ -1959,6 +2176,45 @@
     </message>
 </context>
 <context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>USAGE STATISTICS</source>
+        <translation>利用状況データ</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage statistics</source>
+        <translation>匿名の利用状況データを送信する</translation>
+    </message>
+    <message>
+        <source>They say which screens are used and which firmware a unit runs, never who you are.</source>
+        <translation>使われた画面や本体のファームウェアを伝えるもので、あなたが誰かは伝えません。</translation>
+    </message>
+    <message>
+        <source>PRIVACY POLICY AND LICENCE</source>
+        <translation>プライバシーポリシーと使用許諾</translation>
+    </message>
+    <message>
+        <source>FIRST-USE WIZARD</source>
+        <translation>初回設定ウィザード</translation>
+    </message>
+    <message>
+        <source>Go through the language, the agreements, the usage statistics and the sound check once more.</source>
+        <translation>言語、規約、利用状況データ、サウンドチェックをもう一度設定します。</translation>
+    </message>
+    <message>
+        <source>Run again</source>
+        <translation>もう一度実行</translation>
+    </message>
+</context>
+<context>
     <name>SimpleView</name>
     <message>
         <source>VOICE</source>
@@ -2051,6 +2307,41 @@
     <message>
         <source>Sound pad master level</source>
         <translation>サウンドパッドのマスターレベル</translation>
+    </message>
+</context>
+<context>
+    <name>SoundCheck</name>
+    <message>
+        <source>No audio input was found, so the sound check cannot record. Connect a microphone or the KZ16 and come back here, or skip this step.</source>
+        <translation>オーディオ入力が見つからないため、サウンドチェックで録音できません。マイクまたは KZ16 を接続してからここに戻るか、このステップを飛ばしてください。</translation>
+    </message>
+    <message>
+        <source>Recording... speak now.</source>
+        <translation>録音中… 話してください。</translation>
+    </message>
+    <message>
+        <source>Playing back your recording.</source>
+        <translation>録音を再生しています。</translation>
+    </message>
+    <message>
+        <source>Listen to your recording, or record again.</source>
+        <translation>録音を聞くか、もう一度録音してください。</translation>
+    </message>
+    <message>
+        <source>Press Record and speak for five seconds.</source>
+        <translation>「録音」を押して 5 秒間話してください。</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>録音</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
     </message>
 </context>
 <context>

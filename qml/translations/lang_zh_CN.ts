@@ -39,44 +39,75 @@
         <source>Simplified Chinese</source>
         <translation>简体中文</translation>
     </message>
+    <message>
+        <source>UNIT</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>None connected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>FIRMWARE</source>
+        <translation>固件</translation>
+    </message>
+    <message>
+        <source>USB DRIVER</source>
+        <translation>USB 驱动程序</translation>
+    </message>
 </context>
 <context>
-    <name>AgreementDialog</name>
-    <message>
-        <source>Welcome to KZ16 Controller</source>
-        <translation>欢迎使用 KZ16 Controller</translation>
-    </message>
-    <message>
-        <source>Updated terms</source>
-        <translation>条款已更新</translation>
-    </message>
-    <message>
-        <source>Before you start, please accept the privacy policy and the licence agreement of KZ16 Controller.</source>
-        <translation>开始使用前，请接受 KZ16 Controller 的隐私政策和许可协议。</translation>
-    </message>
-    <message>
-        <source>The terms have changed since you last accepted them. Please accept the current versions to go on.</source>
-        <translation>自您上次接受以来，条款已有变更。请接受最新版本以继续使用。</translation>
-    </message>
+    <name>AgreementDocuments</name>
     <message>
         <source>Privacy policy</source>
         <translation>隐私政策</translation>
+    </message>
+    <message>
+        <source>KZ16 Controller works on your computer. It reads and changes the settings of the KZ16 units you connect, and keeps your presets, scenes, console files and sound-pad files in your own folders. None of these leave your computer.</source>
+        <translation>KZ16 Controller 在您的计算机上运行。它读取并更改您所连接的 KZ16 的设置，并将您的预设、场景、控制台文件和音效垫文件保存在您自己的文件夹中。这些内容都不会离开您的计算机。</translation>
+    </message>
+    <message>
+        <source>Usage statistics are sent only when you turn them on. They say which screens are opened, which firmware version a connected unit runs and how the program is set up; they hold no names, no files, no recordings and nothing that identifies you. You can turn them off at any time in Settings.</source>
+        <translation>仅当您开启时才会发送使用统计。其中包括打开了哪些界面、所连接设备的固件版本以及程序的设置方式；不包含姓名、文件、录音或任何可识别您身份的信息。您可以随时在设置中关闭。</translation>
+    </message>
+    <message>
+        <source>The sound check of the first-use wizard records a few seconds from your microphone into a file on your computer, so that you can listen to it. The recording is not sent anywhere and is replaced by the next one.</source>
+        <translation>首次使用向导中的声音检查会将麦克风的几秒钟声音录制到您计算机上的文件中，以便您回放。录音不会发送到任何地方，并会被下一次录音替换。</translation>
+    </message>
+    <message>
+        <source>A firmware update sends the firmware that comes with this program to your unit over USB. Nothing is downloaded.</source>
+        <translation>固件更新会通过 USB 将本程序附带的固件发送到您的设备，不会下载任何内容。</translation>
     </message>
     <message>
         <source>Licence agreement</source>
         <translation>许可协议</translation>
     </message>
     <message>
-        <source>Quit</source>
-        <translation>退出</translation>
+        <source>You may install and use KZ16 Controller on any number of computers to control KZ16 units, for yourself or for your organisation.</source>
+        <translation>您可以为自己或您的组织在任意数量的计算机上安装和使用 KZ16 Controller 来控制 KZ16。</translation>
     </message>
     <message>
-        <source>Accept</source>
-        <translation>接受</translation>
+        <source>You may not sell the program, change it and hand it on, or take it apart to use its parts elsewhere. The firmware it carries may only be installed on KZ16 units.</source>
+        <translation>您不得出售本程序、修改后转发，或拆解后将其部分用于其他用途。其附带的固件只能安装在 KZ16 上。</translation>
     </message>
+    <message>
+        <source>The program is given as it is. We take care that it works well, but we cannot promise that it is free of faults, and we are not liable for losses that come from using it, as far as the law allows. Keep copies of your files and do not unplug a unit during a firmware update.</source>
+        <translation>本程序按原样提供。我们尽力确保其良好运行，但无法保证没有缺陷；在法律允许的范围内，我们不对使用本程序造成的损失承担责任。请保留文件副本，并且不要在固件更新期间拔下设备。</translation>
+    </message>
+    <message>
+        <source>The program uses open-source libraries, each under its own licence; their notices come with the program.</source>
+        <translation>本程序使用了开源库，各自遵循其许可证；相关声明随程序一同提供。</translation>
+    </message>
+</context>
+<context>
+    <name>AgreementViewer</name>
     <message>
         <source>UPDATED</source>
         <translation>已更新</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1162,192 @@
     </message>
 </context>
 <context>
+    <name>FirmwareUpdatePage</name>
+    <message>
+        <source>Firmware update</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>准备就绪。</translation>
+    </message>
+    <message>
+        <source>Executing...</source>
+        <translation>正在执行...</translation>
+    </message>
+    <message>
+        <source>Rebooting...</source>
+        <translation>正在重启...</translation>
+    </message>
+    <message>
+        <source>Already updated.</source>
+        <translation>已是最新。</translation>
+    </message>
+    <message>
+        <source>Failed.</source>
+        <translation>失败。</translation>
+    </message>
+    <message>
+        <source>FIRMWARE</source>
+        <translation>固件</translation>
+    </message>
+    <message>
+        <source>PART</source>
+        <translation>部分</translation>
+    </message>
+    <message>
+        <source>ON THE UNIT</source>
+        <translation>设备上</translation>
+    </message>
+    <message>
+        <source>OFFERED</source>
+        <translation>可用版本</translation>
+    </message>
+    <message>
+        <source>Main program</source>
+        <translation>主程序</translation>
+    </message>
+    <message>
+        <source>Boot loader</source>
+        <translation>引导程序</translation>
+    </message>
+    <message>
+        <source>Sound pads</source>
+        <translation>音效垫</translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>The update did not finish. Check the USB cable, then try again.</source>
+        <translation>更新未完成。请检查 USB 线缆，然后重试。</translation>
+    </message>
+    <message>
+        <source>The unit runs the new firmware.</source>
+        <translation>设备已在运行新固件。</translation>
+    </message>
+    <message>
+        <source>The unit takes the new firmware.</source>
+        <translation>正在向设备写入新固件。</translation>
+    </message>
+    <message>
+        <source>Waiting for the unit. The update goes on when it is back.</source>
+        <translation>正在等待设备。设备恢复连接后更新将继续。</translation>
+    </message>
+    <message>
+        <source>Connect a KZ16 by USB to update its firmware.</source>
+        <translation>请通过 USB 连接 KZ16 以更新其固件。</translation>
+    </message>
+    <message>
+        <source>A new firmware is ready for this unit.</source>
+        <translation>有适用于此设备的新固件。</translation>
+    </message>
+    <message>
+        <source>This unit runs the firmware this program carries.</source>
+        <translation>此设备已在运行本程序附带的固件。</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <translation>更新进度</translation>
+    </message>
+    <message>
+        <source>Do not unplug the unit or quit the program until the update has finished. The unit restarts twice on the way.</source>
+        <translation>更新完成前请勿拔下设备或退出程序。更新过程中设备会重启两次。</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>已是最新</translation>
+    </message>
+</context>
+<context>
+    <name>FirstUseWizard</name>
+    <message>
+        <source>STEP %1 OF %2</source>
+        <translation>第 %1 步，共 %2 步</translation>
+    </message>
+    <message>
+        <source>Welcome to KZ16 Controller</source>
+        <translation>欢迎使用 KZ16 Controller</translation>
+    </message>
+    <message>
+        <source>Privacy policy and licence</source>
+        <translation>隐私政策和许可</translation>
+    </message>
+    <message>
+        <source>Updated terms</source>
+        <translation>条款已更新</translation>
+    </message>
+    <message>
+        <source>Usage statistics</source>
+        <translation>使用统计</translation>
+    </message>
+    <message>
+        <source>Sound check</source>
+        <translation>声音检查</translation>
+    </message>
+    <message>
+        <source>All set</source>
+        <translation>准备就绪</translation>
+    </message>
+    <message>
+        <source>Choose the language of the program. You can change it later in Settings.</source>
+        <translation>请选择程序的语言。之后可在设置中更改。</translation>
+    </message>
+    <message>
+        <source>Please read and accept the privacy policy and the licence agreement of KZ16 Controller.</source>
+        <translation>请阅读并同意 KZ16 Controller 的隐私政策和许可协议。</translation>
+    </message>
+    <message>
+        <source>The terms have changed since you last accepted them. Please read and accept the current versions to go on.</source>
+        <translation>自您上次同意以来，条款已有变更。请阅读并同意当前版本以继续。</translation>
+    </message>
+    <message>
+        <source>Anonymous usage statistics help us to improve the program. They hold nothing that identifies you.</source>
+        <translation>匿名使用统计有助于我们改进程序，其中不含任何可识别您身份的信息。</translation>
+    </message>
+    <message>
+        <source>Speak into your microphone for five seconds, then listen to how you sound.</source>
+        <translation>对着麦克风说话五秒钟，然后听听效果。</translation>
+    </message>
+    <message>
+        <source>The program is ready. Connect a KZ16 by USB to control it; without one, a virtual unit stands in.</source>
+        <translation>程序已准备就绪。通过 USB 连接 KZ16 即可控制；未连接时由虚拟设备代替。</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage statistics</source>
+        <translation>发送匿名使用统计</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>同意</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
     <name>Indicator</name>
     <message>
         <source>On</source>
@@ -1959,6 +2176,45 @@
     </message>
 </context>
 <context>
+    <name>SettingsPage</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>USAGE STATISTICS</source>
+        <translation>使用统计</translation>
+    </message>
+    <message>
+        <source>Share anonymous usage statistics</source>
+        <translation>发送匿名使用统计</translation>
+    </message>
+    <message>
+        <source>They say which screens are used and which firmware a unit runs, never who you are.</source>
+        <translation>其中包括使用了哪些界面和设备运行的固件，绝不包含您的身份。</translation>
+    </message>
+    <message>
+        <source>PRIVACY POLICY AND LICENCE</source>
+        <translation>隐私政策和许可</translation>
+    </message>
+    <message>
+        <source>FIRST-USE WIZARD</source>
+        <translation>首次使用向导</translation>
+    </message>
+    <message>
+        <source>Go through the language, the agreements, the usage statistics and the sound check once more.</source>
+        <translation>重新设置语言、协议、使用统计和声音检查。</translation>
+    </message>
+    <message>
+        <source>Run again</source>
+        <translation>再次运行</translation>
+    </message>
+</context>
+<context>
     <name>SimpleView</name>
     <message>
         <source>VOICE</source>
@@ -2051,6 +2307,41 @@
     <message>
         <source>Sound pad master level</source>
         <translation>声音打击垫总电平</translation>
+    </message>
+</context>
+<context>
+    <name>SoundCheck</name>
+    <message>
+        <source>No audio input was found, so the sound check cannot record. Connect a microphone or the KZ16 and come back here, or skip this step.</source>
+        <translation>未找到音频输入，因此声音检查无法录音。请连接麦克风或 KZ16 后返回此处，或跳过此步骤。</translation>
+    </message>
+    <message>
+        <source>Recording... speak now.</source>
+        <translation>正在录音…请说话。</translation>
+    </message>
+    <message>
+        <source>Playing back your recording.</source>
+        <translation>正在播放您的录音。</translation>
+    </message>
+    <message>
+        <source>Listen to your recording, or record again.</source>
+        <translation>收听您的录音，或重新录音。</translation>
+    </message>
+    <message>
+        <source>Press Record and speak for five seconds.</source>
+        <translation>按“录音”并说话五秒钟。</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录音</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
     </message>
 </context>
 <context>
