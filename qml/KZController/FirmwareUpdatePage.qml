@@ -20,6 +20,8 @@ MenuPage {
     // The progress shown, read from the updater every progressInterval ms while an update runs.
     property real progress: 0
     property int progressInterval: 500
+    // The updater's table when the update started.
+    property var startVersions: ({})
     readonly property bool busy: updatingID !== "" || updater.updating
     // The unit the update page works on is connected and has an updater.
     readonly property bool unitPresent: CurrentDevice.deviceID !== "" && !CurrentDevice.virtualDevice
@@ -53,12 +55,9 @@ MenuPage {
         }
     }
 
-    // The versions the unit reported when its update started: its updater forgets them while
-    // the unit restarts.
-    property var startVersions: ({})
-
-    // A version of the updater's table (while an update runs, else the one of its start),
-    // "----" when the unit does not report it.
+    // A version of the updater's table, "----" when the unit does not report it; while an
+    // update runs, the one the unit reported at its start stands in for a part its updater
+    // forgets as the unit restarts.
     function version(key) {
         let text = updater.availableVersions[key];
         if ((text === undefined || text === "") && busy)

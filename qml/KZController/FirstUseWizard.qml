@@ -9,7 +9,8 @@ import KZController.controls
 // starts ask only for the agreements, whenever either has a version the user has not accepted.
 // Declining the agreements quits the program; the window stores what was accepted and that
 // the first start is over. While open it covers the window with a dimmed layer that takes
-// every pointer event; the window keeps the keyboard from the screen below.
+// every pointer event; the window keeps the keyboard from the screen below. Escape goes back a
+// step.
 FocusScope {
     id: wizard
 
