@@ -64,7 +64,7 @@ kz16_layer(files TARGETS data USES device formats audio qt-gui)
 # The type information of the program's own QML modules and the toolkit, for the QML tools
 # (not linked).
 kz16_layer(typeinfo TARGETS quicktoolkit_typeinfo kz16_typeinfo audiokit_typeinfo soundpadio_typeinfo
-    quickgadget_typeinfo USES toolkit audio utilities device files)
+    quickgadget_typeinfo USES toolkit audio utilities device files framework)
 # The factory presets: their set, the tool that writes them at build time, and the resources
 # that carry them.
 kz16_layer(factorypresets

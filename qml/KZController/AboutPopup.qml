@@ -3,10 +3,12 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import com.quorin.vqframework 1.0
+import com.quorin.kz16 1.0
 import KZController.controls
 
-// The status bar's popup under its right end: the program's version and document versions,
-// the interface language and the user's usage-data choice. Its parent is the status bar.
+// The status bar's popup under its right end: the program's version, the connected unit's
+// model and firmware version, the USB driver's version and the document versions, the
+// interface language and the user's usage-data choice. Its parent is the status bar.
 Popup {
     id: about
     x: parent ? parent.width - width - 12 : 0
@@ -22,7 +24,26 @@ Popup {
         columnSpacing: 14
         rowSpacing: 6
         Legend { text: qsTr("VERSION") }
-        Value { text: Qt.application.version }
+        Value {
+            objectName: "aboutProgramVersion"
+            text: Qt.application.version
+        }
+        Legend { text: qsTr("UNIT") }
+        Value {
+            objectName: "aboutUnit"
+            text: CurrentDevice.virtualDevice || CurrentDevice.deviceID === ""
+                  ? qsTr("None connected") : CurrentDevice.device.modelID
+        }
+        Legend { text: qsTr("FIRMWARE") }
+        Value {
+            objectName: "aboutFirmwareVersion"
+            text: CurrentDevice.virtualDevice ? "----" : CurrentDevice.device.version
+        }
+        Legend { text: qsTr("USB DRIVER") }
+        Value {
+            objectName: "aboutDriverVersion"
+            text: driver.version()
+        }
         Legend { text: qsTr("PRIVACY POLICY") }
         // qmllint disable unqualified
         Value { text: typeof PRIVACY_POLICY === "undefined" ? "" : PRIVACY_POLICY }
@@ -68,6 +89,7 @@ Popup {
     }
 
     VQLanguageSelector { id: languageChoice }
+    VBUSBDriverAccessor { id: driver }
 
     component Value: ThemedText {}
 }

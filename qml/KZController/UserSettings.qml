@@ -5,7 +5,7 @@ import Qt.labs.settings
 // The user's choices, kept in the program's settings store (organisation "Quorin") and
 // written back as they change. The window keeps its own geometry beside them.
 Settings {
-    // Cleared once the user has accepted the agreements for the first time.
+    // Cleared when the user finishes the first-use wizard; set again to run it once more.
     property bool firstLaunch: true
     // The versions of the privacy policy and the licence agreement the user last accepted.
     property string acceptedPrivacyPolicy: ""

@@ -22,8 +22,8 @@ Window {
     readonly property bool agreementsAccepted: UserSettings.acceptedPrivacyPolicy === privacyPolicy
                                                && UserSettings.acceptedEula === eula
     readonly property bool portrait: VQScreen.orientation === VQScreen.Portrait
-    // Nothing below the agreement dialog takes the keyboard or the pointer while it asks.
-    readonly property bool interactive: !agreement.opened
+    // Nothing below the first-use wizard takes the keyboard or the pointer while it asks.
+    readonly property bool interactive: !wizard.opened
 
     // The popups' types stay unnamed here, so that they load only when they are made.
     // qmllint disable type
@@ -128,6 +128,11 @@ Window {
         target: UserSettings
         function onAnalyticsEnabledChanged() {
             FirebaseAnalytics.setEnabled(UserSettings.analyticsEnabled);
+        }
+        // Settings can run the first-use wizard again.
+        function onFirstLaunchChanged() {
+            if (UserSettings.firstLaunch && !wizard.opened)
+                wizard.open();
         }
     }
     // A unit reports itself once it has told its firmware version.
@@ -307,9 +312,9 @@ Window {
         // qmllint enable type
     }
 
-    AgreementDialog {
-        id: agreement
-        objectName: "agreement"
+    FirstUseWizard {
+        id: wizard
+        objectName: "firstUseWizard"
         privacyPolicy: window.privacyPolicy
         eula: window.eula
         acceptedPrivacyPolicy: UserSettings.acceptedPrivacyPolicy
@@ -318,11 +323,10 @@ Window {
         onAccepted: {
             UserSettings.acceptedPrivacyPolicy = privacyPolicy;
             UserSettings.acceptedEula = eula;
-            UserSettings.firstLaunch = false;
-            close();
         }
+        onFinished: UserSettings.firstLaunch = false
         onDeclined: Qt.quit()
-        Component.onCompleted: if (!window.agreementsAccepted) open()
+        Component.onCompleted: if (UserSettings.firstLaunch || !window.agreementsAccepted) open()
     }
 
     Component.onCompleted: {

@@ -6,6 +6,7 @@
 #include "PresetManagement/PresetList.h"
 #include "SceneManagement/SceneList.h"
 #include "SoundPadIO/SoundDataList.h"
+#include "VBUSBDriverAccessor.h"
 
 #include <QtQml/qqml.h>
 
@@ -66,6 +67,12 @@ struct PadSoundDataListInfo {
     QML_FOREIGN(SoundPadIO::SoundDataList)
     QML_NAMED_ELEMENT(PadSoundDataList)
     QML_SINGLETON
+};
+
+struct VBUSBDriverAccessorInfo {
+    Q_GADGET
+    QML_FOREIGN(VBUSBDriverAccessor)
+    QML_NAMED_ELEMENT(VBUSBDriverAccessor)
 };
 
 } // namespace KZ16TypeInfo

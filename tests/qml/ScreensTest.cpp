@@ -84,6 +84,18 @@ const Screen kScreens[] = {
      "presetLibraryPanel"},
     {"trim-editor", "Navigation.showView(Navigation.trimEditorView)", "view_trimEditor",
      VQParamID::SNDPD_STATE, 1},
+    {"firmware", "Navigation.open('firmware')", "page_firmware"},
+    {"settings", "Navigation.open('settings')", "page_settings"},
+    {"wizard-language", "UserSettings.firstLaunch = true; wizard.open(); wizard.step = 0",
+     "wizardPanel"},
+    {"wizard-agreements", "UserSettings.firstLaunch = true; wizard.open(); wizard.step = 1",
+     "wizardPanel"},
+    {"wizard-analytics", "UserSettings.firstLaunch = true; wizard.open(); wizard.step = 2",
+     "wizardPanel"},
+    {"wizard-sound-check", "UserSettings.firstLaunch = true; wizard.open(); wizard.step = 3",
+     "wizardPanel"},
+    {"wizard-done", "UserSettings.firstLaunch = true; wizard.open(); wizard.step = 4",
+     "wizardPanel"},
 };
 
 // The keys these screens are home to, by the groups of their names.
@@ -172,6 +184,8 @@ void ScreensTest::run(const QString& script) {
 QQuickItem* ScreensTest::show(const Screen& screen) {
     if (screen.key != VQParamID::InvalidID)
         DeviceModel::instance().changeOnDevice(kConnected, screen.key, screen.index);
+    // The first-use wizard covers the window only on the screens that show it.
+    run(QStringLiteral("wizard.close(); Navigation.back()"));
     run(QString::fromLatin1(screen.show));
     const QString root = QString::fromLatin1(screen.root);
     if (root.startsWith(QLatin1String("routingTab"))) {

@@ -1,8 +1,10 @@
 // The user's settings kept by the interface: the window's geometry, the usage-data choice and
 // the language come back after a reload; the interface follows the system's language until the
-// user picks one; the agreement dialog asks on the first launch and whenever a document version
-// differs from the accepted one, and not once the versions are accepted. Leaves screenshots of
-// the dialog and of the info popup in the build folder.
+// user picks one; the first-use wizard leads a first start through the language (which
+// retranslates it at once), the agreements, the usage choice and the sound check, and asks for
+// the agreements again whenever a document version differs from the accepted one, and not once
+// the versions are accepted. Leaves screenshots of the wizard and of the info popup in the build
+// folder.
 #include "standin/StandInVQFramework.h"
 #include "support/FindItem.h"
 #include "support/IsolatedSettings.h"
@@ -40,7 +42,7 @@ private slots:
     void windowGeometryAndUsageChoiceSurviveAReload();
     void agreementDialogAsksForVersionsNotAccepted_data();
     void agreementDialogAsksForVersionsNotAccepted();
-    void acceptingStoresTheVersionsAndAsksNoMore();
+    void theWizardLeadsAFirstStartToItsEndAndAsksNoMore();
     void decliningQuits();
     void languageFollowsTheChoiceElseTheSystem_data();
     void languageFollowsTheChoiceElseTheSystem();
@@ -52,6 +54,8 @@ private:
     // Destroys the window, which writes what is still pending to the store.
     void unload();
     QObject* agreement() const;
+    // The texts shown on the wizard's panel, by item.
+    QHash<QQuickItem*, QString> wizardTexts() const;
     void click(const QString& objectName);
     // Opens the about popup through the main menu.
     void openAbout();
@@ -105,7 +109,22 @@ void UserSettingsTest::unload() {
 }
 
 QObject* UserSettingsTest::agreement() const {
-    return m_window->findChild<QObject*>(QStringLiteral("agreement"));
+    return m_window->findChild<QObject*>(QStringLiteral("firstUseWizard"));
+}
+
+QHash<QQuickItem*, QString> UserSettingsTest::wizardTexts() const {
+    QHash<QQuickItem*, QString> texts;
+    QList<QQuickItem*> pending{findItem(m_window->contentItem(), QStringLiteral("wizardPanel"))};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeLast();
+        if (!item || !item->isVisible())
+            continue;
+        const QString text = item->property("text").toString();
+        if (!text.isEmpty())
+            texts.insert(item, text);
+        pending.append(item->childItems());
+    }
+    return texts;
 }
 
 void UserSettingsTest::click(const QString& objectName) {
@@ -195,27 +214,65 @@ void UserSettingsTest::agreementDialogAsksForVersionsNotAccepted() {
     QCOMPARE(agreement()->property("firstLaunch").toBool(), false);
 }
 
-void UserSettingsTest::acceptingStoresTheVersionsAndAsksNoMore() {
+void UserSettingsTest::theWizardLeadsAFirstStartToItsEndAndAsksNoMore() {
     load();
-    QObject* dialog = agreement();
-    QTRY_VERIFY(dialog->property("opened").toBool());
-    QCOMPARE(dialog->property("firstLaunch").toBool(), true);
-    // The console under the dialog takes no clicks while it asks.
+    QObject* wizard = agreement();
+    QTRY_VERIFY(wizard->property("opened").toBool());
+    QCOMPARE(wizard->property("firstLaunch").toBool(), true);
+    QCOMPARE(wizard->property("stepName").toString(), QStringLiteral("language"));
+    // The console under the wizard takes no clicks while it asks.
     click(QStringLiteral("meterPost"));
     QCOMPARE(findItem(m_window->contentItem(), QStringLiteral("meterPost"))
                  ->property("checked")
                  .toBool(),
              false);
 
-    saveScreenshot(QStringLiteral("agreement.png"));
+    // Every text of the wizard changes at once, but the languages' own names.
+    QVERIFY(QQuickTest::qWaitForPolish(m_window));
+    const QHash<QQuickItem*, QString> english = wizardTexts();
+    QVERIFY(english.size() >= 5);
+    click(QStringLiteral("wizardLanguage_ja_JP"));
+    QCOMPARE(VQLanguageSelector().currentLanguage(), QStringLiteral("ja_JP"));
+    const QHash<QQuickItem*, QString> japanese = wizardTexts();
+    QCOMPARE(japanese.size(), english.size());
+    const QStringList ownNames{"English", "日本語", "簡体字"};
+    for (auto text = english.begin(); text != english.end(); ++text) {
+        if (ownNames.contains(text.value()))
+            QCOMPARE(japanese.value(text.key()), text.value());
+        else
+            QVERIFY2(japanese.value(text.key()) != text.value(), qPrintable(text.value()));
+    }
+    QCOMPARE(findItem(m_window->contentItem(), QStringLiteral("wizardTitle"))
+                 ->property("text")
+                 .toString(),
+             QStringLiteral("KZ16 Controller へようこそ"));
+    saveScreenshot(QStringLiteral("wizard-ja.png"));
+    click(QStringLiteral("wizardLanguage_en_US"));
 
+    click(QStringLiteral("wizardNext"));
+    QCOMPARE(wizard->property("stepName").toString(), QStringLiteral("agreements"));
+    QVERIFY(findItem(m_window->contentItem(), QStringLiteral("agreementText"))->isVisible());
     click(QStringLiteral("acceptAgreement"));
-    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QCOMPARE(wizard->property("stepName").toString(), QStringLiteral("analytics"));
+    click(QStringLiteral("wizardAnalytics"));
+    click(QStringLiteral("wizardNext"));
+    QCOMPARE(wizard->property("stepName").toString(), QStringLiteral("soundCheck"));
+    QQuickItem* soundCheck = nullptr;
+    QTRY_VERIFY(
+        (soundCheck = findItem(m_window->contentItem(), QStringLiteral("soundCheckState"))));
+    QVERIFY(!soundCheck->property("text").toString().isEmpty());
+    click(QStringLiteral("wizardNext"));
+    QCOMPARE(wizard->property("stepName").toString(), QStringLiteral("done"));
+    // Not over until the last step is left.
+    QCOMPARE(QSettings().value(QStringLiteral("firstLaunch"), true).toBool(), true);
+    click(QStringLiteral("wizardNext"));
+    QTRY_VERIFY(!wizard->property("visible").toBool());
     unload();
 
     QSettings store;
     QCOMPARE(store.value(QStringLiteral("acceptedPrivacyPolicy")).toString(), kPrivacyPolicy);
     QCOMPARE(store.value(QStringLiteral("acceptedEula")).toString(), kEula);
+    QCOMPARE(store.value(QStringLiteral("analyticsEnabled")).toBool(), true);
     QCOMPARE(store.value(QStringLiteral("firstLaunch")).toBool(), false);
 
     load();
@@ -226,6 +283,7 @@ void UserSettingsTest::decliningQuits() {
     load();
     QSignalSpy quit(m_engine.get(), &QQmlEngine::quit);
     QTRY_VERIFY(agreement()->property("opened").toBool());
+    click(QStringLiteral("wizardNext"));
     click(QStringLiteral("declineAgreement"));
     QCOMPARE(quit.count(), 1);
     unload();

@@ -1,4 +1,5 @@
-// QuickWindowProperties over an offscreen window, QuickApplication's screens, QuickProcess,
+// QuickWindowProperties over an offscreen window, QuickApplication's screens and cache files,
+// QuickProcess,
 // and the module's names as QML sees them.
 
 #include "QuickToolkit/QuickWindowProperties.h"
@@ -7,6 +8,7 @@
 #include "QuickToolkit/QuickProcess.h"
 #include "QuickToolkit/QuickToolkitTypes.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -98,6 +100,17 @@ private slots:
         QuickToolkit::QuickApplication application;
         QCOMPARE(application.screens(), QGuiApplication::screens());
         QVERIFY(!application.screens().isEmpty());
+    }
+
+    void applicationNamesPlainFilesInItsCacheFolderOnly() {
+        QStandardPaths::setTestModeEnabled(true);
+        const QuickToolkit::QuickApplication application;
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        const QUrl file = application.cacheFile(QStringLiteral("sound-check.wav"));
+        QCOMPARE(file, QUrl::fromLocalFile(folder + QStringLiteral("/sound-check.wav")));
+        QVERIFY(QFileInfo(folder).isDir());
+        for (const char* name : {"", ".", "..", "../elsewhere.wav", "a/b.wav", "a\\b.wav"})
+            QVERIFY2(application.cacheFile(QString::fromLatin1(name)).isEmpty(), name);
     }
 
     void processGetsEachArgumentAsOneText() {

@@ -341,11 +341,31 @@ QString Device::version() const {
                                           : DeviceModel::instance().version(m_deviceID);
 }
 
+void FirmwareUpdater::setDeviceID(const QString& id) {
+    if (id == m_deviceID)
+        return;
+    m_deviceID = id;
+    emit deviceIDChanged();
+}
+
+bool FirmwareUpdater::available() const {
+    return !m_deviceID.isEmpty() && m_deviceID != kVirtualDeviceID &&
+           DeviceModel::instance().deviceIDs().contains(m_deviceID);
+}
+
+QVariantMap FirmwareUpdater::availableVersions() const {
+    if (!available())
+        return {};
+    return {{QStringLiteral("currentMainVersion"), DeviceModel::instance().version(m_deviceID)},
+            {QStringLiteral("targetMainVersion"), QStringLiteral("V2.00")}};
+}
+
 void registerTypes() {
     const char* uri = "com.quorin.vqframework";
     const QString enumOnly = QStringLiteral("Not creatable as it is an enum type.");
     qmlRegisterType<DeviceList>(uri, 1, 0, "VQDeviceList");
     qmlRegisterType<Device>(uri, 1, 0, "VQDevice");
+    qmlRegisterType<FirmwareUpdater>(uri, 1, 0, "VQFirmwareUpdater");
     qmlRegisterType<MeterDataAccessor>(uri, 1, 0, "VQMeterDataAccessor");
     qmlRegisterUncreatableType<VQMeterID>(uri, 1, 0, "VQMeterID", enumOnly);
     qmlRegisterType<ParameterAccessor>(uri, 1, 0, "VQParameterAccessor");

@@ -191,6 +191,55 @@ private:
     QString m_deviceID;
 };
 
+// A firmware updater that offers V2.00 to every connected unit other than the virtual one and
+// never runs: enough for the update page to show what it offers.
+class FirmwareUpdater : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString deviceID READ deviceID WRITE setDeviceID NOTIFY deviceIDChanged)
+    Q_PROPERTY(bool available READ available NOTIFY deviceIDChanged)
+    Q_PROPERTY(QVariantMap availableVersions READ availableVersions NOTIFY deviceIDChanged)
+    Q_PROPERTY(QVariantMap updateVersion READ availableVersions NOTIFY deviceIDChanged)
+    Q_PROPERTY(bool updateAvailable READ available NOTIFY deviceIDChanged)
+    Q_PROPERTY(bool updating READ updating NOTIFY updatingChanged)
+    Q_PROPERTY(double updateProgress READ updateProgress NOTIFY deviceIDChanged)
+    Q_PROPERTY(QString updateStatusMessage READ updateStatusMessage NOTIFY deviceIDChanged)
+
+public:
+    enum UpdateResult : int {
+        InvalidUpdateResult = -1,
+        UpdateSuccess = 0,
+        UpdateFail = 1,
+        UpdateUnavailable = 2,
+        NumberOfUpdateResults = 3,
+    };
+    Q_ENUM(UpdateResult)
+
+    explicit FirmwareUpdater(QObject* parent = nullptr)
+        : QObject(parent) {}
+
+    QString deviceID() const { return m_deviceID; }
+    void setDeviceID(const QString& id);
+    bool available() const;
+    QVariantMap availableVersions() const;
+    bool updating() const { return false; }
+    double updateProgress() const { return available() ? 0.0 : -1.0; }
+    QString updateStatusMessage() const {
+        return available() ? QStringLiteral("Ready.") : QString();
+    }
+
+    Q_INVOKABLE void update() {}
+    Q_INVOKABLE void cancelUpdate() {}
+
+signals:
+    void deviceIDChanged();
+    void updatingChanged();
+    void updateStarted();
+    void updateFinished(StandIn::FirmwareUpdater::UpdateResult result);
+
+private:
+    QString m_deviceID;
+};
+
 // Registers the stand-ins and the real VQParamID, VQMeterID and VQLanguageSelector under
 // com.quorin.vqframework 1.0.
 void registerTypes();

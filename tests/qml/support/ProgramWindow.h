@@ -5,6 +5,7 @@
 
 #include "KZ16/DeviceEnvironment.h"
 #include "KZ16/DeviceHost.h"
+#include "KZ16/KZ16DeviceTimings.h"
 #include "KZ16/KZ16UsbIds.h"
 #include "UsbBulkStandIn/InProcessEndpoint.h"
 #include "VQ/VQFrameworkTypes.h"
@@ -24,17 +25,21 @@
 // stopDevices() in cleanupTestCase, with the test's simulated units let go between the two.
 class ProgramWindow {
 public:
-    // Starts the devices, registers what the window imports, loads it at 1280×800 and waits for
-    // it to show; null (with a warning) when it does not. pads, when given, is the pad sound
-    // store of the devices and of the window (PadSoundDataList); it stays the caller's and
-    // must outlive the devices and the window.
-    QQuickWindow* open(SoundPadIO::SoundDataList* pads = nullptr) {
+    // Starts the devices with timings, registers what the window imports, loads it at 1280×800
+    // and waits for it to show; null (with a warning) when it does not. pads, when given, is the
+    // pad sound store of the devices and of the window (PadSoundDataList); it stays the caller's
+    // and must outlive the devices and the window.
+    QQuickWindow* open(SoundPadIO::SoundDataList* pads = nullptr) { return open({}, pads); }
+    QQuickWindow* open(const KZ16::KZ16DeviceTimings& timings,
+                       SoundPadIO::SoundDataList* pads = nullptr) {
         if (!m_settings.isValid()) {
             qWarning("no settings folder");
             return nullptr;
         }
+        // A user past the first-use wizard, on a build that carries no document versions.
+        IsolatedSettings::acceptAgreements(QString(), QString());
         m_host = std::make_unique<KZ16::DeviceHost>(KZ16::DeviceHost::inProcessEndpoints());
-        KZ16::DeviceEnvironment::instance().start(nullptr, pads);
+        KZ16::DeviceEnvironment::instance().start(nullptr, pads, timings);
         VQLanguageSelector::initialize(QStringLiteral("en_US"), QStringLiteral(":/Language"),
                                        {{QStringLiteral("en_US"), QStringLiteral("English")},
                                         {QStringLiteral("ja_JP"), QStringLiteral("日本語")},
