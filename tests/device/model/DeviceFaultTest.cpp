@@ -16,6 +16,7 @@
 #include "KZ16/ParameterIndex.h"
 #include "KZ16/Simulator/PadTones.h"
 #include "PadStore.h"
+#include "TavoUsbBulkLib/UsbBulkLibSession.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,9 @@ using FIRMWAREUPDATE::FirmwareUpdaterAPI;
 using Tavo::ParameterAddress;
 
 enum class Stage { Sync, WriteBurst, SampleDownload, SampleUpload, FirmwareUpdate };
-enum class Fault { Unplug, Busy, Garbage, Silence, SecondUnit };
+// Busy: a few refusals, which the session waits out; LongBusy: more than it waits out in one
+// write, so that the rest goes with the next send round.
+enum class Fault { Unplug, Busy, LongBusy, Garbage, Silence, SecondUnit };
 
 struct FaultCase {
     Stage stage;
@@ -63,6 +66,8 @@ std::string nameOf(Fault fault) {
         return "Unplug";
     case Fault::Busy:
         return "Busy";
+    case Fault::LongBusy:
+        return "LongBusy";
     case Fault::Garbage:
         return "Garbage";
     case Fault::Silence:
@@ -274,8 +279,9 @@ protected:
             }
             break;
         case Fault::Busy:
+        case Fault::LongBusy:
             if (stage() != Stage::FirmwareUpdate) {
-                unit->current()->refuseWrites(5);
+                unit->current()->refuseWrites(refusals());
             }
             break;
         case Fault::Garbage:
@@ -300,6 +306,11 @@ protected:
         }
     }
 
+    unsigned refusals() const {
+        return fault() == Fault::LongBusy ? TavoUsbBulkLib::UsbBulkLibSession::BusyAnswerLimit + 10
+                                          : 5;
+    }
+
     // Hits the stage while it runs, where the fault cannot be armed before.
     void hitWhileRunning() {
         if (const auto device = connected()) {
@@ -312,8 +323,9 @@ protected:
             }
             break;
         case Fault::Busy:
+        case Fault::LongBusy:
             if (stage() == Stage::FirmwareUpdate) {
-                unit->current()->refuseWrites(5);
+                unit->current()->refuseWrites(refusals());
             }
             break;
         case Fault::Garbage:
@@ -371,8 +383,8 @@ protected:
             break;
         case Stage::SampleUpload:
             ASSERT_EQ(sync().getEditAuthorityRequest(), 0);
-            ASSERT_TRUE(processUntil(
-                [&] { return sync().state() == AudioSampleSynchronizer::Editing; }));
+            ASSERT_TRUE(
+                processUntil([&] { return sync().state() == AudioSampleSynchronizer::Editing; }));
             ASSERT_TRUE(pads.write(EditedPad, newSound()));
             ASSERT_EQ(sync().releaseEditAuthorityRequest(), 0);
             ASSERT_TRUE(waitForUnitAsked((EditedPad << 8) | 4));
@@ -431,11 +443,14 @@ protected:
         ASSERT_TRUE(device);
         switch (stage()) {
         case Stage::Sync:
-            if (!processUntil([&] { return valueOf(*device, P::MicLevel, 0) == 77; })) {
-                // A dump that was lost is asked for again, as after a resume.
+            if (fault() == Fault::Garbage) {
+                // The spoilt dump was dropped whole; the next one, asked for as after a resume,
+                // brings the state.
+                processFor(50ms);
+                EXPECT_NE(valueOf(*device, P::MicLevel, 0), 77);
                 ASSERT_EQ(device->postMessage(std::make_unique<KZ16SyncRequestMessage>()), 0);
-                EXPECT_TRUE(processUntil([&] { return valueOf(*device, P::MicLevel, 0) == 77; }));
             }
+            EXPECT_TRUE(processUntil([&] { return valueOf(*device, P::MicLevel, 0) == 77; }));
             break;
         case Stage::WriteBurst:
             if (reconnected) {
@@ -533,6 +548,7 @@ TEST_P(DeviceFaultTest, TheProgramGoesOnKeepsTheLastStateAndRecoversOnTheNextPlu
         second.reset();
         break;
     case Fault::Busy:
+    case Fault::LongBusy:
     case Fault::Garbage:
         EXPECT_EQ(registeredIds(), std::vector{unit->name()});
         kz16().setStrayBytes({});
@@ -560,8 +576,8 @@ std::vector<FaultCase> everyCase() {
     std::vector<FaultCase> cases;
     for (Stage stage : {Stage::Sync, Stage::WriteBurst, Stage::SampleDownload, Stage::SampleUpload,
                         Stage::FirmwareUpdate}) {
-        for (Fault fault :
-             {Fault::Unplug, Fault::Busy, Fault::Garbage, Fault::Silence, Fault::SecondUnit}) {
+        for (Fault fault : {Fault::Unplug, Fault::Busy, Fault::LongBusy, Fault::Garbage,
+                            Fault::Silence, Fault::SecondUnit}) {
             cases.push_back({stage, fault});
         }
     }
