@@ -21,9 +21,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace KZ16 {
@@ -96,6 +98,24 @@ constexpr std::uint32_t BurstWrites = 600;
 constexpr std::uint32_t UnplugAtWrite = 300;
 // Firmware data blocks the unit has taken when the fault comes (of 3056).
 constexpr std::size_t BlocksBeforeFault = 100;
+
+// A whole firmware update (3056 blocks) may take this long in a sanitizer's build; only reached
+// when a test fails.
+constexpr auto UpdatePatience = 60s;
+
+// Runs the application's queued calls and timers until done() holds; false after timeout.
+template <typename Done>
+bool processWithin(std::chrono::milliseconds timeout, Done done) {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
 
 bool isPadStage(Stage stage) {
     return stage == Stage::SampleDownload || stage == Stage::SampleUpload;
@@ -480,7 +500,7 @@ protected:
             const auto updated = [&] {
                 return kz16().versions() == ImageFirmware && !kz16().inUpdateMode();
             };
-            ASSERT_TRUE(processUntil([&] {
+            ASSERT_TRUE(processWithin(UpdatePatience, [&] {
                 return updated() || FirmwareUpdaterAPI::instance()->state() ==
                                         FirmwareUpdaterAPI::UpdaterStatus_TimeoutError;
             }));
@@ -488,7 +508,7 @@ protected:
                 // A reply that was lost ends the update in an error; it can be tried again.
                 ASSERT_EQ(FirmwareUpdaterAPI::instance()->requestUpdate(), 0);
             }
-            EXPECT_TRUE(processUntil(updated));
+            EXPECT_TRUE(processWithin(UpdatePatience, updated));
             EXPECT_TRUE(connectUnit());
             break;
         }
