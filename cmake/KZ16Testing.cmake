@@ -10,8 +10,10 @@ include(GoogleTest)
 add_custom_target(kz16_tests)
 add_custom_target(kz16_threads_tests)
 
-# kz16_add_to_test_groups(<target> [<labels...>])
+# kz16_add_to_test_groups(<target> [<labels...>]): also gives the target's own sources the
+# options of KZ16_TEST_COMPILE_OPTIONS.
 function(kz16_add_to_test_groups target)
+    target_compile_options(${target} PRIVATE ${KZ16_TEST_COMPILE_OPTIONS})
     add_dependencies(kz16_tests ${target})
     if("threads" IN_LIST ARGN)
         add_dependencies(kz16_threads_tests ${target})
@@ -19,7 +21,8 @@ function(kz16_add_to_test_groups target)
 endfunction()
 
 # kz16_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
-# A GoogleTest executable registered with ctest; GUI code runs on the offscreen platform.
+# A GoogleTest executable registered with ctest, a ctest test per case (or per program with
+# KZ16_CTEST_BY_PROGRAM); GUI code runs on the offscreen platform.
 function(kz16_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -29,7 +32,12 @@ function(kz16_add_test name)
     if(ARG_LABELS)
         list(APPEND _props LABELS "${ARG_LABELS}")
     endif()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES ${_props})
+    if(KZ16_CTEST_BY_PROGRAM)
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ${_props})
+    else()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES ${_props})
+    endif()
     kz16_add_to_test_groups(${name} ${ARG_LABELS})
 endfunction()
 
@@ -41,7 +49,8 @@ function(kz16_add_qt_test name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    # Started first: a window's test runs longest, and last it would keep the run waiting.
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" COST 1000)
     if(ARG_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
     endif()

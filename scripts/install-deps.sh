@@ -11,7 +11,7 @@ packages=(
   qml6-module-qtquick-shapes qml6-module-qtquick-dialogs qml6-module-qtqml qml6-module-qttest
   qml6-module-qtmultimedia qml6-module-qt-labs-settings qt6-qpa-plugins qt6-declarative-dev-tools
   libsndfile1-dev libsamplerate0-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk xvfb xauth jq
+  lld fonts-noto-cjk xvfb xauth jq
 )
 
 missing=()

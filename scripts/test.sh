@@ -28,35 +28,45 @@ build() { # <dir> [targets...]: the compiler's warnings and errors are printed
     fi
     grep -i -A3 "warning" "$dir/build.log" || true
 }
+stage() { echo "== $1 (at $SECONDS s)"; }
 run_ctest() { ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 300 --no-tests=error "${@:2}"; }
 
-echo "== plain build"
-bash scripts/configure.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Line tables only and lld keep the three builds quick; the test programs' own sources are not
+# optimized in the plain build (the code they test is). The sanitizer builds compile the QML
+# when it is loaded and run each test program as one ctest test, since a start costs most there.
+link=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld)
+
+stage "plain build"
+bash scripts/configure.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo "${link[@]}" \
+    "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+    -DKZ16_TEST_COMPILE_OPTIONS=-O0
 build build/release
 run_ctest build/release
 
-echo "== benchmarks (smoke run)"
+stage "benchmarks (smoke run)"
 for b in build/release/benchmarks/bench_*; do
     [ -x "$b" ] || continue
     "$b" --benchmark_min_time=0.01 >/dev/null 2>&1 || { echo "$b failed"; exit 1; }
     echo "ran $(basename "$b")"
 done
 
-echo "== address + undefined sanitizer build"
+stage "address + undefined sanitizer build"
 bash scripts/configure.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DKZ16_SANITIZE=address,undefined \
-    -DKZ16_BUILD_BENCHMARKS=OFF
+    -DKZ16_BUILD_BENCHMARKS=OFF -DKZ16_QML_CACHEGEN=OFF -DKZ16_CTEST_BY_PROGRAM=ON "${link[@]}" \
+    "-DCMAKE_C_FLAGS_DEBUG=-O0 -g1" "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1"
 build build/asan kz16_tests
 run_ctest build/asan
 
-echo "== thread sanitizer build (threaded tests)"
+stage "thread sanitizer build (threaded tests)"
 bash scripts/configure.sh build/tsan -DCMAKE_BUILD_TYPE=Debug -DKZ16_SANITIZE=thread \
-    -DKZ16_BUILD_BENCHMARKS=OFF
+    -DKZ16_BUILD_BENCHMARKS=OFF -DKZ16_QML_CACHEGEN=OFF -DKZ16_CTEST_BY_PROGRAM=ON "${link[@]}" \
+    "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1"
 build build/tsan kz16_threads_tests
 run_ctest build/tsan -L threads
 
 if command -v clang++ >/dev/null; then
-    echo "== fuzzers"
+    stage "fuzzers"
     # Every target briefly, all at once, from its committed inputs (scripts/fuzz.sh).
     bash scripts/fuzz.sh "${KZ16_FUZZ_SECONDS:-60}"
 fi
-echo "all tests passed"
+echo "all tests passed in $SECONDS s"

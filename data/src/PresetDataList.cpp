@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <array>
@@ -28,8 +29,7 @@ QString fileNameOf(const QString& presetID) {
 
 // Reads a preset file into preset. A resource is read through a temporary native copy, which
 // is gone when this returns.
-Tavo::Status readPresetFile(const QString& folder, const QString& fileName, PresetData& preset) {
-    const QString path = folder + QLatin1Char('/') + fileName;
+Tavo::Status readPresetFile(const QString& path, PresetData& preset) {
     QFile source(path);
     const std::unique_ptr<QTemporaryFile> copy(QTemporaryFile::createNativeFile(source));
     if (copy)
@@ -64,6 +64,16 @@ Tavo::Status readPresetFile(const QString& folder, const QString& fileName, Pres
     return preset.assign(uuid, info, std::move(chunks));
 }
 
+// The category whose name that is, or -1.
+int categoryIDOf(const QString& categoryName) {
+    const std::string name = categoryName.toStdString();
+    for (int categoryID = 0; categoryID < PresetManagement::PresetCategoryID::Count; ++categoryID) {
+        if (name == FILECACHE::PresetCategoryNames[static_cast<std::size_t>(categoryID)])
+            return categoryID;
+    }
+    return -1;
+}
+
 } // namespace
 
 PresetDataList::PresetDataList(QString factoryDir, QString userDir, QObject* parent)
@@ -87,7 +97,7 @@ void PresetDataList::loadFolder(const QString& folder, bool isFactory) {
         QDir(folder).entryList({QLatin1Char('*') + QLatin1String(kExtension)}, QDir::Files);
     for (const QString& name : names) {
         auto preset = std::make_unique<PresetData>();
-        if (const Tavo::Status status = readPresetFile(folder, name, *preset);
+        if (const Tavo::Status status = readPresetFile(folder + QLatin1Char('/') + name, *preset);
             Tavo::failed(status)) {
             qCWarning(lcDataFiles, "Skipping the preset file %s/%s (status %#x)",
                       qUtf8Printable(folder), qUtf8Printable(name), static_cast<unsigned>(status));
@@ -127,9 +137,52 @@ Tavo::Status PresetDataList::savePreset(const QString& folder, const PresetData*
     const QString fileName = fileNameOf(preset->presetID());
     const std::string path =
         FILECACHE::joinPath(folder.toStdString().c_str(), fileName.toStdString().c_str());
+    return writePresetFile(path, fileName, *preset, flagBit0);
+}
 
+Tavo::Status PresetDataList::exportPreset(const QString& presetID, const QString& path) {
+    const PresetData* preset = this->preset(presetID);
+    if (!preset)
+        return Failure;
+    return writePresetFile(path.toStdString(), QFileInfo(path).fileName(), *preset, false);
+}
+
+Tavo::Status PresetDataList::importPreset(const QString& path, QString* presetID) {
+    auto preset = std::make_unique<PresetData>();
+    if (const Tavo::Status status = readPresetFile(path, *preset); Tavo::failed(status)) {
+        qCWarning(lcDataFiles, "Not a readable preset file: %s (status %#x)", qUtf8Printable(path),
+                  static_cast<unsigned>(status));
+        return status;
+    }
+    if (categoryIDOf(preset->category()) < 0 || preset->chunks().empty())
+        return Failure;
+    if (m_presets.contains(preset->presetID())) {
+        PresetData::Chunks chunks;
+        for (const auto& chunk : preset->chunks()) {
+            auto copy = std::make_unique<FILECACHE::MBDFSmdChunkDataBlock>();
+            if (Tavo::failed(copy->assign(*chunk)))
+                return Failure;
+            chunks.push_back(std::move(copy));
+        }
+        auto renewed = std::make_unique<PresetData>();
+        if (Tavo::failed(renewed->assign(QUuid::createUuid(), preset->info(), std::move(chunks))))
+            return Failure;
+        preset = std::move(renewed);
+    }
+    if (const Tavo::Status status = savePreset(m_userDir, preset.get(), false);
+        Tavo::failed(status))
+        return status;
+    const QString id = preset->presetID();
+    m_presets.emplace(id, Entry{std::move(preset), false});
+    if (presetID)
+        *presetID = id;
+    return FILECACHE::MBDFStatus::Ok;
+}
+
+Tavo::Status PresetDataList::writePresetFile(const std::string& path, const QString& fileName,
+                                             const PresetData& preset, bool flagBit0) {
     std::array<std::uint8_t, FILECACHE::MBDF::uuidLength()> uuid{};
-    FILECACHE::uuidToBytes(preset->uuid(), uuid.data(), static_cast<std::uint32_t>(uuid.size()));
+    FILECACHE::uuidToBytes(preset.uuid(), uuid.data(), static_cast<std::uint32_t>(uuid.size()));
     FILECACHE::MBDF file;
     Tavo::Status status =
         file.create(kFileType, kModel, 0, uuid.data(), static_cast<std::uint32_t>(uuid.size()));
@@ -140,11 +193,11 @@ Tavo::Status PresetDataList::savePreset(const QString& folder, const PresetData*
     status |= fileInfo.setInfo(date, time, fileName.toStdString(), false, flagBit0);
     status |= file.addBlock(fileInfo);
     FILECACHE::MBDFPresetInfoBlock info;
-    status |= info.setInfo(preset->category().toStdString(), preset->name().toStdString(),
-                           static_cast<std::uint8_t>(preset->origin()),
-                           static_cast<std::uint8_t>(preset->rating()));
+    status |= info.setInfo(preset.category().toStdString(), preset.name().toStdString(),
+                           static_cast<std::uint8_t>(preset.origin()),
+                           static_cast<std::uint8_t>(preset.rating()));
     status |= file.addBlock(info);
-    for (const auto& chunk : preset->chunks())
+    for (const auto& chunk : preset.chunks())
         status |= file.addBlock(*chunk);
 
     // A file short of a block is not written over the previous one.
@@ -161,13 +214,10 @@ QStringList PresetDataList::presetIDs(int categoryMask) const {
     for (const auto& [presetID, entry] : m_presets) {
         if (!entry.preset)
             continue;
-        const std::string category = entry.preset->category().toStdString();
-        for (int categoryID = 0; categoryID < PresetManagement::PresetCategoryID::Count;
-             ++categoryID) {
-            if ((categoryMask & PresetManagement::PresetCategoryMask::bit(categoryID)) &&
-                category == FILECACHE::PresetCategoryNames[static_cast<std::size_t>(categoryID)])
-                ids.append(presetID);
-        }
+        const int categoryID = categoryIDOf(entry.preset->category());
+        if (categoryID >= 0 &&
+            (categoryMask & PresetManagement::PresetCategoryMask::bit(categoryID)))
+            ids.append(presetID);
     }
     return ids;
 }

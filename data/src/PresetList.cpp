@@ -14,4 +14,13 @@ void PresetList::save(const QString& deviceID, int categoryID, const QVariantMap
     Data::callWhenReady(this, save(deviceID, categoryID, metaData), callback);
 }
 
+void PresetList::exportFile(const QString& presetID, const QUrl& filePath,
+                            const QJSValue& callback) {
+    Data::callWhenReady(this, exportFile(presetID, filePath.toLocalFile()), callback);
+}
+
+void PresetList::importFile(const QUrl& filePath, const QJSValue& callback) {
+    Data::callWhenReady(this, importFile(filePath.toLocalFile()), callback);
+}
+
 } // namespace PresetManagement

@@ -74,6 +74,17 @@ std::future<bool> PresetListImpl::save(const QString& deviceID, int categoryID,
     return Data::readyFuture(true);
 }
 
+std::future<bool> PresetListImpl::exportFile(const QString& presetID, const QString& localPath) {
+    return Data::readyFuture(m_presets->exportPreset(presetID, localPath) == 0);
+}
+
+std::future<bool> PresetListImpl::importFile(const QString& localPath) {
+    if (m_presets->importPreset(localPath) != 0)
+        return Data::readyFuture(false);
+    emit presetsChanged(PresetListOperation::Refresh, {});
+    return Data::readyFuture(true);
+}
+
 PresetMetaData PresetListImpl::metaDataOf(const QString& presetID) const {
     const PresetData* preset = m_presets->preset(presetID);
     return {preset->name(), preset->category(), preset->rating(),

@@ -49,15 +49,20 @@ PageFlick {
             title: qsTr("AMP")
             badge: "2"
             accent: page.accent
-            tools: Toggle {
-                objectName: "ampOn"
-                width: 64
-                height: 24
-                caption: qsTr("ON")
-                label: qsTr("Amp simulator")
-                litColor: page.accent
-                accessor: VQParameterAccessor { deviceID: page.deviceID; paramID: VQParamID.GAS_ONF }
-            }
+            tools: [
+                PresetsButton {
+                    categories: PresetCategories.amp
+                },
+                Toggle {
+                    objectName: "ampOn"
+                    width: 64
+                    height: 24
+                    caption: qsTr("ON")
+                    label: qsTr("Amp simulator")
+                    litColor: page.accent
+                    accessor: VQParameterAccessor { deviceID: page.deviceID; paramID: VQParamID.GAS_ONF }
+                }
+            ]
             Body {
                 RowLayout {
                     id: ampFace

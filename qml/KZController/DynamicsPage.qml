@@ -52,12 +52,17 @@ PageFlick {
             badge: String(page.mic)
             title: qsTr("MIC %1 DYNAMICS").arg(page.mic)
             accent: page.accent
-            tools: PushButton {
-                objectName: "toEq"
-                text: qsTr("EQ \u203a")
-                Accessible.name: qsTr("Mic %1 EQ").arg(page.mic)
-                onClicked: Navigation.open("mic" + page.mic + "Eq")
-            }
+            tools: [
+                PresetsButton {
+                    categories: page.mic === 1 ? PresetCategories.mic1 : PresetCategories.mic2
+                },
+                PushButton {
+                    objectName: "toEq"
+                    text: qsTr("EQ \u203a")
+                    Accessible.name: qsTr("Mic %1 EQ").arg(page.mic)
+                    onClicked: Navigation.open("mic" + page.mic + "Eq")
+                }
+            ]
 
             RowLayout {
                 anchors.fill: parent

@@ -121,6 +121,9 @@ PageFlick {
                 badge: String(page.unit)
                 accent: page.accent
                 tools: [
+                    PresetsButton {
+                        categories: page.unit === 2 ? PresetCategories.fx2 : PresetCategories.fx1
+                    },
                     Toggle {
                         objectName: "echoStereo"
                         width: 80

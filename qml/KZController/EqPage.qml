@@ -44,12 +44,17 @@ PageFlick {
             badge: String(page.mic)
             title: qsTr("MIC %1 EQ").arg(page.mic)
             accent: page.accent
-            tools: PushButton {
-                objectName: "toDynamics"
-                text: qsTr("DYNAMICS \u203a")
-                Accessible.name: qsTr("Mic %1 dynamics").arg(page.mic)
-                onClicked: Navigation.open("mic" + page.mic + "Dynamics")
-            }
+            tools: [
+                PresetsButton {
+                    categories: page.mic === 1 ? PresetCategories.mic1 : PresetCategories.mic2
+                },
+                PushButton {
+                    objectName: "toDynamics"
+                    text: qsTr("DYNAMICS \u203a")
+                    Accessible.name: qsTr("Mic %1 dynamics").arg(page.mic)
+                    onClicked: Navigation.open("mic" + page.mic + "Dynamics")
+                }
+            ]
 
             RowLayout {
                 anchors.fill: parent

@@ -22,6 +22,14 @@ QtObject {
     // Set while a page must not be left (a firmware update runs): nothing moves away from it.
     property bool held: false
 
+    // Asks the window for the preset library of a page's categories (PresetCategoryID numbers,
+    // the first one shown).
+    signal presetsRequested(var categories)
+
+    function openPresets(categories) {
+        if (!held)
+            presetsRequested(categories);
+    }
     function showView(mode) {
         if (held || mode < 0 || mode >= Pages.views.length)
             return;

@@ -14,6 +14,9 @@ Panel {
     objectName: "padReverb"
     title: qsTr("PAD REVERB")
     accent: Theme.dim
+    tools: PresetsButton {
+        categories: PresetCategories.padReverb
+    }
     implicitWidth: knobs.implicitWidth + 24
 
     component ReverbKnob: ColumnLayout {

@@ -78,8 +78,8 @@ QtObject {
     // The entries of the main menu, in order. A menu page is laid over the views until closed
     // (its file's root is a MenuPage); a popup entry (about) is the window's own popup.
     readonly property var menuPages: [
-        { name: "scenes", title: qsTr("Scenes"), source: "" },
-        { name: "consoleFiles", title: qsTr("Console files"), source: "" },
+        { name: "scenes", title: qsTr("Scenes"), source: "ScenesPage.qml" },
+        { name: "consoleFiles", title: qsTr("Console files"), source: "ConsoleFilesPage.qml" },
         { name: "soundPadFiles", title: qsTr("Sound-pad files"), source: "" },
         { name: "firmware", title: qsTr("Firmware update"), source: "" },
         { name: "settings", title: qsTr("Settings"), source: "" },

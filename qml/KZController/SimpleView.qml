@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import com.quorin.vqframework 1.0
+import com.quorin.kz16 1.0
 import KZController.controls
 
 // The Simple view: the few controls needed during a show, large: the Mic 1 preset buttons in
@@ -23,7 +24,7 @@ Rectangle {
         id: view
         anchors.fill: parent
         contentWidth: Math.max(width, layout.implicitWidth + 4 * Theme.spacing)
-        contentHeight: Math.max(height, simple.portrait ? 900 : 560)
+        contentHeight: Math.max(height, simple.portrait ? 1000 : 660)
         parts: layout
 
         GridLayout {
@@ -121,6 +122,67 @@ Rectangle {
                         label: qsTr("Mic 2 echo")
                         litColor: Theme.fxAccent
                         accessor: VQParameterAccessor { deviceID: simple.deviceID; paramID: VQParamID.MIC2_ECHO_ONF }
+                    }
+                    Item { Layout.fillWidth: true }
+                }
+            }
+
+            // One tap sets Mic 1 to a factory voice.
+            Panel {
+                id: oneTap
+                // The factory presets of the Mic 1 one-tap category, by their fixed IDs.
+                readonly property var presetIDs: [
+                    "{32bef260-4bc1-4dcf-83d3-efa2c8e3ad6f}",
+                    "{0c762690-f370-4962-8208-3145f77d3337}",
+                    "{6091f057-1ece-4fcf-99a7-cd6964fc512d}",
+                    "{c31d0cb2-2a21-4957-a0e3-e70c88fea800}",
+                    "{026d4b35-3273-4529-9335-64236e396bc0}",
+                    "{34490632-5717-4b79-8bda-1347bb9ba102}",
+                    "{7df7de5a-eaa4-4c1b-94f3-60c74e97dfaa}",
+                    "{bfbc04a9-92a3-4bb3-8635-d7dffe6b807f}"
+                ]
+                // A factory name "k:Name" shows the part after the colon.
+                function nameOf(presetID) {
+                    const ids = [presetID];
+                    const found = PresetList.getPresets(ids);
+                    for (let i = 0; i < found.length; ++i)
+                        return found[i].name.substring(found[i].name.indexOf(":") + 1);
+                    return "";
+                }
+                function recall(presetID) {
+                    PresetList.recall(simple.deviceID, presetID, function () {});
+                }
+
+                objectName: "simpleOneTap"
+                Layout.columnSpan: simple.portrait ? 1 : 2
+                Layout.fillWidth: true
+                Layout.preferredHeight: 84
+                title: qsTr("ONE-TAP VOICE")
+                accent: Theme.micAccent
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.topMargin: 42
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 12
+                    anchors.bottomMargin: 10
+                    spacing: 8
+
+                    Repeater {
+                        model: oneTap.presetIDs
+                        delegate: PushButton {
+                            required property string modelData
+                            required property int index
+                            objectName: "oneTap" + index
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Layout.maximumWidth: 130
+                            look: PushButton.Console
+                            accent: Theme.micAccent
+                            text: oneTap.nameOf(modelData)
+                            Accessible.name: qsTr("Mic 1 voice: %1").arg(text)
+                            onClicked: oneTap.recall(modelData)
+                        }
                     }
                     Item { Layout.fillWidth: true }
                 }

@@ -78,6 +78,9 @@ PageFlick {
             title: qsTr("VOICE TRANSFORMER")
             badge: "1"
             accent: page.accent
+            tools: PresetsButton {
+                categories: PresetCategories.voice
+            }
             Body {
                 RowLayout {
                     spacing: 16

@@ -35,6 +35,10 @@ Window {
         about.active = true;
         about.item.open();
     }
+    function closePresets() {
+        if (presetLibrary.item)
+            presetLibrary.item.close();
+    }
     // qmllint enable type
     // Opens the page of a main-menu entry; the about entry is the window's own popup.
     function openMenuPage(name) {
@@ -273,6 +277,34 @@ Window {
         active: false
         source: "AboutPopup.qml"
         onLoaded: item.parent = statusBar
+    }
+
+    // The one preset library, made the first time a page asks for it.
+    Loader {
+        id: presetLibrary
+        objectName: "presetLibrary"
+        anchors.fill: parent
+        active: false
+        source: "PresetLibrary.qml"
+    }
+    Connections {
+        target: Navigation
+        // qmllint disable type
+        function onPresetsRequested(categories) {
+            presetLibrary.active = true;
+            presetLibrary.item.open(categories);
+        }
+        // Moving to another view or page leaves the library.
+        function onViewChanged() {
+            window.closePresets();
+        }
+        function onPageChanged() {
+            window.closePresets();
+        }
+        function onMenuPageChanged() {
+            window.closePresets();
+        }
+        // qmllint enable type
     }
 
     AgreementDialog {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ConsoleFileManagement/ConsoleFileList.h"
 #include "FirebaseAnalyticsService.h"
 #include "KZ16/AudioSampleSynchronizerAPI.h"
+#include "PresetManagement/PresetList.h"
+#include "SceneManagement/SceneList.h"
 
 #include <QtQml/qqml.h>
 
@@ -21,6 +24,39 @@ struct AudioSampleSynchronizerAPIInfo {
     Q_GADGET
     QML_FOREIGN(KZ16::AudioSampleSynchronizerAPI)
     QML_NAMED_ELEMENT(AudioSampleSynchronizerAPI)
+    QML_SINGLETON
+};
+
+struct PresetListInfo {
+    Q_GADGET
+    QML_FOREIGN(PresetManagement::PresetList)
+    QML_NAMED_ELEMENT(PresetList)
+    QML_SINGLETON
+};
+
+struct PresetMetaDataInfo {
+    Q_GADGET
+    QML_FOREIGN(PresetManagement::PresetMetaData)
+    QML_ANONYMOUS
+};
+
+struct SceneListInfo {
+    Q_GADGET
+    QML_FOREIGN(SceneManagement::SceneList)
+    QML_NAMED_ELEMENT(SceneList)
+    QML_SINGLETON
+};
+
+struct SceneMetaDataInfo {
+    Q_GADGET
+    QML_FOREIGN(SceneManagement::SceneMetaData)
+    QML_ANONYMOUS
+};
+
+struct ConsoleFileListInfo {
+    Q_GADGET
+    QML_FOREIGN(ConsoleFileManagement::ConsoleFileList)
+    QML_NAMED_ELEMENT(ConsoleFileList)
     QML_SINGLETON
 };
 

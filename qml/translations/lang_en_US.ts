@@ -215,6 +215,33 @@
     </message>
 </context>
 <context>
+    <name>AskDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>COMMENT</source>
+        <translation>COMMENT</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>ChannelStrip</name>
     <message>
         <source>PAN</source>
@@ -286,6 +313,125 @@
     <message>
         <source>OUTPUT dB</source>
         <translation>OUTPUT dB</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleFilesPage</name>
+    <message>
+        <source>Saved “%1”.</source>
+        <translation>Saved “%1”.</translation>
+    </message>
+    <message>
+        <source>The scenes were loaded, but they could not be stored.</source>
+        <translation>The scenes were loaded, but they could not be stored.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read. The scenes are as they were.</source>
+        <translation>“%1” could not be read. The scenes are as they were.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded “%1”: %n scene(s).</source>
+        <translation>
+            <numerusform>Loaded “%1”: %n scene.</numerusform>
+            <numerusform>Loaded “%1”: %n scenes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Deleted “%1”.</source>
+        <translation>Deleted “%1”.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be deleted.</source>
+        <translation>“%1” could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Replace the console file?</source>
+        <translation>Replace the console file?</translation>
+    </message>
+    <message>
+        <source>A console file named “%1” exists already.</source>
+        <translation>A console file named “%1” exists already.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Console files</source>
+        <translation>Console files</translation>
+    </message>
+    <message>
+        <source>CONSOLE FILES</source>
+        <translation>CONSOLE FILES</translation>
+    </message>
+    <message numerus="yes">
+        <source>A console file keeps every scene of the console. The console has %n scene(s) now.</source>
+        <translation>
+            <numerusform>A console file keeps every scene of the console. The console has %n scene now.</numerusform>
+            <numerusform>A console file keeps every scene of the console. The console has %n scenes now.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No console files yet. Save the scenes of a show as a console file to keep them for later.</source>
+        <translation>No console files yet. Save the scenes of a show as a console file to keep them for later.</translation>
+    </message>
+    <message>
+        <source>Load…</source>
+        <translation>Load…</translation>
+    </message>
+    <message>
+        <source>Replace the scenes?</source>
+        <translation>Replace the scenes?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loading “%1” replaces all %n scene(s) of this console.</source>
+        <translation>
+            <numerusform>Loading “%1” replaces all %n scene of this console.</numerusform>
+            <numerusform>Loading “%1” replaces all %n scenes of this console.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Save a console file</source>
+        <translation>Save a console file</translation>
+    </message>
+    <message numerus="yes">
+        <source>Keeps all %n scene(s) of this console under a name.</source>
+        <translation>
+            <numerusform>Keeps all %n scene of this console under a name.</numerusform>
+            <numerusform>Keeps all %n scenes of this console under a name.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Delete…</translation>
+    </message>
+    <message>
+        <source>Delete the console file?</source>
+        <translation>Delete the console file?</translation>
+    </message>
+    <message>
+        <source>“%1” is deleted for good.</source>
+        <translation>“%1” is deleted for good.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>The console file “%1” could not be written. A name may not hold a slash or begin with a dot.</source>
+        <translation>The console file “%1” could not be written. A name may not hold a slash or begin with a dot.</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1798,203 @@
     </message>
 </context>
 <context>
+    <name>PresetCategories</name>
+    <message>
+        <source>Mic 1 one-tap voice</source>
+        <translation>Mic 1 one-tap voice</translation>
+    </message>
+    <message>
+        <source>Mic 1 voice</source>
+        <translation>Mic 1 voice</translation>
+    </message>
+    <message>
+        <source>Mic 1 voice with effects</source>
+        <translation>Mic 1 voice with effects</translation>
+    </message>
+    <message>
+        <source>Mic 1 instrument</source>
+        <translation>Mic 1 instrument</translation>
+    </message>
+    <message>
+        <source>Mic 2 voice</source>
+        <translation>Mic 2 voice</translation>
+    </message>
+    <message>
+        <source>Mic 2 instrument</source>
+        <translation>Mic 2 instrument</translation>
+    </message>
+    <message>
+        <source>Mic 2 instrument with amp</source>
+        <translation>Mic 2 instrument with amp</translation>
+    </message>
+    <message>
+        <source>FX1 echo</source>
+        <translation>FX1 echo</translation>
+    </message>
+    <message>
+        <source>FX2 echo</source>
+        <translation>FX2 echo</translation>
+    </message>
+    <message>
+        <source>Pad reverb</source>
+        <translation>Pad reverb</translation>
+    </message>
+</context>
+<context>
+    <name>PresetLibrary</name>
+    <message>
+        <source>The preset could not be recalled.</source>
+        <translation>The preset could not be recalled.</translation>
+    </message>
+    <message>
+        <source>Recalled “%1”.</source>
+        <translation>Recalled “%1”.</translation>
+    </message>
+    <message>
+        <source>The preset could not be saved.</source>
+        <translation>The preset could not be saved.</translation>
+    </message>
+    <message>
+        <source>Saved “%1”.</source>
+        <translation>Saved “%1”.</translation>
+    </message>
+    <message>
+        <source>Renamed to “%1”.</source>
+        <translation>Renamed to “%1”.</translation>
+    </message>
+    <message>
+        <source>Factory presets cannot be renamed.</source>
+        <translation>Factory presets cannot be renamed.</translation>
+    </message>
+    <message>
+        <source>The preset was deleted.</source>
+        <translation>The preset was deleted.</translation>
+    </message>
+    <message>
+        <source>Factory presets cannot be deleted.</source>
+        <translation>Factory presets cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>The preset file could not be written.</source>
+        <translation>The preset file could not be written.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exported to %1.</translation>
+    </message>
+    <message>
+        <source>This file is not a KZ16 preset.</source>
+        <translation>This file is not a KZ16 preset.</translation>
+    </message>
+    <message>
+        <source>Imported %1.</source>
+        <translation>Imported %1.</translation>
+    </message>
+    <message>
+        <source>Presets: %1</source>
+        <translation>Presets: %1</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>FACTORY</source>
+        <translation>FACTORY</translation>
+    </message>
+    <message>
+        <source>No presets yet.</source>
+        <translation>No presets yet.</translation>
+    </message>
+    <message>
+        <source>Factory presets cannot be renamed or deleted.</source>
+        <translation>Factory presets cannot be renamed or deleted.</translation>
+    </message>
+    <message>
+        <source>Recall</source>
+        <translation>Recall</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Save a preset</source>
+        <translation>Save a preset</translation>
+    </message>
+    <message>
+        <source>Keeps the unit&apos;s settings of %1 as a new preset.</source>
+        <translation>Keeps the unit&apos;s settings of %1 as a new preset.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Rename the preset</source>
+        <translation>Rename the preset</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Delete…</translation>
+    </message>
+    <message>
+        <source>Delete the preset?</source>
+        <translation>Delete the preset?</translation>
+    </message>
+    <message>
+        <source>“%1” is deleted for good.</source>
+        <translation>“%1” is deleted for good.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Export the preset</source>
+        <translation>Export the preset</translation>
+    </message>
+    <message>
+        <source>KZ16 presets (*.kz16preset)</source>
+        <translation>KZ16 presets (*.kz16preset)</translation>
+    </message>
+    <message>
+        <source>Import a preset</source>
+        <translation>Import a preset</translation>
+    </message>
+</context>
+<context>
+    <name>PresetsButton</name>
+    <message>
+        <source>Presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Presets of this page</source>
+        <translation>Presets of this page</translation>
+    </message>
+</context>
+<context>
     <name>RoutingMixMinus</name>
     <message>
         <source>A mix-minus feed carries the whole mix except the channels taken out of it, so that a caller on the line does not hear their own voice back.</source>
@@ -1959,6 +2302,190 @@
     </message>
 </context>
 <context>
+    <name>ScenesPage</name>
+    <message>
+        <source>The scene was taken, but the scenes could not be stored.</source>
+        <translation>The scene was taken, but the scenes could not be stored.</translation>
+    </message>
+    <message>
+        <source>The scene could not be taken: the same scene was saved a moment ago, or no unit answers.</source>
+        <translation>The scene could not be taken: the same scene was saved a moment ago, or no unit answers.</translation>
+    </message>
+    <message>
+        <source>Saved “%1”.</source>
+        <translation>Saved “%1”.</translation>
+    </message>
+    <message>
+        <source>The scene could not be recalled.</source>
+        <translation>The scene could not be recalled.</translation>
+    </message>
+    <message>
+        <source>Recalled “%1”.</source>
+        <translation>Recalled “%1”.</translation>
+    </message>
+    <message>
+        <source>Changed “%1”.</source>
+        <translation>Changed “%1”.</translation>
+    </message>
+    <message>
+        <source>The scene could not be changed.</source>
+        <translation>The scene could not be changed.</translation>
+    </message>
+    <message>
+        <source>Deleted “%1”.</source>
+        <translation>Deleted “%1”.</translation>
+    </message>
+    <message>
+        <source>The scene could not be deleted.</source>
+        <translation>The scene could not be deleted.</translation>
+    </message>
+    <message>
+        <source>The console file could not be written.</source>
+        <translation>The console file could not be written.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n scene(s).</source>
+        <translation>
+            <numerusform>Exported %n scene.</numerusform>
+            <numerusform>Exported %n scenes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The scenes were imported, but they could not be stored.</source>
+        <translation>The scenes were imported, but they could not be stored.</translation>
+    </message>
+    <message>
+        <source>This file is not a KZ16 console file. The scenes are as they were.</source>
+        <translation>This file is not a KZ16 console file. The scenes are as they were.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n scene(s).</source>
+        <translation>
+            <numerusform>Imported %n scene.</numerusform>
+            <numerusform>Imported %n scenes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace the scenes?</source>
+        <translation>Replace the scenes?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing a console file replaces all %n scene(s) of this console.</source>
+        <translation>
+            <numerusform>Importing a console file replaces all %n scene of this console.</numerusform>
+            <numerusform>Importing a console file replaces all %n scenes of this console.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Scenes</source>
+        <translation>Scenes</translation>
+    </message>
+    <message>
+        <source>SCENES</source>
+        <translation>SCENES</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>No scenes yet. Set the console up for a part of your show, then save it as a scene.</source>
+        <translation>No scenes yet. Set the console up for a part of your show, then save it as a scene.</translation>
+    </message>
+    <message>
+        <source>Recall</source>
+        <translation>Recall</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Save a scene</source>
+        <translation>Save a scene</translation>
+    </message>
+    <message>
+        <source>Takes the console&apos;s settings from the unit as a new scene.</source>
+        <translation>Takes the console&apos;s settings from the unit as a new scene.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Rename the scene</source>
+        <translation>Rename the scene</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>Delete…</translation>
+    </message>
+    <message>
+        <source>Delete the scene?</source>
+        <translation>Delete the scene?</translation>
+    </message>
+    <message>
+        <source>“%1” is deleted for good.</source>
+        <translation>“%1” is deleted for good.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>WHAT A SCENE HOLDS</source>
+        <translation>WHAT A SCENE HOLDS</translation>
+    </message>
+    <message>
+        <source>RECALLED</source>
+        <translation>RECALLED</translation>
+    </message>
+    <message>
+        <source>Pan and mic link, dynamics and EQ of both mics, voice transformer, amp simulator, both echoes, duckers, output maximizer, output delay, routing, mix-minus, monitor mixes and the unit settings.</source>
+        <translation>Pan and mic link, dynamics and EQ of both mics, voice transformer, amp simulator, both echoes, duckers, output maximizer, output delay, routing, mix-minus, monitor mixes and the unit settings.</translation>
+    </message>
+    <message>
+        <source>LEFT AS THEY ARE</source>
+        <translation>LEFT AS THEY ARE</translation>
+    </message>
+    <message>
+        <source>Levels, channel mutes, phantom power, input selects, the preset buttons, the sound pads and their reverb: a recall never changes them, so no fader jumps in the middle of a show.</source>
+        <translation>Levels, channel mutes, phantom power, input selects, the preset buttons, the sound pads and their reverb: a recall never changes them, so no fader jumps in the middle of a show.</translation>
+    </message>
+    <message>
+        <source>Export the scenes</source>
+        <translation>Export the scenes</translation>
+    </message>
+    <message>
+        <source>KZ16 console files (*.kz16)</source>
+        <translation>KZ16 console files (*.kz16)</translation>
+    </message>
+    <message>
+        <source>Import scenes</source>
+        <translation>Import scenes</translation>
+    </message>
+</context>
+<context>
     <name>SimpleView</name>
     <message>
         <source>VOICE</source>
@@ -2051,6 +2578,14 @@
     <message>
         <source>Sound pad master level</source>
         <translation>Sound pad master level</translation>
+    </message>
+    <message>
+        <source>ONE-TAP VOICE</source>
+        <translation>ONE-TAP VOICE</translation>
+    </message>
+    <message>
+        <source>Mic 1 voice: %1</source>
+        <translation>Mic 1 voice: %1</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,33 @@
     </message>
 </context>
 <context>
+    <name>AskDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>COMMENT</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>ChannelStrip</name>
     <message>
         <source>PAN</source>
@@ -286,6 +313,121 @@
     <message>
         <source>OUTPUT dB</source>
         <translation>出力 dB</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleFilesPage</name>
+    <message>
+        <source>Saved “%1”.</source>
+        <translation>「%1」を保存しました。</translation>
+    </message>
+    <message>
+        <source>The scenes were loaded, but they could not be stored.</source>
+        <translation>シーンは読み込みましたが、保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read. The scenes are as they were.</source>
+        <translation>「%1」を読み込めませんでした。シーンは変更されていません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded “%1”: %n scene(s).</source>
+        <translation>
+            <numerusform>「%1」を読み込みました: %n 個のシーン。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Deleted “%1”.</source>
+        <translation>「%1」を削除しました。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be deleted.</source>
+        <translation>「%1」を削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>Replace the console file?</source>
+        <translation>コンソールファイルを置き換えますか?</translation>
+    </message>
+    <message>
+        <source>A console file named “%1” exists already.</source>
+        <translation>「%1」という名前のコンソールファイルがすでにあります。</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換える</translation>
+    </message>
+    <message>
+        <source>Console files</source>
+        <translation>コンソールファイル</translation>
+    </message>
+    <message>
+        <source>CONSOLE FILES</source>
+        <translation>コンソールファイル</translation>
+    </message>
+    <message numerus="yes">
+        <source>A console file keeps every scene of the console. The console has %n scene(s) now.</source>
+        <translation>
+            <numerusform>コンソールファイルにはコンソールのすべてのシーンが保存されます。現在のシーン数は %n です。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No console files yet. Save the scenes of a show as a console file to keep them for later.</source>
+        <translation>コンソールファイルはまだありません。ショーのシーンをコンソールファイルとして保存すると、後で使えます。</translation>
+    </message>
+    <message>
+        <source>Load…</source>
+        <translation>読み込み…</translation>
+    </message>
+    <message>
+        <source>Replace the scenes?</source>
+        <translation>シーンを置き換えますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loading “%1” replaces all %n scene(s) of this console.</source>
+        <translation>
+            <numerusform>「%1」を読み込むと、このコンソールの %n 個のシーンがすべて置き換わります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>読み込む</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>Save a console file</source>
+        <translation>コンソールファイルを保存</translation>
+    </message>
+    <message numerus="yes">
+        <source>Keeps all %n scene(s) of this console under a name.</source>
+        <translation>
+            <numerusform>このコンソールの %n 個のシーンすべてを名前を付けて保存します。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>削除…</translation>
+    </message>
+    <message>
+        <source>Delete the console file?</source>
+        <translation>コンソールファイルを削除しますか?</translation>
+    </message>
+    <message>
+        <source>“%1” is deleted for good.</source>
+        <translation>「%1」は完全に削除されます。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>The console file “%1” could not be written. A name may not hold a slash or begin with a dot.</source>
+        <translation>コンソールファイル「%1」を書き込めませんでした。名前にスラッシュを含めたり、ドットで始めたりすることはできません。</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1794,203 @@
     </message>
 </context>
 <context>
+    <name>PresetCategories</name>
+    <message>
+        <source>Mic 1 one-tap voice</source>
+        <translation>マイク 1 ワンタッチボイス</translation>
+    </message>
+    <message>
+        <source>Mic 1 voice</source>
+        <translation>マイク 1 ボイス</translation>
+    </message>
+    <message>
+        <source>Mic 1 voice with effects</source>
+        <translation>マイク 1 ボイス(エフェクト付き)</translation>
+    </message>
+    <message>
+        <source>Mic 1 instrument</source>
+        <translation>マイク 1 楽器</translation>
+    </message>
+    <message>
+        <source>Mic 2 voice</source>
+        <translation>マイク 2 ボイス</translation>
+    </message>
+    <message>
+        <source>Mic 2 instrument</source>
+        <translation>マイク 2 楽器</translation>
+    </message>
+    <message>
+        <source>Mic 2 instrument with amp</source>
+        <translation>マイク 2 楽器(アンプ付き)</translation>
+    </message>
+    <message>
+        <source>FX1 echo</source>
+        <translation>FX1 エコー</translation>
+    </message>
+    <message>
+        <source>FX2 echo</source>
+        <translation>FX2 エコー</translation>
+    </message>
+    <message>
+        <source>Pad reverb</source>
+        <translation>パッドリバーブ</translation>
+    </message>
+</context>
+<context>
+    <name>PresetLibrary</name>
+    <message>
+        <source>The preset could not be recalled.</source>
+        <translation>プリセットを呼び出せませんでした。</translation>
+    </message>
+    <message>
+        <source>Recalled “%1”.</source>
+        <translation>「%1」を呼び出しました。</translation>
+    </message>
+    <message>
+        <source>The preset could not be saved.</source>
+        <translation>プリセットを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Saved “%1”.</source>
+        <translation>「%1」を保存しました。</translation>
+    </message>
+    <message>
+        <source>Renamed to “%1”.</source>
+        <translation>「%1」に名前を変更しました。</translation>
+    </message>
+    <message>
+        <source>Factory presets cannot be renamed.</source>
+        <translation>工場出荷時のプリセットは名前を変更できません。</translation>
+    </message>
+    <message>
+        <source>The preset was deleted.</source>
+        <translation>プリセットを削除しました。</translation>
+    </message>
+    <message>
+        <source>Factory presets cannot be deleted.</source>
+        <translation>工場出荷時のプリセットは削除できません。</translation>
+    </message>
+    <message>
+        <source>The preset file could not be written.</source>
+        <translation>プリセットファイルを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>%1 に書き出しました。</translation>
+    </message>
+    <message>
+        <source>This file is not a KZ16 preset.</source>
+        <translation>このファイルは KZ16 のプリセットではありません。</translation>
+    </message>
+    <message>
+        <source>Imported %1.</source>
+        <translation>%1 を読み込みました。</translation>
+    </message>
+    <message>
+        <source>Presets: %1</source>
+        <translation>プリセット: %1</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>FACTORY</source>
+        <translation>工場出荷</translation>
+    </message>
+    <message>
+        <source>No presets yet.</source>
+        <translation>プリセットはまだありません。</translation>
+    </message>
+    <message>
+        <source>Factory presets cannot be renamed or deleted.</source>
+        <translation>工場出荷時のプリセットは名前の変更も削除もできません。</translation>
+    </message>
+    <message>
+        <source>Recall</source>
+        <translation>呼び出す</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>Save a preset</source>
+        <translation>プリセットを保存</translation>
+    </message>
+    <message>
+        <source>Keeps the unit&apos;s settings of %1 as a new preset.</source>
+        <translation>本体の「%1」の設定を新しいプリセットとして保存します。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>名前を変更…</translation>
+    </message>
+    <message>
+        <source>Rename the preset</source>
+        <translation>プリセットの名前を変更</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>削除…</translation>
+    </message>
+    <message>
+        <source>Delete the preset?</source>
+        <translation>プリセットを削除しますか?</translation>
+    </message>
+    <message>
+        <source>“%1” is deleted for good.</source>
+        <translation>「%1」は完全に削除されます。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>書き出し…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>読み込み…</translation>
+    </message>
+    <message>
+        <source>Export the preset</source>
+        <translation>プリセットを書き出す</translation>
+    </message>
+    <message>
+        <source>KZ16 presets (*.kz16preset)</source>
+        <translation>KZ16 プリセット (*.kz16preset)</translation>
+    </message>
+    <message>
+        <source>Import a preset</source>
+        <translation>プリセットを読み込む</translation>
+    </message>
+</context>
+<context>
+    <name>PresetsButton</name>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Presets of this page</source>
+        <translation>このページのプリセット</translation>
+    </message>
+</context>
+<context>
     <name>RoutingMixMinus</name>
     <message>
         <source>A mix-minus feed carries the whole mix except the channels taken out of it, so that a caller on the line does not hear their own voice back.</source>
@@ -1959,6 +2298,187 @@
     </message>
 </context>
 <context>
+    <name>ScenesPage</name>
+    <message>
+        <source>The scene was taken, but the scenes could not be stored.</source>
+        <translation>シーンは取り込みましたが、シーンを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The scene could not be taken: the same scene was saved a moment ago, or no unit answers.</source>
+        <translation>シーンを取り込めませんでした。同じシーンを直前に保存したか、本体が応答していません。</translation>
+    </message>
+    <message>
+        <source>Saved “%1”.</source>
+        <translation>「%1」を保存しました。</translation>
+    </message>
+    <message>
+        <source>The scene could not be recalled.</source>
+        <translation>シーンを呼び出せませんでした。</translation>
+    </message>
+    <message>
+        <source>Recalled “%1”.</source>
+        <translation>「%1」を呼び出しました。</translation>
+    </message>
+    <message>
+        <source>Changed “%1”.</source>
+        <translation>「%1」を変更しました。</translation>
+    </message>
+    <message>
+        <source>The scene could not be changed.</source>
+        <translation>シーンを変更できませんでした。</translation>
+    </message>
+    <message>
+        <source>Deleted “%1”.</source>
+        <translation>「%1」を削除しました。</translation>
+    </message>
+    <message>
+        <source>The scene could not be deleted.</source>
+        <translation>シーンを削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>The console file could not be written.</source>
+        <translation>コンソールファイルを書き込めませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n scene(s).</source>
+        <translation>
+            <numerusform>%n 個のシーンを書き出しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The scenes were imported, but they could not be stored.</source>
+        <translation>シーンは読み込みましたが、保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>This file is not a KZ16 console file. The scenes are as they were.</source>
+        <translation>このファイルは KZ16 のコンソールファイルではありません。シーンは変更されていません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n scene(s).</source>
+        <translation>
+            <numerusform>%n 個のシーンを読み込みました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace the scenes?</source>
+        <translation>シーンを置き換えますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing a console file replaces all %n scene(s) of this console.</source>
+        <translation>
+            <numerusform>コンソールファイルを読み込むと、このコンソールの %n 個のシーンがすべて置き換わります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換える</translation>
+    </message>
+    <message>
+        <source>Scenes</source>
+        <translation>シーン</translation>
+    </message>
+    <message>
+        <source>SCENES</source>
+        <translation>シーン</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(名前なし)</translation>
+    </message>
+    <message>
+        <source>No scenes yet. Set the console up for a part of your show, then save it as a scene.</source>
+        <translation>シーンはまだありません。ショーの場面に合わせてコンソールを設定し、シーンとして保存してください。</translation>
+    </message>
+    <message>
+        <source>Recall</source>
+        <translation>呼び出す</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>Save a scene</source>
+        <translation>シーンを保存</translation>
+    </message>
+    <message>
+        <source>Takes the console&apos;s settings from the unit as a new scene.</source>
+        <translation>本体からコンソールの設定を取り込み、新しいシーンにします。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>名前を変更…</translation>
+    </message>
+    <message>
+        <source>Rename the scene</source>
+        <translation>シーンの名前を変更</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>削除…</translation>
+    </message>
+    <message>
+        <source>Delete the scene?</source>
+        <translation>シーンを削除しますか?</translation>
+    </message>
+    <message>
+        <source>“%1” is deleted for good.</source>
+        <translation>「%1」は完全に削除されます。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>書き出し…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>読み込み…</translation>
+    </message>
+    <message>
+        <source>WHAT A SCENE HOLDS</source>
+        <translation>シーンに含まれるもの</translation>
+    </message>
+    <message>
+        <source>RECALLED</source>
+        <translation>呼び出されるもの</translation>
+    </message>
+    <message>
+        <source>Pan and mic link, dynamics and EQ of both mics, voice transformer, amp simulator, both echoes, duckers, output maximizer, output delay, routing, mix-minus, monitor mixes and the unit settings.</source>
+        <translation>パンとマイクのリンク、両マイクのダイナミクスと EQ、ボイストランスフォーマー、アンプシミュレーター、両エコー、ダッカー、出力マキシマイザー、出力ディレイ、ルーティング、マイナスワン、モニターミックス、本体の設定。</translation>
+    </message>
+    <message>
+        <source>LEFT AS THEY ARE</source>
+        <translation>変更されないもの</translation>
+    </message>
+    <message>
+        <source>Levels, channel mutes, phantom power, input selects, the preset buttons, the sound pads and their reverb: a recall never changes them, so no fader jumps in the middle of a show.</source>
+        <translation>レベル、チャンネルのミュート、ファンタム電源、入力切り替え、プリセットボタン、サウンドパッドとそのリバーブ。呼び出してもこれらは変わらないので、本番中にフェーダーが跳ぶことはありません。</translation>
+    </message>
+    <message>
+        <source>Export the scenes</source>
+        <translation>シーンを書き出す</translation>
+    </message>
+    <message>
+        <source>KZ16 console files (*.kz16)</source>
+        <translation>KZ16 コンソールファイル (*.kz16)</translation>
+    </message>
+    <message>
+        <source>Import scenes</source>
+        <translation>シーンを読み込む</translation>
+    </message>
+</context>
+<context>
     <name>SimpleView</name>
     <message>
         <source>VOICE</source>
@@ -2051,6 +2571,14 @@
     <message>
         <source>Sound pad master level</source>
         <translation>サウンドパッドのマスターレベル</translation>
+    </message>
+    <message>
+        <source>ONE-TAP VOICE</source>
+        <translation>ワンタッチボイス</translation>
+    </message>
+    <message>
+        <source>Mic 1 voice: %1</source>
+        <translation>マイク 1 ボイス: %1</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,33 @@
     </message>
 </context>
 <context>
+    <name>AskDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>COMMENT</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>ChannelStrip</name>
     <message>
         <source>PAN</source>
@@ -286,6 +313,121 @@
     <message>
         <source>OUTPUT dB</source>
         <translation>输出 dB</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleFilesPage</name>
+    <message>
+        <source>Saved “%1”.</source>
+        <translation>已保存“%1”。</translation>
+    </message>
+    <message>
+        <source>The scenes were loaded, but they could not be stored.</source>
+        <translation>场景已载入,但无法存储。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read. The scenes are as they were.</source>
+        <translation>无法读取“%1”。场景保持不变。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded “%1”: %n scene(s).</source>
+        <translation>
+            <numerusform>已载入“%1”:%n 个场景。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Deleted “%1”.</source>
+        <translation>已删除“%1”。</translation>
+    </message>
+    <message>
+        <source>“%1” could not be deleted.</source>
+        <translation>无法删除“%1”。</translation>
+    </message>
+    <message>
+        <source>Replace the console file?</source>
+        <translation>替换此控制台文件?</translation>
+    </message>
+    <message>
+        <source>A console file named “%1” exists already.</source>
+        <translation>已有名为“%1”的控制台文件。</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Console files</source>
+        <translation>控制台文件</translation>
+    </message>
+    <message>
+        <source>CONSOLE FILES</source>
+        <translation>控制台文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>A console file keeps every scene of the console. The console has %n scene(s) now.</source>
+        <translation>
+            <numerusform>控制台文件保存控制台的全部场景。当前共有 %n 个场景。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No console files yet. Save the scenes of a show as a console file to keep them for later.</source>
+        <translation>还没有控制台文件。将演出的场景保存为控制台文件,以便日后使用。</translation>
+    </message>
+    <message>
+        <source>Load…</source>
+        <translation>载入…</translation>
+    </message>
+    <message>
+        <source>Replace the scenes?</source>
+        <translation>替换场景?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loading “%1” replaces all %n scene(s) of this console.</source>
+        <translation>
+            <numerusform>载入“%1”将替换此控制台的全部 %n 个场景。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>载入</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>Save a console file</source>
+        <translation>保存控制台文件</translation>
+    </message>
+    <message numerus="yes">
+        <source>Keeps all %n scene(s) of this console under a name.</source>
+        <translation>
+            <numerusform>以一个名称保存此控制台的全部 %n 个场景。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>删除…</translation>
+    </message>
+    <message>
+        <source>Delete the console file?</source>
+        <translation>删除此控制台文件?</translation>
+    </message>
+    <message>
+        <source>“%1” is deleted for good.</source>
+        <translation>“%1”将被永久删除。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>The console file “%1” could not be written. A name may not hold a slash or begin with a dot.</source>
+        <translation>无法写入控制台文件“%1”。名称不能包含斜杠,也不能以点开头。</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1794,203 @@
     </message>
 </context>
 <context>
+    <name>PresetCategories</name>
+    <message>
+        <source>Mic 1 one-tap voice</source>
+        <translation>麦克风 1 一键人声</translation>
+    </message>
+    <message>
+        <source>Mic 1 voice</source>
+        <translation>麦克风 1 人声</translation>
+    </message>
+    <message>
+        <source>Mic 1 voice with effects</source>
+        <translation>麦克风 1 人声(含效果)</translation>
+    </message>
+    <message>
+        <source>Mic 1 instrument</source>
+        <translation>麦克风 1 乐器</translation>
+    </message>
+    <message>
+        <source>Mic 2 voice</source>
+        <translation>麦克风 2 人声</translation>
+    </message>
+    <message>
+        <source>Mic 2 instrument</source>
+        <translation>麦克风 2 乐器</translation>
+    </message>
+    <message>
+        <source>Mic 2 instrument with amp</source>
+        <translation>麦克风 2 乐器(含音箱模拟)</translation>
+    </message>
+    <message>
+        <source>FX1 echo</source>
+        <translation>FX1 回声</translation>
+    </message>
+    <message>
+        <source>FX2 echo</source>
+        <translation>FX2 回声</translation>
+    </message>
+    <message>
+        <source>Pad reverb</source>
+        <translation>声音垫混响</translation>
+    </message>
+</context>
+<context>
+    <name>PresetLibrary</name>
+    <message>
+        <source>The preset could not be recalled.</source>
+        <translation>无法调用预设。</translation>
+    </message>
+    <message>
+        <source>Recalled “%1”.</source>
+        <translation>已调用“%1”。</translation>
+    </message>
+    <message>
+        <source>The preset could not be saved.</source>
+        <translation>无法保存预设。</translation>
+    </message>
+    <message>
+        <source>Saved “%1”.</source>
+        <translation>已保存“%1”。</translation>
+    </message>
+    <message>
+        <source>Renamed to “%1”.</source>
+        <translation>已重命名为“%1”。</translation>
+    </message>
+    <message>
+        <source>Factory presets cannot be renamed.</source>
+        <translation>出厂预设无法重命名。</translation>
+    </message>
+    <message>
+        <source>The preset was deleted.</source>
+        <translation>预设已删除。</translation>
+    </message>
+    <message>
+        <source>Factory presets cannot be deleted.</source>
+        <translation>出厂预设无法删除。</translation>
+    </message>
+    <message>
+        <source>The preset file could not be written.</source>
+        <translation>无法写入预设文件。</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>已导出到 %1。</translation>
+    </message>
+    <message>
+        <source>This file is not a KZ16 preset.</source>
+        <translation>此文件不是 KZ16 预设。</translation>
+    </message>
+    <message>
+        <source>Imported %1.</source>
+        <translation>已导入 %1。</translation>
+    </message>
+    <message>
+        <source>Presets: %1</source>
+        <translation>预设:%1</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>FACTORY</source>
+        <translation>出厂</translation>
+    </message>
+    <message>
+        <source>No presets yet.</source>
+        <translation>还没有预设。</translation>
+    </message>
+    <message>
+        <source>Factory presets cannot be renamed or deleted.</source>
+        <translation>出厂预设无法重命名或删除。</translation>
+    </message>
+    <message>
+        <source>Recall</source>
+        <translation>调用</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>Save a preset</source>
+        <translation>保存预设</translation>
+    </message>
+    <message>
+        <source>Keeps the unit&apos;s settings of %1 as a new preset.</source>
+        <translation>将设备上“%1”的设置保存为新预设。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>重命名…</translation>
+    </message>
+    <message>
+        <source>Rename the preset</source>
+        <translation>重命名预设</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>删除…</translation>
+    </message>
+    <message>
+        <source>Delete the preset?</source>
+        <translation>删除此预设?</translation>
+    </message>
+    <message>
+        <source>“%1” is deleted for good.</source>
+        <translation>“%1”将被永久删除。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>导出…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>导入…</translation>
+    </message>
+    <message>
+        <source>Export the preset</source>
+        <translation>导出预设</translation>
+    </message>
+    <message>
+        <source>KZ16 presets (*.kz16preset)</source>
+        <translation>KZ16 预设 (*.kz16preset)</translation>
+    </message>
+    <message>
+        <source>Import a preset</source>
+        <translation>导入预设</translation>
+    </message>
+</context>
+<context>
+    <name>PresetsButton</name>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Presets of this page</source>
+        <translation>本页的预设</translation>
+    </message>
+</context>
+<context>
     <name>RoutingMixMinus</name>
     <message>
         <source>A mix-minus feed carries the whole mix except the channels taken out of it, so that a caller on the line does not hear their own voice back.</source>
@@ -1959,6 +2298,187 @@
     </message>
 </context>
 <context>
+    <name>ScenesPage</name>
+    <message>
+        <source>The scene was taken, but the scenes could not be stored.</source>
+        <translation>场景已读取,但无法存储场景。</translation>
+    </message>
+    <message>
+        <source>The scene could not be taken: the same scene was saved a moment ago, or no unit answers.</source>
+        <translation>无法保存场景:刚刚已保存过相同的场景,或设备没有响应。</translation>
+    </message>
+    <message>
+        <source>Saved “%1”.</source>
+        <translation>已保存“%1”。</translation>
+    </message>
+    <message>
+        <source>The scene could not be recalled.</source>
+        <translation>无法调用场景。</translation>
+    </message>
+    <message>
+        <source>Recalled “%1”.</source>
+        <translation>已调用“%1”。</translation>
+    </message>
+    <message>
+        <source>Changed “%1”.</source>
+        <translation>已修改“%1”。</translation>
+    </message>
+    <message>
+        <source>The scene could not be changed.</source>
+        <translation>无法修改场景。</translation>
+    </message>
+    <message>
+        <source>Deleted “%1”.</source>
+        <translation>已删除“%1”。</translation>
+    </message>
+    <message>
+        <source>The scene could not be deleted.</source>
+        <translation>无法删除场景。</translation>
+    </message>
+    <message>
+        <source>The console file could not be written.</source>
+        <translation>无法写入控制台文件。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n scene(s).</source>
+        <translation>
+            <numerusform>已导出 %n 个场景。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The scenes were imported, but they could not be stored.</source>
+        <translation>场景已导入,但无法存储。</translation>
+    </message>
+    <message>
+        <source>This file is not a KZ16 console file. The scenes are as they were.</source>
+        <translation>此文件不是 KZ16 控制台文件。场景保持不变。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n scene(s).</source>
+        <translation>
+            <numerusform>已导入 %n 个场景。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace the scenes?</source>
+        <translation>替换场景?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Importing a console file replaces all %n scene(s) of this console.</source>
+        <translation>
+            <numerusform>导入控制台文件将替换此控制台的全部 %n 个场景。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Scenes</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <source>SCENES</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(无名称)</translation>
+    </message>
+    <message>
+        <source>No scenes yet. Set the console up for a part of your show, then save it as a scene.</source>
+        <translation>还没有场景。为演出的某一段设置好控制台,然后将其保存为场景。</translation>
+    </message>
+    <message>
+        <source>Recall</source>
+        <translation>调用</translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>Save a scene</source>
+        <translation>保存场景</translation>
+    </message>
+    <message>
+        <source>Takes the console&apos;s settings from the unit as a new scene.</source>
+        <translation>从设备读取控制台设置,保存为新场景。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>重命名…</translation>
+    </message>
+    <message>
+        <source>Rename the scene</source>
+        <translation>重命名场景</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Delete…</source>
+        <translation>删除…</translation>
+    </message>
+    <message>
+        <source>Delete the scene?</source>
+        <translation>删除此场景?</translation>
+    </message>
+    <message>
+        <source>“%1” is deleted for good.</source>
+        <translation>“%1”将被永久删除。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>导出…</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>导入…</translation>
+    </message>
+    <message>
+        <source>WHAT A SCENE HOLDS</source>
+        <translation>场景包含的内容</translation>
+    </message>
+    <message>
+        <source>RECALLED</source>
+        <translation>调用的内容</translation>
+    </message>
+    <message>
+        <source>Pan and mic link, dynamics and EQ of both mics, voice transformer, amp simulator, both echoes, duckers, output maximizer, output delay, routing, mix-minus, monitor mixes and the unit settings.</source>
+        <translation>声像与麦克风联动、两路麦克风的动态与均衡、变声器、音箱模拟、两路回声、闪避器、输出最大化器、输出延迟、路由、混音减一、监听混音以及设备设置。</translation>
+    </message>
+    <message>
+        <source>LEFT AS THEY ARE</source>
+        <translation>保持不变</translation>
+    </message>
+    <message>
+        <source>Levels, channel mutes, phantom power, input selects, the preset buttons, the sound pads and their reverb: a recall never changes them, so no fader jumps in the middle of a show.</source>
+        <translation>电平、通道静音、幻象电源、输入选择、预设按钮、声音垫及其混响:调用场景不会改变它们,演出中推子不会突然跳变。</translation>
+    </message>
+    <message>
+        <source>Export the scenes</source>
+        <translation>导出场景</translation>
+    </message>
+    <message>
+        <source>KZ16 console files (*.kz16)</source>
+        <translation>KZ16 控制台文件 (*.kz16)</translation>
+    </message>
+    <message>
+        <source>Import scenes</source>
+        <translation>导入场景</translation>
+    </message>
+</context>
+<context>
     <name>SimpleView</name>
     <message>
         <source>VOICE</source>
@@ -2051,6 +2571,14 @@
     <message>
         <source>Sound pad master level</source>
         <translation>声音打击垫总电平</translation>
+    </message>
+    <message>
+        <source>ONE-TAP VOICE</source>
+        <translation>一键人声</translation>
+    </message>
+    <message>
+        <source>Mic 1 voice: %1</source>
+        <translation>麦克风 1 人声:%1</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "VirtualDeviceFixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 
 #include <array>
@@ -208,6 +209,56 @@ TEST_F(ConsoleFilesTest, TheListingSkipsFilesThatDoNotReadAndKeepsTheRest) {
     EXPECT_EQ(console->files.indexOf(QStringLiteral("show.kz16")), 1);
     EXPECT_EQ(console->files.indexOf(QStringLiteral("broken.kz16")), -1);
     EXPECT_EQ(console->files.fileInfoList()[1].comment, qpath("consoles/show.kz16"));
+}
+
+TEST_F(ConsoleFilesTest, ConsolesSavedInTheFolderAreListedLoadedAndDeleted) {
+    takeScenes(*console, {QStringLiteral("Intro"), QStringLiteral("Talk")});
+    QSignalSpy listed(&console->consoleFileList,
+                      &ConsoleFileManagement::ConsoleFileList::filesChanged);
+    ASSERT_TRUE(console->consoleFileList.saveFile(QStringLiteral("Morning show")).get());
+    EXPECT_FALSE(listed.isEmpty());
+
+    // The current console's own file is not one of them.
+    const QVariantList files = console->consoleFileList.files();
+    ASSERT_EQ(files.size(), 1);
+    const QVariantMap file = files[0].toMap();
+    EXPECT_EQ(file.value(QStringLiteral("fileName")).toString(),
+              QStringLiteral("Morning show.kz16"));
+    EXPECT_EQ(file.value(QStringLiteral("name")).toString(), QStringLiteral("Morning show"));
+    EXPECT_TRUE(file.value(QStringLiteral("created")).toDateTime().isValid());
+
+    ASSERT_TRUE(console->sceneList.remove(0));
+    ASSERT_TRUE(console->consoleFileList.loadFile(QStringLiteral("Morning show.kz16")).get());
+    EXPECT_EQ(console->scenes.list().size(), 2);
+
+    EXPECT_TRUE(console->consoleFileList.removeFile(QStringLiteral("Morning show.kz16")));
+    EXPECT_FALSE(QFile::exists(qpath("consoles/Morning show.kz16")));
+    EXPECT_TRUE(console->consoleFileList.files().isEmpty());
+    EXPECT_FALSE(console->consoleFileList.removeFile(QStringLiteral("Morning show.kz16")));
+}
+
+TEST_F(ConsoleFilesTest, NamesThatLeaveTheConsolesFolderOrNameTheCurrentFileAreRefused) {
+    takeScenes(*console, {QStringLiteral("Intro")});
+    const std::string current = contentOf(console->consoleFile.toStdString());
+    for (const char* name : {"", "../outside", "sub/show", "back\\slash", ".hidden", "current"}) {
+        EXPECT_FALSE(console->consoleFileList.saveFile(QString::fromUtf8(name)).get()) << name;
+    }
+    EXPECT_FALSE(QFile::exists(qpath("outside.kz16")));
+    EXPECT_EQ(contentOf(console->consoleFile.toStdString()), current);
+    // Neither loaded nor removed: it is not listed.
+    EXPECT_FALSE(console->consoleFileList.loadFile(QStringLiteral("current.kz16")).get());
+    EXPECT_FALSE(console->consoleFileList.removeFile(QStringLiteral("current.kz16")));
+    EXPECT_FALSE(console->consoleFileList.removeFile(QStringLiteral("../consoles/current.kz16")));
+    EXPECT_TRUE(QFile::exists(console->consoleFile));
+}
+
+TEST_F(ConsoleFilesTest, FilesAlreadyInTheFolderAreListedFromTheStart) {
+    takeScenes(*console, {QStringLiteral("Intro")});
+    ASSERT_TRUE(console->consoleFileList.saveFile(QStringLiteral("Evening")).get());
+    const Console restarted(qpath("consoles"));
+    ASSERT_EQ(restarted.consoleFileList.files().size(), 1);
+    EXPECT_EQ(restarted.consoleFileList.files()[0].toMap().value(QStringLiteral("name")),
+              QStringLiteral("Evening"));
 }
 
 TEST_F(ConsoleFilesTest, AnImportWhoseScenesCannotBeStoredIsReported) {

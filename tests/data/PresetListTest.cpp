@@ -295,6 +295,58 @@ TEST_F(PresetListTest, AUserFileWithAFactoryUuidNeitherLoadsNorRemovesTheFactory
     EXPECT_NE(presets->preset(id), nullptr);
 }
 
+TEST_F(PresetListTest, AnExportedPresetImportsIntoAnotherLibraryAndRecalls) {
+    setValue(P::Echo1RevTime, 40);
+    const QString id = save(PresetCategoryID::FX1, QStringLiteral("Hall"));
+    ASSERT_TRUE(presetList->exportFile(id, qpath("Hall.kz16preset")).get());
+
+    QDir().mkpath(qpath("other"));
+    PresetDataList other(qpath("factory"), qpath("other"));
+    PresetManagement::Impl::PresetListImpl otherList(&other);
+    QSignalSpy changes(&otherList, &PresetManagement::PresetList::presetsChanged);
+    ASSERT_TRUE(otherList.importFile(qpath("Hall.kz16preset")).get());
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0][0].toInt(), PresetListOperation::Refresh);
+    // The same preset, under its own ID, kept in the user folder.
+    EXPECT_EQ(other.presetIDs(PresetCategoryMask::FX1), QStringList{id});
+    EXPECT_FALSE(other.isFactoryPreset(id));
+    EXPECT_TRUE(QFile::exists(qpath("other/" + id.toStdString() + PresetDataList::kExtension)));
+
+    setValue(P::Echo1RevTime, 11);
+    ASSERT_TRUE(otherList.recall(kVirtual, id).get());
+    EXPECT_EQ(value(P::Echo1RevTime), 40);
+}
+
+TEST_F(PresetListTest, ImportingAListedPresetAddsACopyWithANewID) {
+    const QString id = save(PresetCategoryID::FX2, QStringLiteral("Delay"));
+    ASSERT_TRUE(presetList->exportFile(id, qpath("Delay.kz16preset")).get());
+
+    ASSERT_TRUE(presetList->importFile(qpath("Delay.kz16preset")).get());
+    const QStringList ids = presetList->getPresetIDs(PresetCategoryMask::FX2);
+    ASSERT_EQ(ids.size(), 2);
+    const QString copy = ids[0] == id ? ids[1] : ids[0];
+    EXPECT_EQ(presets->preset(copy)->name(), QStringLiteral("Delay"));
+    presets->reload();
+    EXPECT_EQ(presetList->getPresetIDs(PresetCategoryMask::FX2).size(), 2);
+}
+
+TEST_F(PresetListTest, ImportRefusesFilesThatAreNoKZ16PresetOfAKnownCategory) {
+    const QString id = save(PresetCategoryID::FX1, QStringLiteral("Hall"));
+    const std::string whole = contentOf(userFile(id).toStdString());
+    createFile("garbage.kz16preset", "not an MBDF file");
+    createFile("short.kz16preset", whole.substr(0, whole.size() / 2));
+    ASSERT_TRUE(presetList->remove(id));
+
+    QSignalSpy changes(presetList.get(), &PresetManagement::PresetList::presetsChanged);
+    for (const char* name : {"garbage.kz16preset", "short.kz16preset", "missing.kz16preset"}) {
+        EXPECT_FALSE(presetList->importFile(qpath(name)).get()) << name;
+    }
+    EXPECT_FALSE(presetList->exportFile(QStringLiteral("{no-such-preset}"), qpath("x")).get());
+    EXPECT_TRUE(changes.isEmpty());
+    EXPECT_TRUE(presetList->getPresetIDs(PresetCategoryMask::All).isEmpty());
+    EXPECT_TRUE(QDir(qpath("user")).isEmpty());
+}
+
 TEST_F(PresetListTest, DamagedPresetFilesAreSkippedWithALogLine) {
     const QString good = save(PresetCategoryID::FX1, QStringLiteral("Hall"));
     const std::string whole = contentOf(userFile(good).toStdString());

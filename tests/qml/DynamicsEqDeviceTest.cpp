@@ -158,11 +158,12 @@ void DynamicsEqDeviceTest::change(std::uint16_t parameter, std::int32_t value,
 
 // Waits until the graph's curve stops changing: the unit's reports arrive one by one.
 void DynamicsEqDeviceTest::settle(QObject* graph, const char* property) {
-    QVariant last;
+    QList<QPointF> last;
     int still = 0;
     for (int round = 0; round < 200 && still < 5; ++round) {
         QTest::qWait(20);
-        const QVariant now = graph->property(property);
+        // By the points: the property reads as a new list every time.
+        const QList<QPointF> now = points(graph, property);
         still = now == last ? still + 1 : 0;
         last = now;
     }

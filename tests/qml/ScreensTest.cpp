@@ -69,6 +69,14 @@ const Screen kScreens[] = {
     {"duckers", "Navigation.open('duckers')", "page_duckers"},
     {"maximizer", "Navigation.open('maximizer')", "page_maximizer"},
     {"sound-pads", "Navigation.showView(Navigation.soundPadView)", "view_soundPads"},
+    {"scenes", "Navigation.open('scenes')", "page_scenes"},
+    {"console-files", "Navigation.open('consoleFiles')", "page_consoleFiles"},
+    // The preset library stays over its page until the next screen moves away from it.
+    {"presets-mic1",
+     "Navigation.open('mic1Dynamics'); Navigation.openPresets(PresetCategories.mic1)",
+     "presetLibraryPanel"},
+    {"presets-fx2", "Navigation.open('fx2'); Navigation.openPresets(PresetCategories.fx2)",
+     "presetLibraryPanel"},
 };
 
 // The keys these screens are home to, by the groups of their names.

@@ -12,7 +12,8 @@ class SceneList;
 namespace ConsoleFileManagement::Impl {
 
 // The console-file list over the application's scene list, console files and console data
-// list (none owned; all outlive this). consoleFile is the current console file.
+// list (none owned; all outlive this). consoleFile is the current console file. Lists the
+// consoles folder when made, and again whenever the console files list it.
 class ConsoleFileListImpl : public ConsoleFileList {
     Q_OBJECT
 
@@ -22,10 +23,18 @@ public:
 
     std::future<bool> importFile(const QString& localPath) override;
     std::future<bool> exportFile(const QString& localPath) override;
+    QVariantList files() const override;
+    std::future<bool> saveFile(const QString& name) override;
+    std::future<bool> loadFile(const QString& fileName) override;
+    bool removeFile(const QString& fileName) override;
     using ConsoleFileList::exportFile;
     using ConsoleFileList::importFile;
+    using ConsoleFileList::loadFile;
+    using ConsoleFileList::saveFile;
 
 private:
+    bool isListed(const QString& fileName) const;
+
     SceneManagement::SceneList* const m_sceneList;
     ConsoleFiles* const m_files;
     ConsoleDataList* const m_scenes;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 class PresetData;
@@ -46,6 +47,13 @@ public:
     // Writes the preset's file into folder, atomically: a failed write keeps the previous file.
     // flagBit0 goes to bit 0 of the file-info flags.
     Tavo::Status savePreset(const QString& folder, const PresetData* preset, bool flagBit0);
+    // Writes the preset's file to path, atomically. 0x80000000 for an ID that names no preset.
+    Tavo::Status exportPreset(const QString& presetID, const QString& path);
+    // Adds the preset of the file at path to the user presets and sets *presetID (when given)
+    // to its ID. A file whose preset is already listed (an export of a listed preset) comes in
+    // as a copy with a new uuid. 0x80000000, adding nothing, for a file that does not read
+    // whole, is not a KZ16 preset file, or whose category is none of the ten.
+    Tavo::Status importPreset(const QString& path, QString* presetID = nullptr);
 
     // The IDs of the presets whose category name is one of the categories in the mask
     // (PresetCategoryMask bits), in no particular order.
@@ -73,6 +81,9 @@ private:
     };
 
     void loadFolder(const QString& folder, bool isFactory);
+    // The file-info comment is fileName.
+    Tavo::Status writePresetFile(const std::string& path, const QString& fileName,
+                                 const PresetData& preset, bool flagBit0);
 
     const QString m_factoryDir;
     const QString m_userDir;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantMap>
 
 #include <future>
@@ -41,12 +42,23 @@ public:
     // metaData["name"]; true when its file was written.
     virtual std::future<bool> save(const QString& deviceID, int categoryID,
                                    const QVariantMap& metaData) = 0;
+    // Writes the preset's file (".kz16preset") to localPath, replacing it atomically; false
+    // for an unknown ID or a file that could not be written.
+    virtual std::future<bool> exportFile(const QString& presetID, const QString& localPath) = 0;
+    // Adds the preset of the file at localPath as a user preset (a copy with a new ID when its
+    // preset is listed already), then presetsChanged(Refresh); false, adding nothing, for a
+    // file that is no KZ16 preset of a known category.
+    virtual std::future<bool> importFile(const QString& localPath) = 0;
 
     // The asynchronous forms for QML: callback(error, result) as the result bridge delivers it.
     Q_INVOKABLE void recall(const QString& deviceID, const QString& presetID,
                             const QJSValue& callback);
     Q_INVOKABLE void save(const QString& deviceID, int categoryID, const QVariantMap& metaData,
                           const QJSValue& callback);
+    // The same on a local file URL.
+    Q_INVOKABLE void exportFile(const QString& presetID, const QUrl& filePath,
+                                const QJSValue& callback);
+    Q_INVOKABLE void importFile(const QUrl& filePath, const QJSValue& callback);
 
 signals:
     void presetsChanged(int operation, const QVariantMap& args);

@@ -20,6 +20,10 @@ public:
     std::future<bool> recall(const QString& deviceID, const QString& presetID) override;
     std::future<bool> save(const QString& deviceID, int categoryID,
                            const QVariantMap& metaData) override;
+    std::future<bool> exportFile(const QString& presetID, const QString& localPath) override;
+    std::future<bool> importFile(const QString& localPath) override;
+    using PresetList::exportFile;
+    using PresetList::importFile;
     using PresetList::recall;
     using PresetList::save;
 

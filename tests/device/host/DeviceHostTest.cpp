@@ -77,7 +77,8 @@ TEST(DeviceHostTest, LeavesNoThreadBehind) {
             [&] { return host.environment().registry()->findDevice("KZ16 A") != nullptr; }));
         EXPECT_GT(threadCount(), before);
     }
-    EXPECT_TRUE(processUntil([&] { return threadCount() == before; }));
+    // At most as many: a thread of an earlier test in this program may end meanwhile.
+    EXPECT_TRUE(processUntil([&] { return threadCount() <= before; }));
 }
 
 // The program's endpoints: devices come from processes of the user through local sockets in
