@@ -5,6 +5,7 @@
 #include "ConsoleFileManagement/ConsoleFileListImpl.h"
 #include "Data/ConsoleDataList.h"
 #include "Data/ConsoleFiles.h"
+#include "Data/CurrentSceneFile.h"
 #include "Data/PresetDataList.h"
 #include "Data/SoundPadFileDataList.h"
 #include "FIRMWAREUPDATE/FirmwareUpdaterAPI.h"
@@ -37,7 +38,6 @@
 #include "VQ/VQLanguageSelector.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFontDatabase>
 #include <QJSEngine>
 #include <QPointer>
@@ -46,12 +46,10 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QResource>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -72,8 +70,6 @@ void addResourceFont(const char* path) {
     QFontDatabase::addApplicationFontFromData(
         QResource(QString::fromLatin1(path)).uncompressedData());
 }
-
-constexpr char kCurrentSceneArea[] = "CurScene";
 
 constexpr char kKZ16Uri[] = "com.quorin.kz16";
 
@@ -259,40 +255,13 @@ KZ16ControllerApplication::~KZ16ControllerApplication() {
 
 bool KZ16ControllerApplication::restoreCurrentScene() {
     const auto device = Tavo::device_pointer_cast<KZ16::KZ16VirtualDevice>(firstRegisteredDevice());
-    if (!device)
-        return false;
-    KZ16::KZ16ParameterDB& db = device->db();
-    QFile file(currentSceneFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // No more than the area's own image: what lies beyond could not belong to it.
-    const QByteArray bytes = file.read(qint64(db.getChunkData(kCurrentSceneArea).size()));
-    file.close();
-    // Checking the image is the import's business. It runs on a copy of the memory, which
-    // replaces the device's only when the whole image was taken, so that a file damaged in
-    // its middle leaves the area as it was.
-    KZ16::KZ16ParameterDB scratch;
-    db.copyMemoryTo(scratch);
-    if (!scratch.setChunkData(std::vector<char>(bytes.begin(), bytes.end()), kCurrentSceneArea,
-                              nullptr))
-        return false;
-    scratch.copyMemoryTo(db);
-    return true;
+    return device && CurrentSceneFile::restore(currentSceneFile, device->db());
 }
 
 bool KZ16ControllerApplication::storeCurrentScene() {
     const std::shared_ptr<KZ16::KZ16AbstractDevice> device =
         KZ16::asKZ16Device(firstRegisteredDevice());
-    if (!device)
-        return false;
-    const std::vector<char> bytes = device->db().getChunkData(kCurrentSceneArea);
-    if (bytes.empty())
-        return false;
-    // Written aside and renamed over the file, so that a failed write keeps the last scene.
-    QSaveFile file(currentSceneFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    return file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit();
+    return device && CurrentSceneFile::store(currentSceneFile, device->db());
 }
 
 void KZ16ControllerApplication::onObjectCreated(const QUrl& mainUrl, QObject* object,

@@ -58,6 +58,15 @@ std::uint32_t AbstractSession::takeSendBytes(std::uint8_t* buffer, std::uint32_t
     return static_cast<std::uint32_t>(count);
 }
 
+void AbstractSession::returnSendBytes(const std::uint8_t* bytes, std::uint32_t count) {
+    if (bytes == nullptr || count == 0) {
+        return;
+    }
+    std::lock_guard lock(m_mutex);
+    m_sendBuffer.insert(m_sendBuffer.begin() + static_cast<std::ptrdiff_t>(m_sendOffset), bytes,
+                        bytes + count);
+}
+
 Status AbstractSession::appendReceivedBytes(const std::uint8_t* bytes, std::uint32_t count) {
     if (bytes == nullptr) {
         return StatusCode::Failure;

@@ -115,8 +115,17 @@ void CommunicationWorker::send(AbstractSession& session) {
     // What is left after a stop stays in the send buffer and goes with the session.
     while (!stopRequested()) {
         const std::uint32_t count = session.takeSendBytes(m_transfer.get(), TransferSize);
+        if (count == 0) {
+            return;
+        }
         std::uint32_t written = 0;
-        if (count == 0 || failed(session.writeBytes(m_transfer.get(), count, written))) {
+        const Status status = session.writeBytes(m_transfer.get(), count, written);
+        if (failed(status)) {
+            // A transport that stayed busy takes the rest first in the next round, so that no
+            // frame is cut short; any other failure loses the piece.
+            if (status == StatusCode::Busy && written < count) {
+                session.returnSendBytes(m_transfer.get() + written, count - written);
+            }
             return;
         }
     }

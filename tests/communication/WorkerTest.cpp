@@ -70,6 +70,11 @@ public:
             log.push_back("refused " + std::to_string(count));
             return StatusCode::Busy;
         }
+        if (failWrites > 0) {
+            --failWrites;
+            log.push_back("failed " + std::to_string(count));
+            return StatusCode::Failure;
+        }
         log.push_back("write " + std::to_string(count));
         pieces.push_back(count);
         written = count;
@@ -111,7 +116,8 @@ public:
     // Guarded by m_mutex until the worker is stopped.
     std::vector<std::string> log;
     std::vector<std::uint32_t> pieces;
-    int refuseWrites = 0;
+    int refuseWrites = 0; // answered busy
+    int failWrites = 0;   // answered with a failure
     std::function<void()> onService;
     std::function<void()> onWrite; // worker thread, before the write is logged
 
@@ -170,17 +176,34 @@ TEST(CommunicationWorkerTest, WritesTheSendBufferInPiecesOfAtMost10240Bytes) {
 TEST(CommunicationWorkerTest, AFailedWriteLosesItsPieceAndEndsTheRound) {
     WorkerSession session;
     session.hold();
-    session.refuseWrites = 1;
+    session.failWrites = 1;
     session.postMessage(message(29998));
     session.release();
-    session.waitFor("refused 10240");
+    session.waitFor("failed 10240");
     EXPECT_EQ(session.pendingSendBytes(), 19760u);
 
     session.postMessage(message(98));
     session.waitForWritten(19860);
     session.worker.stop();
     EXPECT_EQ(session.log,
-              (std::vector<std::string>{"service", "refused 10240", "write 10240", "write 9620"}));
+              (std::vector<std::string>{"service", "failed 10240", "write 10240", "write 9620"}));
+}
+
+// A transport busy beyond its retries cuts no frame short: the piece goes first next round.
+TEST(CommunicationWorkerTest, ABusyWriteEndsTheRoundAndKeepsItsPieceForTheNext) {
+    WorkerSession session;
+    session.hold();
+    session.refuseWrites = 1;
+    session.postMessage(message(29998));
+    session.release();
+    session.waitFor("refused 10240");
+    EXPECT_EQ(session.pendingSendBytes(), 30000u);
+
+    session.postMessage(message(98));
+    session.waitForWritten(30100);
+    session.worker.stop();
+    EXPECT_EQ(session.log, (std::vector<std::string>{"service", "refused 10240", "write 10240",
+                                                     "write 10240", "write 9620"}));
 }
 
 TEST(CommunicationWorkerTest, AStopDuringALongTransferWaitsForOnePieceAtMost) {

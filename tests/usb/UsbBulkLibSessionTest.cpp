@@ -90,8 +90,8 @@ TEST_F(UsbBulkLibSessionTest, GivesUpOnThe21stBusyAnswer) {
     mixer->refuseWrites(21);
     ASSERT_EQ(session->postMessage(message(10)), Ok);
     ASSERT_TRUE(mixer->waitForWrites(21, Patience));
-    // Posted once the piece has had all its answers, so it goes out in a piece of its own
-    // after the busy write has given up.
+    // Posted once the piece has had all its answers: the next round sends the refused piece
+    // first, then this one.
     ASSERT_EQ(session->postMessage(message(4, 9)), Ok);
     ASSERT_TRUE(mixer->waitForWrites(22, Patience));
 
@@ -102,7 +102,10 @@ TEST_F(UsbBulkLibSessionTest, GivesUpOnThe21stBusyAnswer) {
         EXPECT_EQ(writes[i].bytes, bytes(10));
     }
     EXPECT_TRUE(writes[21].accepted);
-    EXPECT_EQ(writes[21].bytes, bytes(4, 9)); // the refused piece is lost
+    std::vector<std::uint8_t> both = bytes(10);
+    const auto second = bytes(4, 9);
+    both.insert(both.end(), second.begin(), second.end());
+    EXPECT_EQ(writes[21].bytes, both); // the refused piece is not lost
     EXPECT_GE(writes[21].at - writes[0].at, 210ms);
 }
 

@@ -64,6 +64,10 @@ public:
     // Moves up to maximum bytes from the front of the send buffer into buffer; returns
     // how many (0 when it is empty).
     std::uint32_t takeSendBytes(std::uint8_t* buffer, std::uint32_t maximum);
+    // Puts count bytes taken last back at the front of the send buffer (the part of a piece
+    // that the transport did not take), so that they go first in the next send round. Worker
+    // thread.
+    void returnSendBytes(const std::uint8_t* bytes, std::uint32_t count);
     // Appends to the receive buffer, dropping its oldest bytes beyond MaxReceiveBytes: 0, or
     // 0x80000000 for null bytes. Any thread.
     Status appendReceivedBytes(const std::uint8_t* bytes, std::uint32_t count);

@@ -14,8 +14,9 @@ namespace Tavo::Communication {
 
 // One thread per session. Each round takes the raised events and runs, in this order:
 // quit, service the transport, send (drain the queue, then write the send buffer in
-// pieces of at most TransferSize bytes until it is empty, a write fails, which loses
-// that piece, or a stop is asked for), dispatch. Events raised during a round are run by
+// pieces of at most TransferSize bytes until it is empty, a write fails or a stop is asked
+// for; a write that stays busy leaves what it did not write at the front of the send
+// buffer, any other failure loses its piece), dispatch. Events raised during a round are run by
 // the next one. A stop during a long transfer therefore waits for one piece at most.
 //
 // The worker mutex guards only the event bits and the wake-up; a round runs without it.
