@@ -14,6 +14,7 @@
 #include "KZ16/KZ16ParameterDB.h"
 #include "PresetManagement/PresetCategoryMask.h"
 #include "Tavo/Status.h"
+#include "VLIB/HeapManagerRegistry.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -44,6 +45,9 @@ struct Scratch {
         , presets(folder + QStringLiteral("/presets/factory"),
                   folder + QStringLiteral("/presets/user"))
         , pads(folder + QStringLiteral("/pads")) {
+        // The heap manager of the blocks' buffers, made before this is complete, outlives the
+        // scenes and presets kept here at exit.
+        VLIB::heapManager(0);
         QDir::root().mkpath(folder + QStringLiteral("/presets/factory"));
         QDir::root().mkpath(pads);
         // The loaders note every file they skip: not once per input.
