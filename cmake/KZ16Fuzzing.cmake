@@ -1,10 +1,12 @@
-# kz16_add_fuzzer(<name> TEST <test> SOURCES <files...> LIBS <targets...> [INCLUDES <dirs...>])
+# kz16_add_fuzzer(<name> TEST <test> SOURCES <files...> LIBS <targets...> [INCLUDES <dirs...>]
+#                 [FLAGS <libFuzzer flags...>])
 # A libFuzzer target and its inputs, the folder inputs/<name>/ beside it: the seeds, and every
 # input that once found a fault. With KZ16_BUILD_FUZZERS it is built as the fuzzer <name>
-# (build/fuzz/<name>) and listed in build/fuzz/fuzzers.txt with its inputs; with
-# KZ16_BUILD_TESTS the test <test> runs every input through it once.
+# (build/fuzz/<name>) and listed in build/fuzz/fuzzers.txt with its inputs and the flags that
+# scripts/fuzz.sh adds to its runs; with KZ16_BUILD_TESTS the test <test> runs every input
+# through it once.
 function(kz16_add_fuzzer name)
-    cmake_parse_arguments(ARG "" "TEST" "SOURCES;LIBS;INCLUDES" ${ARGN})
+    cmake_parse_arguments(ARG "" "TEST" "SOURCES;LIBS;INCLUDES;FLAGS" ${ARGN})
     set(inputs ${CMAKE_CURRENT_SOURCE_DIR}/inputs/${name})
     if(KZ16_BUILD_FUZZERS)
         add_executable(${name} ${ARG_SOURCES})
@@ -13,7 +15,9 @@ function(kz16_add_fuzzer name)
         target_link_options(${name} PRIVATE -fsanitize=fuzzer)
         set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
         add_dependencies(kz16_fuzzers ${name})
-        set_property(GLOBAL APPEND PROPERTY KZ16_FUZZER_LINES "$<TARGET_FILE:${name}> ${inputs}")
+        list(JOIN ARG_FLAGS " " flags)
+        set_property(GLOBAL APPEND PROPERTY KZ16_FUZZER_LINES
+                     "$<TARGET_FILE:${name}> ${inputs} ${flags}")
         if(KZ16_BUILD_TESTS)
             add_test(NAME ${ARG_TEST} COMMAND ${name} -runs=0 ${inputs})
         endif()

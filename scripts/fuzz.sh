@@ -29,13 +29,13 @@ printf '| target | executions | per second | peak MB |\n|---|---:|---:|---:|\n' 
 failed=0
 
 # Runs one target for the given time; its final figures go to <corpus>.log.
-run() { # <fuzzer> <inputs>
+run() { # <fuzzer> <inputs> [flags...]
     local name corpus
     name=$(basename "$1")
     corpus=build/fuzz/corpus/$name
     mkdir -p "$corpus"
     "$1" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix="$corpus/" "$corpus" "$2" >"$corpus.log" 2>&1
+        -artifact_prefix="$corpus/" "${@:3}" "$corpus" "$2" >"$corpus.log" 2>&1
 }
 # Reads a target's figures from its log into the report; false when it found a fault.
 collect() { # <name> <exit status>
@@ -58,8 +58,9 @@ for ((first = 0; first < ${#lines[@]}; first += parallel)); do
     pids=()
     names=()
     for line in "${lines[@]:first:parallel}"; do
-        read -r fuzzer inputs <<<"$line"
-        run "$fuzzer" "$inputs" &
+        read -r fuzzer inputs flags <<<"$line"
+        # shellcheck disable=SC2086 # the target's flags, one word each
+        run "$fuzzer" "$inputs" $flags &
         pids+=($!)
         names+=("$(basename "$fuzzer")")
     done

@@ -182,10 +182,12 @@ Tavo::Status SoundPadFileData::readPadParams(QByteArray& bytes, QString& chunkNa
             continue;
         FILECACHE::MBDFSmdChunkDataBlock chunk;
         const std::uint32_t size = chunk.assign(**it) == 0 ? chunk.chunkSize() : 0;
-        // A chunk shorter than its size is refused.
+        // A chunk shorter than its size is refused before anything is allocated for it.
+        if (size == 0 || std::uint64_t{size} + FILECACHE::MBDFSmdChunkDataBlock::kChunkHeaderSize >
+                             chunk.part2Size())
+            return kFailure;
         QByteArray data(qsizetype(size), '\0');
-        if (size == 0 ||
-            Tavo::failed(chunk.chunkData(reinterpret_cast<std::uint8_t*>(data.data()), size)))
+        if (Tavo::failed(chunk.chunkData(reinterpret_cast<std::uint8_t*>(data.data()), size)))
             return kFailure;
         bytes = data;
         chunkName = QString::fromStdString(chunk.chunkName());

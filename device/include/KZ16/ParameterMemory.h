@@ -127,6 +127,12 @@ private:
     bool isLinked(const ParameterDescriptor& descriptor, std::uint16_t channel) const;
     int flagSlot(std::uint16_t index, std::uint16_t channel) const;
 
+    struct Blank {};
+    // An all-zero image.
+    explicit ParameterMemory(Blank) {}
+    // The work of loadInitialValues.
+    void writeInitialImage();
+
     // Derived changes of hooks and fix-ups, by index (element 0): not clamped, no hooks.
     std::int32_t get(std::uint16_t index, std::uint16_t channel = 0) const;
     void store(std::uint16_t index, std::int32_t value, std::uint16_t channel = 0);

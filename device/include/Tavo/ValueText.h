@@ -38,7 +38,8 @@ inline constexpr int Common = Oo | Infinity | Inf | Symbol;
 ScanResult scanNumber(const std::string& text);
 
 // Whether `rest` is empty, prefix, prefix + unit or unit (case-sensitive). The pattern is
-// a std::regex built from the plain texts, so neither may hold regex syntax.
+// a std::regex built from the plain texts, so neither may hold regex syntax; each thread
+// compiles each pattern once.
 bool matchUnitSuffix(const std::string& rest, const std::string& unit, const std::string& prefix);
 
 // A number followed by nothing or `unit`. Prefix mode 2 also accepts the prefix "k", alone

@@ -9,8 +9,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <regex>
+#include <string>
 #include <system_error>
+#include <unordered_map>
+#include <utility>
 
 namespace Tavo::TextExpressions {
 
@@ -81,10 +85,21 @@ ScanResult scanNumber(const std::string& text) {
 }
 
 bool matchUnitSuffix(const std::string& rest, const std::string& unit, const std::string& prefix) {
+    // Compiled once per thread and pattern: the units are the program's own few texts. A
+    // pattern that does not compile is kept as none.
+    thread_local std::unordered_map<std::string, std::optional<std::regex>> compiled;
+    const std::string text = "^(" + prefix + "|" + prefix + unit + "|" + unit + ")?$";
+    auto found = compiled.find(text);
+    if (found == compiled.end()) {
+        std::optional<std::regex> pattern;
+        try {
+            pattern.emplace(text, std::regex::ECMAScript);
+        } catch (const std::exception&) {
+        }
+        found = compiled.emplace(text, std::move(pattern)).first;
+    }
     try {
-        const std::regex pattern("^(" + prefix + "|" + prefix + unit + "|" + unit + ")?$",
-                                 std::regex::ECMAScript);
-        return std::regex_match(rest, pattern);
+        return found->second && std::regex_match(rest, *found->second);
     } catch (const std::exception&) {
         return false;
     }

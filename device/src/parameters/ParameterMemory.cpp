@@ -50,6 +50,16 @@ ParameterMemory::ParameterMemory() {
 }
 
 void ParameterMemory::loadInitialValues() {
+    // Written once; every memory starts from a copy.
+    static const std::array<std::uint8_t, kParameterImageSize> initial = [] {
+        ParameterMemory memory(Blank{});
+        memory.writeInitialImage();
+        return memory.m_image;
+    }();
+    m_image = initial;
+}
+
+void ParameterMemory::writeInitialImage() {
     m_image.fill(0);
     for (const ParameterDescriptor& descriptor : detail::kDescriptorTable) {
         if (descriptor.index >= kLiveParameterCount) {

@@ -6,12 +6,14 @@
 #include "FILECACHE/MBDFPresetInfoBlock.h"
 #include "FILECACHE/MBDFSmdChunkDataBlock.h"
 
-#include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <string>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <vector>
 
 using namespace FILECACHE;
@@ -19,11 +21,15 @@ using namespace FILECACHE;
 namespace {
 
 // A folder of this process for the input file and extracted entries, removed at exit: in
-// memory (/dev/shm) where there is one, so that an input costs no disk access.
+// memory (/dev/shm) where there is one, so that an input costs no disk access. The input file
+// stays open; each input replaces its content.
 struct Scratch {
     Scratch()
-        : folder(base() / ("fuzz_mbdf_read." + std::to_string(::getpid()))) {
+        : folder(base() / ("fuzz_mbdf_read." + std::to_string(::getpid())))
+        , input((folder / "input.kz16").string())
+        , out((folder / "out").string()) {
         std::filesystem::create_directories(folder);
+        descriptor = ::open(input.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
         MBDFConsoleDataBlock::registerFactory();
     }
     static std::filesystem::path base() {
@@ -34,15 +40,27 @@ struct Scratch {
                    : std::filesystem::temp_directory_path();
     }
     ~Scratch() {
+        ::close(descriptor);
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
-    std::filesystem::path folder;
+    // The input file holds exactly these bytes.
+    void put(const std::uint8_t* data, std::size_t size) const {
+        if (::ftruncate(descriptor, 0) != 0 ||
+            ::pwrite(descriptor, data, size, 0) != static_cast<ssize_t>(size))
+            std::abort();
+    }
+    const std::filesystem::path folder;
+    const std::string input;
+    const std::string out;
+    int descriptor = -1;
+    // Whether an entry was extracted since the output folder was last emptied.
+    mutable bool extracted = false;
 };
 
-const std::filesystem::path& scratch() {
+const Scratch& scratch() {
     static const Scratch instance;
-    return instance.folder;
+    return instance;
 }
 
 // Every getter of every typed view of one block, read from an input of size bytes (no chunk
@@ -70,19 +88,19 @@ void inspect(const MBDFAbstractBlock& block, std::size_t size) {
     MBDFFileBlock file;
     file.assign(block);
     (void)file.storedName();
-    file.extractFile((scratch() / "out").c_str());
+    if (file.extractFile(scratch().out.c_str()) == 0)
+        scratch().extracted = true;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = (scratch() / "input.kz16").string();
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const Scratch& s = scratch();
+    s.put(data, size);
 
     for (bool loadPart2 : {false, true}) {
         MBDF file;
-        file.read(path.c_str(), loadPart2);
+        file.read(s.input.c_str(), loadPart2);
         (void)file.validate(), (void)file.isModel("KZ16"), (void)file.uuid();
         for (auto it = file.blocksBegin(); it != file.blocksEnd(); ++it)
             inspect(**it, size);
@@ -98,6 +116,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         inspect(block, size);
         offset += consumed;
+    }
+
+    // Each input extracts into an empty folder, and the folder does not grow across inputs.
+    if (s.extracted) {
+        std::error_code ignored;
+        std::filesystem::remove_all(s.out, ignored);
+        s.extracted = false;
     }
     return 0;
 }
