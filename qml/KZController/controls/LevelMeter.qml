@@ -1,5 +1,4 @@
 import QtQuick
-import com.quorin.vqframework 1.0
 import KZController.controls // for MeterScale: this folder's implicit import has only QML types
 
 // One meter bar on the printed KZ16 scale, read from a VQMeterDataAccessor (or anything with its
@@ -27,7 +26,7 @@ Item {
     readonly property alias peaking: bar.peaking
 
     function poll() {
-        bar.take(accessor.current(VQMeterDataAccessor.Normalized), !gainReduction && accessor.peak());
+        bar.poll(accessor);
     }
     function clear() {
         bar.clear();

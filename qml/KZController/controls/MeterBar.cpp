@@ -1,7 +1,9 @@
 #include "MeterBar.h"
 
+#include <QHash>
 #include <QImage>
 #include <QLinearGradient>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -33,6 +35,58 @@ QColor underGap(const QColor& colour, const QColor& gap) {
     return QColor::fromRgbF(colour.redF() * (1 - a) + gap.redF() * a,
                             colour.greenF() * (1 - a) + gap.greenF() * a,
                             colour.blueF() * (1 - a) + gap.blueF() * a, colour.alphaF());
+}
+
+// The invokables of an accessor type that give its readings, found once per type.
+struct AccessorMethods {
+    QMetaMethod current; // current(type)
+    QMetaMethod peak;    // peak()
+};
+const AccessorMethods& methodsOf(const QObject* accessor) {
+    static const AccessorMethods none;
+    static QHash<const QMetaObject*, AccessorMethods> known;
+    if (!accessor)
+        return none;
+    const QMetaObject* type = accessor->metaObject();
+    const auto found = known.constFind(type);
+    if (found != known.cend())
+        return *found;
+    AccessorMethods methods;
+    for (int i = 0; i < type->methodCount(); ++i) {
+        const QMetaMethod method = type->method(i);
+        if (method.name() == "current" && method.parameterCount() == 1)
+            methods.current = method;
+        else if (method.name() == "peak" && method.parameterCount() == 0)
+            methods.peak = method;
+    }
+    return *known.insert(type, methods);
+}
+
+// VQMeterDataAccessor::Normalized, the reading as a share of the printed scale.
+constexpr int VQMeterNormalized = 0;
+
+// What method gives, called on accessor with the argument type where it takes one: an
+// expression type, as an enum, an int or (for a QML function) a variant.
+QVariant invoked(QObject* accessor, const QMetaMethod& method, int type = 0) {
+    QVariant variantType = type;
+    const QByteArray typeName = method.parameterCount() == 1 ? method.parameterTypeName(0) : "";
+    const QGenericArgument argument =
+        method.parameterCount() == 0 ? QGenericArgument()
+        : method.parameterMetaType(0) == QMetaType::fromType<QVariant>()
+            ? QGenericArgument("QVariant", &variantType)
+            : QGenericArgument(typeName.constData(), &type);
+    const QMetaType returned = method.returnMetaType();
+    if (returned == QMetaType::fromType<QVariant>()) {
+        QVariant result;
+        method.invoke(accessor, Qt::DirectConnection, Q_RETURN_ARG(QVariant, result), argument);
+        return result;
+    }
+    if (returned == QMetaType::fromType<bool>()) {
+        bool result = false;
+        method.invoke(accessor, Qt::DirectConnection, Q_RETURN_ARG(bool, result), argument);
+        return result;
+    }
+    return {};
 }
 
 } // namespace
@@ -74,10 +128,20 @@ void MeterBar::setHoldLevel(qreal holdLevel) {
     emit holdLevelChanged();
 }
 
-void MeterBar::take(const QVariant& reading, bool peak) {
+void MeterBar::poll(QObject* accessor) {
+    const AccessorMethods& methods = methodsOf(accessor);
+    const QVariant reading = methods.current.isValid()
+                                 ? invoked(accessor, methods.current, VQMeterNormalized)
+                                 : QVariant();
+    const bool peak =
+        !m_gainReduction && methods.peak.isValid() && invoked(accessor, methods.peak).toBool();
     bool isNumber = false;
     const qreal value = reading.toReal(&isNumber);
-    const qreal level = isNumber && !std::isnan(value) ? std::clamp<qreal>(value, 0, 1) : 0;
+    take(isNumber && !std::isnan(value) ? value : 0, peak);
+}
+
+void MeterBar::take(qreal reading, bool peak) {
+    const qreal level = std::clamp<qreal>(reading, 0, 1);
     setLevel(level);
     if (level >= m_holdLevel) {
         setHoldLevel(level);

@@ -11,7 +11,7 @@ namespace KZController {
 // well with its rim and faintly lit segments, the lit part, the hold line and the gaps between
 // segments, drawn from two images of the bar made once per size and look and two one-row
 // rectangles for the hold line, so that a reading moves a rectangle and nothing else is drawn
-// again. take() feeds it one reading of the meter clock; a reading that moves no row of the
+// again. poll() takes one reading of the meter clock; a reading that moves no row of the
 // bar asks for no frame. The gaps are a row every third row counted from the bottom, and they
 // darken the hold line where they cross it.
 //
@@ -56,11 +56,13 @@ public:
     bool peaking() const { return m_peaking; }
     void setPeaking(bool peaking);
 
-    // One reading of the meter clock: reading is the meter's share of the bar (anything not a
-    // number reads as 0; it is held to 0 ... 1), peak its peak flag (ignored for gain
-    // reduction). The hold line keeps a new maximum for holdPolls readings, then falls back
-    // 0.015 a reading; peaking lasts peakPolls readings after the last peak.
-    Q_INVOKABLE void take(const QVariant& reading, bool peak);
+    // One reading of the meter clock from accessor (a VQMeterDataAccessor or anything with
+    // its current(type) and peak() invokables): the Normalized reading as the share of the bar
+    // (anything not a number reads as 0; it is held to 0 ... 1) and, unless for gain
+    // reduction, the peak flag. The hold line keeps a new maximum for holdPolls readings, then
+    // falls back 0.015 a reading; peaking lasts peakPolls readings after the last peak. A null
+    // accessor, or one without those invokables, reads as 0 without a peak.
+    Q_INVOKABLE void poll(QObject* accessor);
     // Back to an empty bar: no level, no hold line, not peaking.
     Q_INVOKABLE void clear();
 
@@ -89,6 +91,7 @@ private:
         friend bool operator==(const Shown&, const Shown&) = default;
     };
     Shown shown() const;
+    void take(qreal reading, bool peak);
     void setLevel(qreal level);
     void setHoldLevel(qreal holdLevel);
     void showChanges();
