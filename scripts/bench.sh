@@ -5,7 +5,8 @@
 #
 #   scripts/bench.sh [--no-build]
 #
-# KZ16_BENCH_SECONDS sets how long the running-cost benchmark watches the program (default 10),
+# KZ16_JOBS sets the build's jobs (default: every core; fewer on a shared machine),
+# KZ16_BENCH_SECONDS how long the running-cost benchmark watches the program (default 10),
 # KZ16_BENCH_EVENTS how many events each latency figure times (default 1000).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,9 +14,8 @@ bash scripts/install-deps.sh
 
 tree=build/release
 if [ "${1:-}" != "--no-build" ]; then
-    [ -f $tree/build.ninja ] ||
-        cmake -S . -B $tree -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build $tree -j "$(nproc)" >$tree/build.log 2>&1 || { cat $tree/build.log; exit 1; }
+    bash scripts/configure.sh $tree -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build $tree -j "${KZ16_JOBS:-$(nproc)}" >$tree/build.log 2>&1 || { cat $tree/build.log; exit 1; }
 fi
 out=$tree/bench
 rm -rf $out
@@ -78,7 +78,7 @@ data_files|^BM_SaveScenes|save_ms|write_ms|ms|save a console file of 100 scenes|
 data_files|^BM_LoadPresets|load_ms|read_ms|ms|load 100 user presets|read of the same files|figure<=50
 data_files|^BM_SavePresets|save_ms|write_ms|ms|save a user preset (of 100)|write of the same bytes|figure<=50
 data_files|^BM_LoadPadSets|load_ms|read_ms|ms|load nine sound-pad sets|read of the same files|figure<=50
-data_files|^BM_SavePadSets|save_ms|write_ms|ms|save nine sound-pad sets|write of the same bytes|figure<=50
+data_files|^BM_SavePadSets|save_ms|write_ms|ms|save a sound-pad set (of nine)|write of the same bytes|figure<=50
 audio_decode|^BM_DecodeAgainstAnchor/flac:0/format:4/channels:2/rate:48000|decoder_ms|anchor_ms|ms|import decode of a 10-min WAV|libsndfile alone|ratio<=1.25
 audio_decode|^BM_DecodeAgainstAnchor/flac:1/format:4/channels:2/rate:48000|decoder_ms|anchor_ms|ms|import decode of a 10-min FLAC|libsndfile alone|ratio<=1.25
 audio_decode|^BM_PeaksOfTheWholeFile/2|peaks_ms|scan_ms|ms|peaks of the 10-min file, stereo|one min/max pass over it|figure<=100

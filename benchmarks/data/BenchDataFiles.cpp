@@ -1,11 +1,19 @@
+#include "AudioKit/AudioClip.h"
 #include "Data/ConsoleData.h"
 #include "Data/ConsoleDataList.h"
 #include "Data/ConsoleFiles.h"
 #include "Data/PresetData.h"
 #include "Data/PresetDataList.h"
+#include "Data/SoundPadFileData.h"
+#include "Data/SoundPadFileDataList.h"
 #include "FactoryPresetResources.h"
+#include "KZ16/DeviceEnvironment.h"
+#include "KZ16/DeviceHost.h"
 #include "KZ16/KZ16ParameterDB.h"
+#include "KZ16/KZ16VirtualDevice.h"
+#include "SoundPadIO/SoundData.h"
 
+#include <QAudioFormat>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -232,6 +240,125 @@ void BM_LoadPresets(benchmark::State& state) {
     report(state, "load_ms", load, "read_ms", read);
 }
 BENCHMARK(BM_LoadPresets)->Unit(benchmark::kMillisecond);
+
+// --- Sound-pad files: nine pad sets, as many as the list adds, over the virtual device ---
+
+constexpr int kPadSets = SoundPadFileDataList::kMaxAddedEntries;
+// Each pad of a set holds five seconds of 48 kHz 16-bit mono.
+constexpr int kPadSeconds = 5;
+
+// The device environment's virtual device, whose pad parameters the pad sets take.
+struct VirtualDevice {
+    VirtualDevice() { KZ16::DeviceEnvironment::instance().start(nullptr, nullptr); }
+    ~VirtualDevice() { QCoreApplication::sendPostedEvents(); }
+    KZ16::DeviceHost host{KZ16::DeviceHost::inProcessEndpoints()};
+};
+
+// Six pads' sounds, different in every pad.
+struct PadSounds {
+    std::vector<std::unique_ptr<SoundPadIO::SoundData>> pads;
+    QVariantList list;
+
+    PadSounds() {
+        QAudioFormat format;
+        format.setChannelCount(1);
+        format.setSampleRate(48000);
+        format.setSampleFormat(QAudioFormat::Int16);
+        for (int pad = 0; pad < SoundPadFileData::kPadCount; ++pad) {
+            QByteArray pcm(kPadSeconds * 48000 * 2, Qt::Uninitialized);
+            for (qsizetype i = 0; i < pcm.size(); ++i)
+                pcm[i] = char((i * (pad + 3)) >> 4);
+            auto sound = std::make_unique<SoundPadIO::SoundData>();
+            sound->setClip(AudioKit::AudioClip(pcm, format));
+            list.append(QVariant::fromValue<QObject*>(sound.get()));
+            pads.push_back(std::move(sound));
+        }
+    }
+};
+
+const QString virtualDeviceID = QString::fromLatin1(KZ16::KZ16VirtualDevice::DeviceId);
+
+// Adds the nine pad sets to the list's empty folder; false when one is not written.
+bool addPadSets(SoundPadFileDataList& list, const PadSounds& sounds) {
+    for (int i = 0; i < kPadSets; ++i)
+        if (!list.addSoundPadFileData(virtualDeviceID, QStringLiteral("Pad set %1").arg(i),
+                                      sounds.list)
+                 .get())
+            return false;
+    return true;
+}
+
+// Nine pad sets saved into an empty folder, as the user adds them one by one; counters per
+// pad set.
+void BM_SavePadSets(benchmark::State& state) {
+    const VirtualDevice device;
+    const PadSounds sounds;
+    const QString folder = scratch().filePath("padsets-save");
+    QDir().mkpath(folder);
+    SoundPadFileDataList list;
+    list.setSoundPadFileDir(folder);
+    std::vector<QByteArray> bytes;
+    double save = 0, write = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        if (!addPadSets(list, sounds)) {
+            state.SkipWithError("a pad set was not written");
+            return;
+        }
+        save += millisecondsSince(start);
+        state.PauseTiming();
+        if (bytes.empty())
+            bytes = contentsOf(folder, QStringLiteral("*.kz16pad"));
+        while (list.count() > 0)
+            list.removeSoundPadFileData(0).get();
+        state.ResumeTiming();
+        start = Clock::now();
+        writeFiles(scratch().filePath("padset-anchor"), bytes);
+        write += millisecondsSince(start);
+    }
+    report(state, "save_ms", save / kPadSets, "write_ms", write / kPadSets);
+}
+BENCHMARK(BM_SavePadSets)->Unit(benchmark::kMillisecond);
+
+// The folder of nine pad sets listed afresh, and the sounds of every set read back.
+void BM_LoadPadSets(benchmark::State& state) {
+    const VirtualDevice device;
+    const QString folder = scratch().filePath("padsets-load");
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    {
+        const PadSounds sounds;
+        SoundPadFileDataList list;
+        list.setSoundPadFileDir(folder);
+        if (!addPadSets(list, sounds)) {
+            state.SkipWithError("a pad set was not written");
+            return;
+        }
+    }
+    SoundPadFileDataList list;
+    double load = 0, read = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        list.setSoundPadFileDir(folder);
+        int sounds = 0;
+        for (int i = 0; i < list.count(); ++i) {
+            const QVariantList data = list.soundDataList(i);
+            sounds += int(data.size());
+            for (const QVariant& sound : data)
+                delete sound.value<QObject*>();
+        }
+        load += millisecondsSince(start);
+        if (list.count() != kPadSets || sounds != kPadSets * SoundPadFileData::kPadCount) {
+            state.SkipWithError("the pad sets did not load");
+            return;
+        }
+        start = Clock::now();
+        benchmark::DoNotOptimize(readFolder(folder));
+        read += millisecondsSince(start);
+    }
+    report(state, "load_ms", load, "read_ms", read);
+}
+BENCHMARK(BM_LoadPadSets)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "Tavo/ChangeSource.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -54,10 +55,19 @@ std::array<std::uint8_t, MBDF::uuidLength()> uuidBytes(const QUuid& uuid) {
 // The uuid of a pad set: it covers the parameters, the title, the creation date and the sounds.
 QUuid padSetUuid(const QByteArray& params, const QString& title, const QDateTime& created,
                  const QList<QByteArray>& waves) {
-    QByteArray seed = params + title.toLocal8Bit() + created.toString(Qt::TextDate).toLocal8Bit();
+    // QUuid::createUuidV5(QUuid(), params + title + date + waves), hashed piece by piece: the
+    // sounds are megabytes.
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QUuid().toRfc4122());
+    hash.addData(params);
+    hash.addData(title.toLocal8Bit());
+    hash.addData(created.toString(Qt::TextDate).toLocal8Bit());
     for (const QByteArray& wave : waves)
-        seed += wave;
-    return QUuid::createUuidV5(QUuid(), seed);
+        hash.addData(wave);
+    QUuid uuid = QUuid::fromRfc4122(hash.result().left(16));
+    uuid.data3 = (uuid.data3 & 0x0FFF) | (5 << 12);
+    uuid.data4[0] = (uuid.data4[0] & 0x3F) | 0x80;
+    return uuid;
 }
 
 // A readable, valid MBDF file of model "KZ16".

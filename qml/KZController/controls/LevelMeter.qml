@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
-import com.quorin.vqframework 1.0
 import KZController.controls // for MeterScale: this folder's implicit import has only QML types
 
 // One meter bar on the printed KZ16 scale, read from a VQMeterDataAccessor (or anything with its
@@ -23,47 +21,15 @@ Item {
     readonly property real barHeight: Math.max(0, height - barTop)
 
     // The latest reading as a share of the bar (0 to 1), the hold line, and the peak lamp.
-    property real level: 0
-    property real holdLevel: 0
-    property bool peaking: false
-
-    property int holdLeft: 0
-    property int peakLeft: 0
+    readonly property alias level: bar.level
+    readonly property alias holdLevel: bar.holdLevel
+    readonly property alias peaking: bar.peaking
 
     function poll() {
-        var reading = accessor.current(VQMeterDataAccessor.Normalized);
-        var value = reading === undefined || reading === null ? 0 : Math.max(0, Math.min(1, reading));
-        level = value;
-        if (value >= holdLevel) {
-            holdLevel = value;
-            holdLeft = holdPolls;
-        } else if (holdLeft > 0) {
-            --holdLeft;
-        } else {
-            holdLevel = Math.max(value, holdLevel - 0.015);
-        }
-        if (!gainReduction && accessor.peak()) {
-            peaking = true;
-            peakLeft = peakPolls;
-        } else if (peakLeft > 0 && --peakLeft === 0) {
-            peaking = false;
-        }
-    }
-
-    // One-row rectangles, as an SVG path, every third row of a width x height area from the
-    // bottom up.
-    function gapRows(width, height) {
-        var path = "";
-        for (var y = height - 3; y > 0; y -= 3)
-            path += "M0 " + y + "h" + width + "v1h" + (-width) + "z";
-        return path;
+        bar.poll(accessor);
     }
     function clear() {
-        level = 0;
-        holdLevel = 0;
-        holdLeft = 0;
-        peakLeft = 0;
-        peaking = false;
+        bar.clear();
     }
 
     implicitWidth: 8
@@ -89,64 +55,29 @@ Item {
         MouseArea {
             anchors.fill: parent
             anchors.margins: -3
-            onClicked: meter.peaking = false
+            onClicked: bar.peaking = false
         }
     }
 
-    Rectangle {
-        id: well
+    // The bar: well, unlit and lit segments, hold line and gaps, drawn by one item that draws
+    // again only when a reading moves a row.
+    MeterBar {
+        id: bar
         y: meter.barTop
         width: parent.width
         height: meter.barHeight
-        color: Theme.meterOff
-        border.color: Theme.separator
-
-        // Unlit segments, faintly visible as on hardware.
-        MeterColours {
-            anchors.fill: parent
-            anchors.margins: 1
-            gainReduction: meter.gainReduction
-            opacity: 0.13
-        }
-
-        // Lit part.
-        Item {
-            id: lit
-            x: 1
-            width: parent.width - 2
-            height: Math.round((parent.height - 2) * meter.level)
-            y: meter.gainReduction ? 1 : parent.height - 1 - height
-            clip: true
-            MeterColours {
-                y: meter.gainReduction ? 0 : -(well.height - 2 - lit.height)
-                width: lit.width
-                height: well.height - 2
-                gainReduction: meter.gainReduction
-            }
-        }
-
-        // Hold line.
-        Rectangle {
-            visible: !meter.gainReduction && meter.holdLevel > 0.01
-            x: 1
-            width: parent.width - 2
-            height: 2
-            y: Math.min(parent.height - 3, parent.height - 1 - Math.round((parent.height - 2) * meter.holdLevel))
-            color: meter.holdLevel >= MeterScale.position(Theme.meterHighDecibel) ? Theme.meterHigh
-                 : meter.holdLevel >= MeterScale.position(Theme.meterMidDecibel) ? Theme.meterMid
-                 : Theme.meterLow
-        }
-
-        // Segment gaps: a dark row every third row, counted from the bottom, drawn as one shape.
-        Shape {
-            id: gaps
-            anchors.fill: parent
-            anchors.margins: 1
-            ShapePath {
-                fillColor: Theme.meterGap
-                strokeWidth: -1
-                PathSvg { path: meter.gapRows(gaps.width, gaps.height) }
-            }
-        }
+        gainReduction: meter.gainReduction
+        holdPolls: meter.holdPolls
+        peakPolls: meter.peakPolls
+        wellColor: Theme.meterOff
+        rimColor: Theme.separator
+        gapColor: Theme.meterGap
+        lowColor: Theme.meterLow
+        midColor: Theme.meterMid
+        highColor: Theme.meterHigh
+        reductionColor: Theme.gainReduction
+        midPosition: MeterScale.position(Theme.meterMidDecibel)
+        highPosition: MeterScale.position(Theme.meterHighDecibel)
+        unlitOpacity: 0.13
     }
 }
