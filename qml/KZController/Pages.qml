@@ -80,7 +80,7 @@ QtObject {
     readonly property var menuPages: [
         { name: "scenes", title: qsTr("Scenes"), source: "" },
         { name: "consoleFiles", title: qsTr("Console files"), source: "" },
-        { name: "soundPadFiles", title: qsTr("Sound-pad files"), source: "" },
+        { name: "soundPadFiles", title: qsTr("Sound-pad files"), source: "SoundPadFilesPage.qml" },
         { name: "firmware", title: qsTr("Firmware update"), source: "" },
         { name: "settings", title: qsTr("Settings"), source: "" },
         { name: "about", title: qsTr("About"), source: "AboutPopup.qml", popup: true }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Data/SoundPadFileDataList.h"
 #include "FirebaseAnalyticsService.h"
 #include "KZ16/AudioSampleSynchronizerAPI.h"
+#include "SoundPadIO/SoundDataList.h"
 
 #include <QtQml/qqml.h>
 
@@ -21,6 +23,19 @@ struct AudioSampleSynchronizerAPIInfo {
     Q_GADGET
     QML_FOREIGN(KZ16::AudioSampleSynchronizerAPI)
     QML_NAMED_ELEMENT(AudioSampleSynchronizerAPI)
+    QML_SINGLETON
+};
+
+struct SoundPadFileDataListInfo {
+    Q_GADGET
+    QML_FOREIGN(SoundPadFileDataList)
+    QML_NAMED_ELEMENT(SoundPadFileDataList)
+};
+
+struct PadSoundDataListInfo {
+    Q_GADGET
+    QML_FOREIGN(SoundPadIO::SoundDataList)
+    QML_NAMED_ELEMENT(PadSoundDataList)
     QML_SINGLETON
 };
 

@@ -24,15 +24,16 @@
 // stopDevices() in cleanupTestCase, with the test's simulated units let go between the two.
 class ProgramWindow {
 public:
-    // Starts the devices, registers what the window imports, loads it at 1280×800 and waits for
-    // it to show; null (with a warning) when it does not.
-    QQuickWindow* open() {
+    // Starts the devices (with pads as the pad sound store, not owned; null: pads in memory),
+    // registers what the window imports, loads it at 1280×800 and waits for it to show; null
+    // (with a warning) when it does not.
+    QQuickWindow* open(SoundPadIO::SoundDataList* pads = nullptr) {
         if (!m_settings.isValid()) {
             qWarning("no settings folder");
             return nullptr;
         }
         m_host = std::make_unique<KZ16::DeviceHost>(KZ16::DeviceHost::inProcessEndpoints());
-        KZ16::DeviceEnvironment::instance().start(nullptr, nullptr);
+        KZ16::DeviceEnvironment::instance().start(nullptr, pads);
         VQLanguageSelector::initialize(QStringLiteral("en_US"), QStringLiteral(":/Language"),
                                        {{QStringLiteral("en_US"), QStringLiteral("English")},
                                         {QStringLiteral("ja_JP"), QStringLiteral("日本語")},
