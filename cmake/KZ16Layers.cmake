@@ -59,11 +59,12 @@ kz16_layer(host TARGETS device_host USES device driver)
 kz16_layer(simulation TARGETS simulator kz16-simulator USES kz16 driver)
 # The QML device framework, and its type information for the QML tools.
 kz16_layer(framework TARGETS vqframework vqframework_typeinfo USES device meterscale qt-gui)
-# The type information of the program's own QML modules and the toolkit, for the QML tools
-# (not linked).
-kz16_layer(typeinfo TARGETS quicktoolkit_typeinfo kz16_typeinfo USES toolkit utilities device)
 # Presets, scenes, console and sound-pad files, and their bridge to QML.
 kz16_layer(files TARGETS data USES device formats audio qt-gui)
+# The type information of the program's own QML modules and the toolkit, for the QML tools
+# (not linked).
+kz16_layer(typeinfo TARGETS quicktoolkit_typeinfo kz16_typeinfo
+    USES toolkit utilities device audio files)
 # The factory presets: their set, the tool that writes them at build time, and the resources
 # that carry them.
 kz16_layer(factorypresets

@@ -56,6 +56,7 @@ private slots:
     void cleanupTestCase();
 
     void padLevelsFollowASimulatedKZ16();
+    void renamingPad1ByKeyboardWritesItsNameToTheUnit();
     void aRecalledPadFileBringsNamesColoursAndSoundsBack();
     void offlinePadEditsAndRecallsApplyAtOnce();
     void theTenthSaveIsRefusedWithAMessage();
@@ -221,6 +222,35 @@ QByteArray SoundPadsDeviceTest::padSound(int pad) const {
     return data.pcm()->data();
 }
 
+void SoundPadsDeviceTest::renamingPad1ByKeyboardWritesItsNameToTheUnit() {
+    auto unit = std::make_unique<KZ16::Simulator::InProcessKZ16>(m_program.endpoint(),
+                                                                 ProgramWindow::kz16(kUnit));
+    auto& kz16 = unit->kz16();
+    m_window->requestActivate();
+    QQuickItem* screen = padsScreen();
+    QVERIFY(screen);
+    QTRY_COMPARE_WITH_TIMEOUT(screen->property("deviceID").toString(), kUnit, 10000);
+    QQuickItem* name = findItem(findItem(screen, QStringLiteral("pad1")), QStringLiteral("name"));
+    QVERIFY(name);
+    QTRY_VERIFY_WITH_TIMEOUT(name->property("available").toBool(), 10000);
+
+    kz16.clearLog();
+    typePadName(screen, 1, QStringLiteral("Jingle 1"));
+    QTRY_COMPARE_WITH_TIMEOUT(kz16.text(kPadName, 0), std::string("Jingle 1"), 10000);
+    // Written element by element, as the unit keeps a name, and only pad 1's.
+    const std::vector<KZ16::Simulator::ReceivedRequest> writes = kz16.received();
+    QVERIFY(std::any_of(writes.begin(), writes.end(), [](const auto& request) {
+        return request.kind == 1 && request.index == kPadName && request.channel == 0;
+    }));
+    QVERIFY(std::none_of(writes.begin(), writes.end(), [](const auto& request) {
+        return request.kind == 1 && request.index == kPadName && request.channel != 0;
+    }));
+    QCOMPARE(name->property("text").toString(), QStringLiteral("Jingle 1"));
+
+    unit.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(screen->property("deviceID").toString(), kVirtual, 10000);
+}
+
 void SoundPadsDeviceTest::aRecalledPadFileBringsNamesColoursAndSoundsBack() {
     KZ16::Simulator::SimulatorOptions options;
     options.padTransferDelay = std::chrono::milliseconds(20);
@@ -237,14 +267,8 @@ void SoundPadsDeviceTest::aRecalledPadFileBringsNamesColoursAndSoundsBack() {
     QTRY_COMPARE_WITH_TIMEOUT(padSound(0), bytes(options.padSamples[0]), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(padSound(1), bytes(options.padSamples[1]), 10000);
 
-    // Renaming pad 1 by keyboard reaches the unit as a write of its name.
-    kz16.clearLog();
     typePadName(screen, 1, QStringLiteral("Intro"));
     QTRY_COMPARE_WITH_TIMEOUT(kz16.text(kPadName, 0), std::string("Intro"), 10000);
-    const std::vector<KZ16::Simulator::ReceivedRequest> writes = kz16.received();
-    QVERIFY(std::any_of(writes.begin(), writes.end(), [](const auto& request) {
-        return request.kind == 1 && request.index == kPadName && request.channel == 0;
-    }));
     QQuickItem* colour =
         findItem(findItem(screen, QStringLiteral("pad1")), QStringLiteral("colour"));
     QVERIFY(colour);
