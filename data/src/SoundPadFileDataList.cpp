@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJSEngine>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -243,7 +244,13 @@ void SoundPadFileDataList::renameTitle(int index, const QString& title) {
 }
 
 QVariantList SoundPadFileDataList::soundDataList(int index) const {
-    return isIndex(index) ? m_entries[std::size_t(index)]->soundDataList() : QVariantList();
+    if (!isIndex(index))
+        return {};
+    QVariantList sounds = m_entries[std::size_t(index)]->soundDataList();
+    // QML takes objects in a list as it takes a returned object: its collector may delete them.
+    for (const QVariant& sound : std::as_const(sounds))
+        QJSEngine::setObjectOwnership(sound.value<QObject*>(), QJSEngine::JavaScriptOwnership);
+    return sounds;
 }
 
 void SoundPadFileDataList::addSoundPadFileData(const QString& deviceID, const QString& title,

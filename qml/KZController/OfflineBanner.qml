@@ -2,8 +2,8 @@ import QtQuick
 import KZController.controls
 
 // The strip under the status bar while the screens drive the virtual device: says that no unit
-// is connected, that edits go to the virtual device, and that a unit shows its own state when
-// it connects (a scene takes offline work over to it).
+// is connected, that edits go to the virtual device, and that a unit shows its own state and
+// its own pads when it connects (a scene or a sound-pad file takes offline work over to it).
 Rectangle {
     id: banner
 
@@ -30,7 +30,7 @@ Rectangle {
         x: 16
         width: parent.width - 32
         wrapMode: Text.Wrap
-        text: qsTr("Offline: no KZ16 is connected, so your changes go to the virtual device. When a unit connects, its own settings show; save a scene to carry this work over to it.")
+        text: qsTr("Offline: no KZ16 is connected, so your changes go to the virtual device. When a unit connects, its own settings and sound pads show; save a scene, or a sound-pad file for the pads, to carry this work over to it.")
         color: Theme.text
         font.pixelSize: Theme.labelSize
     }

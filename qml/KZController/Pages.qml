@@ -80,7 +80,7 @@ QtObject {
     readonly property var menuPages: [
         { name: "scenes", title: qsTr("Scenes"), source: "ScenesPage.qml" },
         { name: "consoleFiles", title: qsTr("Console files"), source: "ConsoleFilesPage.qml" },
-        { name: "soundPadFiles", title: qsTr("Sound-pad files"), source: "" },
+        { name: "soundPadFiles", title: qsTr("Sound-pad files"), source: "SoundPadFilesPage.qml" },
         { name: "firmware", title: qsTr("Firmware update"), source: "FirmwareUpdatePage.qml" },
         { name: "settings", title: qsTr("Settings"), source: "SettingsPage.qml" },
         { name: "about", title: qsTr("About"), source: "AboutPopup.qml", popup: true }

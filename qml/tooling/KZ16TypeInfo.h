@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConsoleFileManagement/ConsoleFileList.h"
+#include "Data/SoundPadFileDataList.h"
 #include "FirebaseAnalyticsService.h"
 #include "KZ16/AudioSampleSynchronizerAPI.h"
 #include "PresetManagement/PresetList.h"
@@ -60,6 +61,12 @@ struct ConsoleFileListInfo {
     QML_FOREIGN(ConsoleFileManagement::ConsoleFileList)
     QML_NAMED_ELEMENT(ConsoleFileList)
     QML_SINGLETON
+};
+
+struct SoundPadFileDataListInfo {
+    Q_GADGET
+    QML_FOREIGN(SoundPadFileDataList)
+    QML_NAMED_ELEMENT(SoundPadFileDataList)
 };
 
 struct PadSoundDataListInfo {

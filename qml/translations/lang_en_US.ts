@@ -1792,6 +1792,10 @@
             <source>Offline: no KZ16 is connected, so your changes go to the virtual device. When a unit connects, its own settings show; save a scene to carry this work over to it.</source>
             <translation>Offline: no KZ16 is connected, so your changes go to the virtual device. When a unit connects, its own settings show; save a scene to carry this work over to it.</translation>
         </message>
+        <message>
+            <source>Offline: no KZ16 is connected, so your changes go to the virtual device. When a unit connects, its own settings and sound pads show; save a scene, or a sound-pad file for the pads, to carry this work over to it.</source>
+            <translation>Offline: no KZ16 is connected, so your changes go to the virtual device. When a unit connects, its own settings and sound pads show; save a scene, or a sound-pad file for the pads, to carry this work over to it.</translation>
+        </message>
     </context>
     <context>
         <name>PadReverbPanel</name>
@@ -1893,6 +1897,17 @@
         <message>
             <source>The unit did not hand its pads over for editing. Try again when it is idle.</source>
             <translation>The unit did not hand its pads over for editing. Try again when it is idle.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageDialog</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
         </message>
     </context>
     <context>
@@ -2942,6 +2957,201 @@
         <message>
             <source>Play</source>
             <translation>Play</translation>
+        </message>
+    </context>
+    <context>
+        <name>SoundPadFilesPage</name>
+        <message>
+            <source>Sound-pad files</source>
+            <translation>Sound-pad files</translation>
+        </message>
+        <message>
+            <source>Nine sound-pad files are kept at most. Delete one to save the pads again.</source>
+            <translation>Nine sound-pad files are kept at most. Delete one to save the pads again.</translation>
+        </message>
+        <message>
+            <source>Saved the pads as “%1”.</source>
+            <translation>Saved the pads as “%1”.</translation>
+        </message>
+        <message>
+            <source>The pads could not be saved as “%1”.</source>
+            <translation>The pads could not be saved as “%1”.</translation>
+        </message>
+        <message>
+            <source>Renamed “%1” to “%2”.</source>
+            <translation>Renamed “%1” to “%2”.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be renamed.</source>
+            <translation>“%1” could not be renamed.</translation>
+        </message>
+        <message>
+            <source>Deleted “%1”.</source>
+            <translation>Deleted “%1”.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be deleted.</source>
+            <translation>“%1” could not be deleted.</translation>
+        </message>
+        <message>
+            <source>Recalling “%1”…</source>
+            <translation>Recalling “%1”…</translation>
+        </message>
+        <message>
+            <source>The unit's pads are busy, so “%1” was not recalled. Try again when they are idle.</source>
+            <translation>The unit's pads are busy, so “%1” was not recalled. Try again when they are idle.</translation>
+        </message>
+        <message>
+            <source>“%1” could not be recalled.</source>
+            <translation>“%1” could not be recalled.</translation>
+        </message>
+        <message>
+            <source>Not every sound of “%1” could be put on its pad.</source>
+            <translation>Not every sound of “%1” could be put on its pad.</translation>
+        </message>
+        <message>
+            <source>Recalled “%1”.</source>
+            <translation>Recalled “%1”.</translation>
+        </message>
+        <message>
+            <source>Recalled “%1”, but the unit did not take its sounds.</source>
+            <translation>Recalled “%1”, but the unit did not take its sounds.</translation>
+        </message>
+        <message>
+            <source>Exported the sound-pad files to “%1”.</source>
+            <translation>Exported the sound-pad files to “%1”.</translation>
+        </message>
+        <message>
+            <source>The sound-pad files could not be exported to “%1”.</source>
+            <translation>The sound-pad files could not be exported to “%1”.</translation>
+        </message>
+        <message>
+            <source>Imported the sound-pad files of “%1”.</source>
+            <translation>Imported the sound-pad files of “%1”.</translation>
+        </message>
+        <message>
+            <source>“%1” is not an export of sound-pad files, or could not be read.</source>
+            <translation>“%1” is not an export of sound-pad files, or could not be read.</translation>
+        </message>
+        <message>
+            <source>Pad set %1</source>
+            <translation>Pad set %1</translation>
+        </message>
+        <message>
+            <source>Recall sound-pad file?</source>
+            <translation>Recall sound-pad file?</translation>
+        </message>
+        <message>
+            <source>The six pads' names, colours, settings and sounds, and the pad reverb, are replaced with those of “%1”.</source>
+            <translation>The six pads' names, colours, settings and sounds, and the pad reverb, are replaced with those of “%1”.</translation>
+        </message>
+        <message>
+            <source>Recall</source>
+            <translation>Recall</translation>
+        </message>
+        <message>
+            <source>Delete sound-pad file?</source>
+            <translation>Delete sound-pad file?</translation>
+        </message>
+        <message>
+            <source>“%1” is deleted from this computer. This cannot be undone.</source>
+            <translation>“%1” is deleted from this computer. This cannot be undone.</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Import sound-pad files?</source>
+            <translation>Import sound-pad files?</translation>
+        </message>
+        <message>
+            <source>The %1 sound-pad files listed here are deleted and replaced with those in “%2”.</source>
+            <translation>The %1 sound-pad files listed here are deleted and replaced with those in “%2”.</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Whole pad sets for your shows: the six pads' names, colours, settings and sounds, with the pad reverb.</source>
+            <translation>Whole pad sets for your shows: the six pads' names, colours, settings and sounds, with the pad reverb.</translation>
+        </message>
+        <message>
+            <source>FILES</source>
+            <translation>FILES</translation>
+        </message>
+        <message>
+            <source>%1 / %2</source>
+            <translation>%1 / %2</translation>
+        </message>
+        <message>
+            <source>%1 of %2 sound-pad files</source>
+            <translation>%1 of %2 sound-pad files</translation>
+        </message>
+        <message>
+            <source>Offline, a recall changes the pads on this computer only: when a KZ16 connects, its own pads replace any that differ. Recall the file again once the unit is connected.</source>
+            <translation>Offline, a recall changes the pads on this computer only: when a KZ16 connects, its own pads replace any that differ. Recall the file again once the unit is connected.</translation>
+        </message>
+        <message>
+            <source>Save current pads…</source>
+            <translation>Save current pads…</translation>
+        </message>
+        <message>
+            <source>Import…</source>
+            <translation>Import…</translation>
+        </message>
+        <message>
+            <source>Export…</source>
+            <translation>Export…</translation>
+        </message>
+        <message>
+            <source>No sound-pad files yet. Save the current pads to keep them for another show.</source>
+            <translation>No sound-pad files yet. Save the current pads to keep them for another show.</translation>
+        </message>
+        <message>
+            <source>Recall…</source>
+            <translation>Recall…</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>Rename…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>Delete…</translation>
+        </message>
+        <message>
+            <source>Sound-pad files (*.kz16pad)</source>
+            <translation>Sound-pad files (*.kz16pad)</translation>
+        </message>
+        <message>
+            <source>Export sound-pad files</source>
+            <translation>Export sound-pad files</translation>
+        </message>
+        <message>
+            <source>Import sound-pad files</source>
+            <translation>Import sound-pad files</translation>
+        </message>
+        <message>
+            <source>Save the pads</source>
+            <translation>Save the pads</translation>
+        </message>
+        <message>
+            <source>Rename sound-pad file</source>
+            <translation>Rename sound-pad file</translation>
+        </message>
+        <message>
+            <source>The six pads' names, colours, settings and sounds, and the pad reverb, are kept under this title.</source>
+            <translation>The six pads' names, colours, settings and sounds, and the pad reverb, are kept under this title.</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>Rename</translation>
         </message>
     </context>
     <context>

@@ -1788,6 +1788,10 @@
             <source>Offline: no KZ16 is connected, so your changes go to the virtual device. When a unit connects, its own settings show; save a scene to carry this work over to it.</source>
             <translation>オフライン: KZ16 が接続されていないため、変更は仮想デバイスに反映されます。本体を接続すると本体の設定が表示されます。この作業を本体に移すにはシーンを保存してください。</translation>
         </message>
+        <message>
+            <source>Offline: no KZ16 is connected, so your changes go to the virtual device. When a unit connects, its own settings and sound pads show; save a scene, or a sound-pad file for the pads, to carry this work over to it.</source>
+            <translation>オフライン: KZ16 が接続されていないため、変更は仮想デバイスに反映されます。本体を接続すると本体の設定とサウンドパッドが表示されます。この作業を本体に移すにはシーンを、パッドはサウンドパッドファイルを保存してください。</translation>
+        </message>
     </context>
     <context>
         <name>PadReverbPanel</name>
@@ -1889,6 +1893,17 @@
         <message>
             <source>The unit did not hand its pads over for editing. Try again when it is idle.</source>
             <translation>ユニットがパッドの編集を許可しませんでした。待機状態になってからもう一度お試しください。</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageDialog</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
         </message>
     </context>
     <context>
@@ -2935,6 +2950,201 @@
         <message>
             <source>Play</source>
             <translation>再生</translation>
+        </message>
+    </context>
+    <context>
+        <name>SoundPadFilesPage</name>
+        <message>
+            <source>Sound-pad files</source>
+            <translation>サウンドパッドファイル</translation>
+        </message>
+        <message>
+            <source>Nine sound-pad files are kept at most. Delete one to save the pads again.</source>
+            <translation>サウンドパッドファイルは最大 9 個までです。パッドを保存するには、どれかを削除してください。</translation>
+        </message>
+        <message>
+            <source>Saved the pads as “%1”.</source>
+            <translation>パッドを「%1」として保存しました。</translation>
+        </message>
+        <message>
+            <source>The pads could not be saved as “%1”.</source>
+            <translation>パッドを「%1」として保存できませんでした。</translation>
+        </message>
+        <message>
+            <source>Renamed “%1” to “%2”.</source>
+            <translation>「%1」の名前を「%2」に変更しました。</translation>
+        </message>
+        <message>
+            <source>“%1” could not be renamed.</source>
+            <translation>「%1」の名前を変更できませんでした。</translation>
+        </message>
+        <message>
+            <source>Deleted “%1”.</source>
+            <translation>「%1」を削除しました。</translation>
+        </message>
+        <message>
+            <source>“%1” could not be deleted.</source>
+            <translation>「%1」を削除できませんでした。</translation>
+        </message>
+        <message>
+            <source>Recalling “%1”…</source>
+            <translation>「%1」を呼び出しています…</translation>
+        </message>
+        <message>
+            <source>The unit's pads are busy, so “%1” was not recalled. Try again when they are idle.</source>
+            <translation>本体のパッドが処理中のため、「%1」は呼び出されませんでした。パッドがアイドルになってから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>“%1” could not be recalled.</source>
+            <translation>「%1」を呼び出せませんでした。</translation>
+        </message>
+        <message>
+            <source>Not every sound of “%1” could be put on its pad.</source>
+            <translation>「%1」のサウンドの一部をパッドに割り当てられませんでした。</translation>
+        </message>
+        <message>
+            <source>Recalled “%1”.</source>
+            <translation>「%1」を呼び出しました。</translation>
+        </message>
+        <message>
+            <source>Recalled “%1”, but the unit did not take its sounds.</source>
+            <translation>「%1」を呼び出しましたが、本体がサウンドを受け取りませんでした。</translation>
+        </message>
+        <message>
+            <source>Exported the sound-pad files to “%1”.</source>
+            <translation>サウンドパッドファイルを「%1」に書き出しました。</translation>
+        </message>
+        <message>
+            <source>The sound-pad files could not be exported to “%1”.</source>
+            <translation>サウンドパッドファイルを「%1」に書き出せませんでした。</translation>
+        </message>
+        <message>
+            <source>Imported the sound-pad files of “%1”.</source>
+            <translation>「%1」のサウンドパッドファイルを読み込みました。</translation>
+        </message>
+        <message>
+            <source>“%1” is not an export of sound-pad files, or could not be read.</source>
+            <translation>「%1」はサウンドパッドファイルの書き出しファイルではないか、読み込めませんでした。</translation>
+        </message>
+        <message>
+            <source>Pad set %1</source>
+            <translation>パッドセット %1</translation>
+        </message>
+        <message>
+            <source>Recall sound-pad file?</source>
+            <translation>サウンドパッドファイルを呼び出しますか?</translation>
+        </message>
+        <message>
+            <source>The six pads' names, colours, settings and sounds, and the pad reverb, are replaced with those of “%1”.</source>
+            <translation>6 つのパッドの名前、色、設定、サウンドとパッドリバーブが「%1」の内容に置き換わります。</translation>
+        </message>
+        <message>
+            <source>Recall</source>
+            <translation>呼び出す</translation>
+        </message>
+        <message>
+            <source>Delete sound-pad file?</source>
+            <translation>サウンドパッドファイルを削除しますか?</translation>
+        </message>
+        <message>
+            <source>“%1” is deleted from this computer. This cannot be undone.</source>
+            <translation>「%1」をこのコンピューターから削除します。元に戻すことはできません。</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>削除</translation>
+        </message>
+        <message>
+            <source>Import sound-pad files?</source>
+            <translation>サウンドパッドファイルを読み込みますか?</translation>
+        </message>
+        <message>
+            <source>The %1 sound-pad files listed here are deleted and replaced with those in “%2”.</source>
+            <translation>ここにある %1 個のサウンドパッドファイルは削除され、「%2」の内容に置き換わります。</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>読み込む</translation>
+        </message>
+        <message>
+            <source>Whole pad sets for your shows: the six pads' names, colours, settings and sounds, with the pad reverb.</source>
+            <translation>ショーごとのパッドセット: 6 つのパッドの名前、色、設定、サウンドとパッドリバーブをまとめて保存します。</translation>
+        </message>
+        <message>
+            <source>FILES</source>
+            <translation>ファイル</translation>
+        </message>
+        <message>
+            <source>%1 / %2</source>
+            <translation>%1 / %2</translation>
+        </message>
+        <message>
+            <source>%1 of %2 sound-pad files</source>
+            <translation>サウンドパッドファイル %1 / %2 個</translation>
+        </message>
+        <message>
+            <source>Offline, a recall changes the pads on this computer only: when a KZ16 connects, its own pads replace any that differ. Recall the file again once the unit is connected.</source>
+            <translation>オフラインでの呼び出しは、このコンピューター上のパッドだけを変更します。KZ16 を接続すると、内容の異なるパッドは本体のパッドに置き換わります。本体を接続してから、もう一度ファイルを呼び出してください。</translation>
+        </message>
+        <message>
+            <source>Save current pads…</source>
+            <translation>現在のパッドを保存…</translation>
+        </message>
+        <message>
+            <source>Import…</source>
+            <translation>読み込み…</translation>
+        </message>
+        <message>
+            <source>Export…</source>
+            <translation>書き出し…</translation>
+        </message>
+        <message>
+            <source>No sound-pad files yet. Save the current pads to keep them for another show.</source>
+            <translation>サウンドパッドファイルはまだありません。現在のパッドを保存して、別のショーで使えるようにしましょう。</translation>
+        </message>
+        <message>
+            <source>Recall…</source>
+            <translation>呼び出し…</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>名前を変更…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>削除…</translation>
+        </message>
+        <message>
+            <source>Sound-pad files (*.kz16pad)</source>
+            <translation>サウンドパッドファイル (*.kz16pad)</translation>
+        </message>
+        <message>
+            <source>Export sound-pad files</source>
+            <translation>サウンドパッドファイルの書き出し</translation>
+        </message>
+        <message>
+            <source>Import sound-pad files</source>
+            <translation>サウンドパッドファイルの読み込み</translation>
+        </message>
+        <message>
+            <source>Save the pads</source>
+            <translation>パッドを保存</translation>
+        </message>
+        <message>
+            <source>Rename sound-pad file</source>
+            <translation>サウンドパッドファイルの名前を変更</translation>
+        </message>
+        <message>
+            <source>The six pads' names, colours, settings and sounds, and the pad reverb, are kept under this title.</source>
+            <translation>6 つのパッドの名前、色、設定、サウンドとパッドリバーブをこのタイトルで保存します。</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>名前を変更</translation>
         </message>
     </context>
     <context>

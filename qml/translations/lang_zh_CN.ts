@@ -1788,6 +1788,10 @@
             <source>Offline: no KZ16 is connected, so your changes go to the virtual device. When a unit connects, its own settings show; save a scene to carry this work over to it.</source>
             <translation>离线：未连接 KZ16，您的更改将保存在虚拟设备中。连接本机后将显示本机自身的设置；保存场景即可将这些工作带到本机。</translation>
         </message>
+        <message>
+            <source>Offline: no KZ16 is connected, so your changes go to the virtual device. When a unit connects, its own settings and sound pads show; save a scene, or a sound-pad file for the pads, to carry this work over to it.</source>
+            <translation>离线：未连接 KZ16，您的更改将应用到虚拟设备。连接设备后将显示设备自身的设置和声音打击垫；要把这些工作带到设备上，请保存场景，打击垫请保存声音打击垫文件。</translation>
+        </message>
     </context>
     <context>
         <name>PadReverbPanel</name>
@@ -1889,6 +1893,17 @@
         <message>
             <source>The unit did not hand its pads over for editing. Try again when it is idle.</source>
             <translation>设备未允许编辑打击垫。请在设备空闲时重试。</translation>
+        </message>
+    </context>
+    <context>
+        <name>PageDialog</name>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
         </message>
     </context>
     <context>
@@ -2935,6 +2950,201 @@
         <message>
             <source>Play</source>
             <translation>播放</translation>
+        </message>
+    </context>
+    <context>
+        <name>SoundPadFilesPage</name>
+        <message>
+            <source>Sound-pad files</source>
+            <translation>声音打击垫文件</translation>
+        </message>
+        <message>
+            <source>Nine sound-pad files are kept at most. Delete one to save the pads again.</source>
+            <translation>最多保存 9 个声音打击垫文件。请先删除一个，再保存打击垫。</translation>
+        </message>
+        <message>
+            <source>Saved the pads as “%1”.</source>
+            <translation>已将打击垫保存为“%1”。</translation>
+        </message>
+        <message>
+            <source>The pads could not be saved as “%1”.</source>
+            <translation>无法将打击垫保存为“%1”。</translation>
+        </message>
+        <message>
+            <source>Renamed “%1” to “%2”.</source>
+            <translation>已将“%1”重命名为“%2”。</translation>
+        </message>
+        <message>
+            <source>“%1” could not be renamed.</source>
+            <translation>无法重命名“%1”。</translation>
+        </message>
+        <message>
+            <source>Deleted “%1”.</source>
+            <translation>已删除“%1”。</translation>
+        </message>
+        <message>
+            <source>“%1” could not be deleted.</source>
+            <translation>无法删除“%1”。</translation>
+        </message>
+        <message>
+            <source>Recalling “%1”…</source>
+            <translation>正在调用“%1”…</translation>
+        </message>
+        <message>
+            <source>The unit's pads are busy, so “%1” was not recalled. Try again when they are idle.</source>
+            <translation>设备的打击垫正忙，未调用“%1”。请在打击垫空闲后重试。</translation>
+        </message>
+        <message>
+            <source>“%1” could not be recalled.</source>
+            <translation>无法调用“%1”。</translation>
+        </message>
+        <message>
+            <source>Not every sound of “%1” could be put on its pad.</source>
+            <translation>“%1”的部分声音未能放到对应的打击垫上。</translation>
+        </message>
+        <message>
+            <source>Recalled “%1”.</source>
+            <translation>已调用“%1”。</translation>
+        </message>
+        <message>
+            <source>Recalled “%1”, but the unit did not take its sounds.</source>
+            <translation>已调用“%1”，但设备未接收其声音。</translation>
+        </message>
+        <message>
+            <source>Exported the sound-pad files to “%1”.</source>
+            <translation>已将声音打击垫文件导出到“%1”。</translation>
+        </message>
+        <message>
+            <source>The sound-pad files could not be exported to “%1”.</source>
+            <translation>无法将声音打击垫文件导出到“%1”。</translation>
+        </message>
+        <message>
+            <source>Imported the sound-pad files of “%1”.</source>
+            <translation>已导入“%1”中的声音打击垫文件。</translation>
+        </message>
+        <message>
+            <source>“%1” is not an export of sound-pad files, or could not be read.</source>
+            <translation>“%1”不是导出的声音打击垫文件，或无法读取。</translation>
+        </message>
+        <message>
+            <source>Pad set %1</source>
+            <translation>打击垫组 %1</translation>
+        </message>
+        <message>
+            <source>Recall sound-pad file?</source>
+            <translation>调用声音打击垫文件？</translation>
+        </message>
+        <message>
+            <source>The six pads' names, colours, settings and sounds, and the pad reverb, are replaced with those of “%1”.</source>
+            <translation>六个打击垫的名称、颜色、设置和声音以及打击垫混响将被替换为“%1”中的内容。</translation>
+        </message>
+        <message>
+            <source>Recall</source>
+            <translation>调用</translation>
+        </message>
+        <message>
+            <source>Delete sound-pad file?</source>
+            <translation>删除声音打击垫文件？</translation>
+        </message>
+        <message>
+            <source>“%1” is deleted from this computer. This cannot be undone.</source>
+            <translation>将从本机删除“%1”。此操作无法撤消。</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>Import sound-pad files?</source>
+            <translation>导入声音打击垫文件？</translation>
+        </message>
+        <message>
+            <source>The %1 sound-pad files listed here are deleted and replaced with those in “%2”.</source>
+            <translation>此处列出的 %1 个声音打击垫文件将被删除，并替换为“%2”中的文件。</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>导入</translation>
+        </message>
+        <message>
+            <source>Whole pad sets for your shows: the six pads' names, colours, settings and sounds, with the pad reverb.</source>
+            <translation>为每场演出保存整套打击垫：六个打击垫的名称、颜色、设置和声音，以及打击垫混响。</translation>
+        </message>
+        <message>
+            <source>FILES</source>
+            <translation>文件</translation>
+        </message>
+        <message>
+            <source>%1 / %2</source>
+            <translation>%1 / %2</translation>
+        </message>
+        <message>
+            <source>%1 of %2 sound-pad files</source>
+            <translation>声音打击垫文件 %1 / %2 个</translation>
+        </message>
+        <message>
+            <source>Offline, a recall changes the pads on this computer only: when a KZ16 connects, its own pads replace any that differ. Recall the file again once the unit is connected.</source>
+            <translation>离线时调用只更改本机上的打击垫：连接 KZ16 后，内容不同的打击垫将被设备上的打击垫替换。请在连接设备后再次调用该文件。</translation>
+        </message>
+        <message>
+            <source>Save current pads…</source>
+            <translation>保存当前打击垫…</translation>
+        </message>
+        <message>
+            <source>Import…</source>
+            <translation>导入…</translation>
+        </message>
+        <message>
+            <source>Export…</source>
+            <translation>导出…</translation>
+        </message>
+        <message>
+            <source>No sound-pad files yet. Save the current pads to keep them for another show.</source>
+            <translation>还没有声音打击垫文件。保存当前打击垫，以便在其他演出中使用。</translation>
+        </message>
+        <message>
+            <source>Recall…</source>
+            <translation>调用…</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>重命名…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>删除…</translation>
+        </message>
+        <message>
+            <source>Sound-pad files (*.kz16pad)</source>
+            <translation>声音打击垫文件 (*.kz16pad)</translation>
+        </message>
+        <message>
+            <source>Export sound-pad files</source>
+            <translation>导出声音打击垫文件</translation>
+        </message>
+        <message>
+            <source>Import sound-pad files</source>
+            <translation>导入声音打击垫文件</translation>
+        </message>
+        <message>
+            <source>Save the pads</source>
+            <translation>保存打击垫</translation>
+        </message>
+        <message>
+            <source>Rename sound-pad file</source>
+            <translation>重命名声音打击垫文件</translation>
+        </message>
+        <message>
+            <source>The six pads' names, colours, settings and sounds, and the pad reverb, are kept under this title.</source>
+            <translation>六个打击垫的名称、颜色、设置和声音以及打击垫混响将以此标题保存。</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Rename</source>
+            <translation>重命名</translation>
         </message>
     </context>
     <context>

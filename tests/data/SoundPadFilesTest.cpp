@@ -20,6 +20,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -218,6 +219,7 @@ private slots:
     void importThatCannotDeleteAListedFileShowsTheFolder();
     void emptyFolderSettingNeverMeansTheWorkingDirectory();
     void qmlCallbacksGetNullAndTheOutcome();
+    void qmlOwnsTheSoundsItIsGiven();
 
 private:
     QString folder() const { return m_root->filePath(QStringLiteral("pads")); }
@@ -740,6 +742,39 @@ void SoundPadFilesTest::qmlCallbacksGetNullAndTheOutcome() {
     };
     QCOMPARE(calls, expected);
     QCOMPARE(object->property("updates").toInt(), 2); // the folder's Refresh, then Add
+}
+
+void SoundPadFilesTest::qmlOwnsTheSoundsItIsGiven() {
+    qmlRegisterType<SoundPadFileDataList>("com.quorin.kz16", 1, 0, "SoundPadFileDataList");
+    QVERIFY(add(*m_list, QStringLiteral("Sounds")));
+    auto engine = std::make_unique<QQmlEngine>();
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+        import QtQml
+        import com.quorin.kz16 1.0
+        QtObject {
+            required property string folder
+            property var list: SoundPadFileDataList { soundPadFileDir: folder }
+            property var sounds: list.soundDataList(0)
+        })",
+                      QUrl("qrc:/SoundPadFilesOwnershipTest.qml"));
+    auto object =
+        std::unique_ptr<QObject>(component.createWithInitialProperties({{"folder", folder()}}));
+    QVERIFY2(object, qPrintable(component.errorString()));
+    const QVariantList sounds = object->property("sounds").value<QJSValue>().toVariant().toList();
+    QCOMPARE(sounds.size(), 6);
+    QList<QPointer<QObject>> given;
+    for (const QVariant& sound : sounds) {
+        QObject* data = sound.value<QObject*>();
+        QVERIFY(qobject_cast<SoundData*>(data));
+        QCOMPARE(QQmlEngine::objectOwnership(data), QQmlEngine::JavaScriptOwnership);
+        given.append(data);
+    }
+    // Nothing of QML's is left behind: the engine deletes what its collector has not.
+    object.reset();
+    engine.reset();
+    for (const QPointer<QObject>& data : std::as_const(given))
+        QVERIFY(data.isNull());
 }
 
 QTEST_GUILESS_MAIN(SoundPadFilesTest)

@@ -1,6 +1,7 @@
 // The screens of the main window against stand-in device types: every parameter key homed on
 // them is bound by exactly one home control that the keyboard reaches, and each screen leaves a
 // screenshot of itself in English, Japanese and Chinese in the build folder.
+#include "standin/StandInSoundPadFiles.h"
 #include "standin/StandInVQFramework.h"
 #include "support/FindItem.h"
 #include "support/IsolatedSettings.h"
@@ -20,6 +21,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
@@ -96,6 +98,8 @@ const Screen kScreens[] = {
      "wizardPanel"},
     {"wizard-done", "UserSettings.firstLaunch = true; wizard.open(); wizard.step = 4",
      "wizardPanel"},
+    {"sound-pad-files", "Navigation.open('soundPadFiles')", "page_soundPadFiles",
+     VQParamID::SNDPD_STATE, 1},
 };
 
 // The keys these screens are home to, by the groups of their names.
@@ -113,6 +117,13 @@ const QRegularExpression kHomeKeys(
                    "|MIC1_VT_.*|GAS_.*|GA_HID_.*|MIC[12]_ECHO_.*|ECHO.*_SEND_LEVEL|DUCKER.*|MBC_.*"
                    "|SNDPD[1-6]_(NAME_STR|COLOR|HOLD|PLAY_MODE|LEVEL|REVSND_ONF|REVSND_LVL)"
                    "|SNDPD_LEVEL|SNDPD_REV_.*)$"));
+
+// A sound-pad file as the file list shows it.
+QVariant padFile(const QString& name, const QString& date) {
+    return QVariantMap{{QStringLiteral("name"), name},
+                       {QStringLiteral("date"), date},
+                       {QStringLiteral("uuid"), QUuid::createUuid().toString()}};
+}
 
 // Every control under root, depth first.
 void collectControls(QQuickItem* root, QList<QQuickItem*>& controls) {
@@ -152,6 +163,15 @@ void ScreensTest::initTestCase() {
     QVERIFY(m_settings.isValid());
     IsolatedSettings::acceptAgreements(kPrivacyPolicy, kEula);
     StandIn::registerTypes();
+    StandIn::registerSoundPadFiles();
+    StandIn::SoundPadFiles::setEntries({
+        padFile(QStringLiteral("Morning show"), QStringLiteral("Mon Dec 14 08:30:05 2026")),
+        padFile(QStringLiteral("Quiz night: jingles and stings"),
+                QStringLiteral("Mon Dec 14 19:02:41 2026")),
+        padFile(QStringLiteral("ラジオ番組 ジングル集"),
+                QStringLiteral("Tue Dec 15 10:15:00 2026")),
+        padFile(QStringLiteral("直播音效"), QStringLiteral("Wed Dec 16 09:00:12 2026")),
+    });
     registerProgramModules();
     VQLanguageSelector::initialize(QStringLiteral("en_US"), QStringLiteral(":/Language"),
                                    {{QStringLiteral("en_US"), QStringLiteral("English")},

@@ -72,8 +72,9 @@ public:
     // Recalls the entry's pad parameters into the device; the sounds are the caller's to
     // apply (soundDataList).
     Q_INVOKABLE void recall(int index, const QString& deviceID, const QJSValue& callback);
-    // The entry's sounds as new SoundPadIO::SoundData objects belonging to the caller; empty
-    // for an index outside the list.
+    // The entry's sounds as new SoundPadIO::SoundData objects belonging to the caller (marked
+    // JavaScriptOwnership, so that QML's collector deletes those it is given); empty for an
+    // index outside the list.
     Q_INVOKABLE QVariantList soundDataList(int index) const;
 
     std::future<bool> addSoundPadFileData(const QString& deviceID, const QString& title,
