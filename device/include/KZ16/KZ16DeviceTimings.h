@@ -12,6 +12,7 @@ struct KZ16DeviceTimings {
     std::chrono::milliseconds keepAlivePeriod{1000};        // the first one after one period
     std::chrono::milliseconds versionRetryDelay{1000};      // until the unit answers
     std::chrono::milliseconds resumeSyncDelay{500};         // after leaving the suspended state
+    std::chrono::milliseconds echoTimeout{1000};            // for the unit's report of a write
     FIRMWAREUPDATE::FirmwareUpdaterTimeouts firmwareUpdate; // the waits of its firmware update
     // How the pads' transfers are paced.
     AudioSampleSynchronizerTimings sampleTransfer;

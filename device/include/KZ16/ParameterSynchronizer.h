@@ -7,7 +7,10 @@
 #include "Tavo/Communication/ISessionObserver.h"
 #include "Tavo/IParameterDBObserver.h"
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -21,10 +24,20 @@ namespace KZ16 {
 // made on the host side, one value at a time or one memory area at a time. Changes it
 // wrote itself, bulk imports and follow-up reports are not sent back.
 //
+// The unit reports every value write back. While several writes of one address are in
+// flight, the reports answering all but the last are not applied, so a report that comes
+// after a later write cannot set the value back; the report of the last write, and any
+// report once none is in flight, is applied. The writes of an address count as answered
+// when echoTimeout has passed since the last of them, when the dump arrives and when the
+// session changes, so a write the unit never answers holds no report back for long.
+//
 // Database notifications arrive with the database lock held; they only build messages and
 // post them to the synchroniser's own job queue, whose thread sends them in posting order.
 // The mutex guards the session pointer; it is taken before the session's own mutex and
-// never together with the database lock. Lock order: session, database, job queue.
+// never together with the database lock. Lock order: session, database, job queue. The
+// echo mutex guards the writes in flight; it is taken last and nothing is called while it is
+// held. A report is weighed and applied under the database lock, so no host write of its
+// address comes in between.
 class ParameterSynchronizer final : public Tavo::Communication::ISessionObserver,
                                     public Tavo::IParameterDBObserver,
                                     public IKZ16ParameterDBObserver {
@@ -32,8 +45,15 @@ public:
     // The memory area that holds the unit's live state, filled by the dump.
     static constexpr const char* DumpArea = "Comm";
 
-    // Starts the job queue and observes db's values and area imports; db is not owned.
-    explicit ParameterSynchronizer(KZ16ParameterDB* db);
+    using Clock = std::chrono::steady_clock;
+    // How long after a value write the unit's report of it may come.
+    static constexpr std::chrono::milliseconds DefaultEchoTimeout{1000};
+
+    // Starts the job queue and observes db's values and area imports; db is not owned. now
+    // tells the time of writes and reports.
+    explicit ParameterSynchronizer(KZ16ParameterDB* db,
+                                   std::chrono::milliseconds echoTimeout = DefaultEchoTimeout,
+                                   std::function<Clock::time_point()> now = Clock::now);
     // Leaves the session and the database, then stops the queue: sends not yet made are
     // dropped. Not from a job of its queue nor with a session's lock held.
     ~ParameterSynchronizer() override;
@@ -64,9 +84,24 @@ private:
     // On the job queue's thread: sends on the current session, or drops it without one.
     void send(std::unique_ptr<Tavo::Communication::AbstractMessage> message);
 
+    // Value writes of one address sent to the unit and not yet answered.
+    struct WritesInFlight {
+        unsigned count = 0;
+        Clock::time_point deadline; // when they count as answered
+    };
+    void countWrite(const Tavo::ParameterAddress& address);
+    // Counts a report of address from the unit as the answer to the oldest write in flight;
+    // false when it answers a write that a later one followed.
+    bool takeReport(const Tavo::ParameterAddress& address);
+    void forgetWritesInFlight();
+
     KZ16ParameterDB* const m_db;
+    const std::chrono::milliseconds m_echoTimeout;
+    const std::function<Clock::time_point()> m_now;
     std::mutex m_mutex;
     Tavo::Communication::ISession* m_session = nullptr; // guarded by m_mutex
+    std::mutex m_echoMutex;
+    std::map<Tavo::ParameterAddress, WritesInFlight> m_inFlight; // guarded by m_echoMutex
     TimedJobQueue m_queue;
 };
 

@@ -56,7 +56,7 @@ KZ16Device::KZ16Device(const std::string& deviceId, const UsbBulkLibDeviceInfo& 
     , m_discovery(discovery)
     , m_timings(timings)
     , m_meterUpdater(&meterTable())
-    , m_synchronizer(std::make_unique<ParameterSynchronizer>(&db()))
+    , m_synchronizer(std::make_unique<ParameterSynchronizer>(&db(), timings.echoTimeout))
     , m_context(std::make_unique<DeviceContext>(*this))
     , m_firmwareUpdater(std::make_unique<FIRMWAREUPDATE::FirmwareUpdater>(timings.firmwareUpdate)) {
     if (application == nullptr) {

@@ -52,8 +52,12 @@ KZ16WriteParamMessage writeParam(const ParameterAddress& address, std::int32_t e
 
 } // namespace
 
-ParameterSynchronizer::ParameterSynchronizer(KZ16ParameterDB* db)
-    : m_db(db) {
+ParameterSynchronizer::ParameterSynchronizer(KZ16ParameterDB* db,
+                                             std::chrono::milliseconds echoTimeout,
+                                             std::function<Clock::time_point()> now)
+    : m_db(db)
+    , m_echoTimeout(echoTimeout)
+    , m_now(std::move(now)) {
     m_db->addObserver(this);
     m_db->addChunkObserver(this);
 }
@@ -79,6 +83,7 @@ void ParameterSynchronizer::setSession(ISession* session) {
     if (session == m_session) {
         return;
     }
+    forgetWritesInFlight();
     if (m_session != nullptr) {
         m_session->removeObserver(this);
     }
@@ -105,11 +110,15 @@ void ParameterSynchronizer::onMessageReceived(const AbstractMessage& message) {
             return; // texts come whole with the dump only
         }
         const ChangeSource source{this, ChangeSource::Device};
-        m_db->setValue(&address, value, true, &source);
+        std::lock_guard lock(*m_db);
+        if (takeReport(address)) {
+            m_db->setValue(&address, value, true, &source);
+        }
     } else if (message.kind() == KZ16SyncResponseMessage::Kind) {
         const auto& dump = static_cast<const KZ16SyncResponseMessage&>(message);
         const std::vector<char> bytes(dump.data.begin(), dump.data.end());
         const ChangeSource source{this, ChangeSource::Bulk};
+        forgetWritesInFlight();
         m_db->setChunkData(bytes, DumpArea, &source);
         // Also after a failed import: values applied before a format error are reported.
         m_db->notifyChanges(&source);
@@ -128,6 +137,7 @@ void ParameterSynchronizer::onParameterChanged(const ParameterAddress* address,
     switch (value.type()) {
     case VVariant::Int:
     case VVariant::UInt:
+        countWrite(*address);
         post(writeParam(*address, 0, static_cast<std::uint32_t>(value.toInt())));
         break;
     case VVariant::String: {
@@ -175,6 +185,36 @@ void ParameterSynchronizer::send(std::unique_ptr<AbstractMessage> message) {
     if (m_session != nullptr) {
         m_session->postMessage(std::move(message));
     }
+}
+
+void ParameterSynchronizer::countWrite(const ParameterAddress& address) {
+    const Clock::time_point now = m_now();
+    std::lock_guard lock(m_echoMutex);
+    WritesInFlight& writes = m_inFlight[address];
+    if (now >= writes.deadline) {
+        writes.count = 0; // the earlier ones went unanswered
+    }
+    ++writes.count;
+    writes.deadline = now + m_echoTimeout;
+}
+
+bool ParameterSynchronizer::takeReport(const ParameterAddress& address) {
+    const Clock::time_point now = m_now();
+    std::lock_guard lock(m_echoMutex);
+    const auto writes = m_inFlight.find(address);
+    if (writes == m_inFlight.end()) {
+        return true;
+    }
+    if (now >= writes->second.deadline || --writes->second.count == 0) {
+        m_inFlight.erase(writes);
+        return true;
+    }
+    return false;
+}
+
+void ParameterSynchronizer::forgetWritesInFlight() {
+    std::lock_guard lock(m_echoMutex);
+    m_inFlight.clear();
 }
 
 } // namespace KZ16

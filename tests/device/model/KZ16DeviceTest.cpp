@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace KZ16 {
@@ -60,6 +63,51 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::vector<Report> m_reports;
+};
+
+// Holds the unit's output back until release, so that its reports of the host's writes come
+// late. While it lives the unit's output goes nowhere else.
+class HeldOutput {
+public:
+    explicit HeldOutput(PluggedUnit& unit)
+        : m_unit(unit) {
+        m_unit.unit().setOutputHandler([this](std::span<const std::uint8_t> bytes) {
+            std::unique_lock lock(m_mutex);
+            if (m_holding) {
+                m_held.insert(m_held.end(), bytes.begin(), bytes.end());
+                return;
+            }
+            lock.unlock();
+            pass(bytes);
+        });
+    }
+    ~HeldOutput() { m_unit.unit().setOutputHandler(nullptr); }
+
+    HeldOutput(const HeldOutput&) = delete;
+    HeldOutput& operator=(const HeldOutput&) = delete;
+
+    // Delivers what was held at once; from now on the output goes straight through.
+    void release() {
+        std::vector<std::uint8_t> held;
+        {
+            std::lock_guard lock(m_mutex);
+            m_holding = false;
+            held.swap(m_held);
+        }
+        pass(held);
+    }
+
+private:
+    void pass(std::span<const std::uint8_t> bytes) {
+        if (const auto device = m_unit.current(); device && !bytes.empty()) {
+            device->deliver(bytes);
+        }
+    }
+
+    PluggedUnit& m_unit;
+    std::mutex m_mutex;
+    bool m_holding = true;            // guarded by m_mutex
+    std::vector<std::uint8_t> m_held; // guarded by m_mutex
 };
 
 class KZ16DeviceTest : public StandInFixture {
@@ -184,6 +232,38 @@ TEST_F(KZ16DeviceTest, LocalChangesReachTheUnitAndTheUnitsChangesTheDatabase) {
     unit->clearRequests();
     flush();
     EXPECT_TRUE(writesReceived().empty()); // the unit's own change is not sent back
+}
+
+TEST_F(KZ16DeviceTest, LateReportsOfAQuickRunOfWritesNeverSetTheValueBack) {
+    connect();
+    ASSERT_TRUE(synced());
+    const ParameterAddress level{P::MicLevel, 0};
+    const std::vector<std::uint32_t> steps{11, 12, 13, 14, 15};
+    HeldOutput output(*unit);
+    unit->clearRequests();
+    for (const std::uint32_t step : steps) {
+        ASSERT_TRUE(setHostValue(level.index, level.channel, step));
+    }
+    // The unit logs a write once its report went out, here into the held output.
+    ASSERT_TRUE(processUntil([&] { return writesReceived().size() == steps.size(); }));
+    output.release();
+    // The unit's own change goes out after the held reports: once it arrives, they have.
+    ASSERT_EQ(unit->unit().changeParameter(P::StereoLevel, 0, 66), 1);
+    ASSERT_TRUE(processUntil([&] { return hostValue(P::StereoLevel, 0) == 66; }));
+
+    std::vector<std::int32_t> shown;
+    for (const auto& report : reports.all()) {
+        if (report.address == level) {
+            shown.push_back(report.value);
+        }
+    }
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << ::testing::PrintToString(shown);
+    EXPECT_EQ(hostValue(level.index, level.channel), 15);
+    EXPECT_EQ(unit->unit().value(level.index, level.channel), 15);
+
+    // With no write in flight, a change made on the unit is taken.
+    ASSERT_EQ(unit->unit().changeParameter(level.index, level.channel, 40), 1);
+    EXPECT_TRUE(processUntil([&] { return hostValue(level.index, level.channel) == 40; }));
 }
 
 TEST_F(KZ16DeviceTest, MetersLandInTheMeterTable) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,9 +89,20 @@ protected:
         return result;
     }
 
+    // The unit answers a write of MicLevel channel 0 with value.
+    void echo(std::uint32_t value) { session.deliver(writeParam(P::MicLevel, 0, 0, value)); }
+
+    // The synchroniser's clock, moved by the test.
+    struct TestClock {
+        ParameterSynchronizer::Clock::time_point now;
+        ParameterSynchronizer::Clock::time_point operator()() const { return now; }
+    };
+
+    static constexpr std::chrono::milliseconds EchoTimeout{100};
+    TestClock clock;
     KZ16ParameterDB db;
     FakeSession session;
-    ParameterSynchronizer synchronizer{&db};
+    ParameterSynchronizer synchronizer{&db, EchoTimeout, std::ref(clock)};
     ReportRecorder recorder;
     std::uint32_t m_marker = 0;
 };
@@ -118,6 +131,65 @@ TEST_F(ParameterSynchronizerTest, AValueFromTheUnitIsStoredWithTagDeviceAndNotSe
     EXPECT_EQ(recorder.reports[0].source->origin, &synchronizer);
     flush();
     EXPECT_TRUE(writes().empty());
+}
+
+TEST_F(ParameterSynchronizerTest, ReportsOfEarlierWritesInFlightDoNotSetTheValueBack) {
+    for (const std::uint32_t step : {10u, 20u, 30u}) {
+        ASSERT_TRUE(set(P::MicLevel, 0, VVariant(step)));
+    }
+    recorder.reports.clear();
+    echo(10);
+    echo(20);
+    EXPECT_EQ(valueOf(P::MicLevel), 30);
+    EXPECT_TRUE(recorder.reports.empty());
+    echo(30);
+    EXPECT_EQ(valueOf(P::MicLevel), 30);
+
+    // No write in flight: the unit's own changes are taken.
+    echo(5);
+    EXPECT_EQ(valueOf(P::MicLevel), 5);
+    ASSERT_EQ(recorder.reports.size(), 1u);
+    EXPECT_EQ(recorder.reports[0].source->tag, ChangeSource::Device);
+}
+
+TEST_F(ParameterSynchronizerTest, TheReportOfTheLastWriteInFlightIsTakenAsTheUnitStoredIt) {
+    ASSERT_TRUE(set(P::MicLevel, 0, VVariant(10u)));
+    ASSERT_TRUE(set(P::MicLevel, 0, VVariant(20u)));
+    echo(10);
+    echo(25); // the unit holds another value than the one written last
+    EXPECT_EQ(valueOf(P::MicLevel), 25);
+}
+
+TEST_F(ParameterSynchronizerTest,
+       UnansweredWritesHoldNoReportBackAfterTheTimeOutTheDumpOrANewSession) {
+    enum class Clearing { TimeOut, Dump, NewSession };
+    FakeSession next;
+    for (const Clearing clearing : {Clearing::TimeOut, Clearing::Dump, Clearing::NewSession}) {
+        SCOPED_TRACE(static_cast<int>(clearing));
+        ASSERT_TRUE(set(P::MicLevel, 0, VVariant(10u)));
+        ASSERT_TRUE(set(P::MicLevel, 0, VVariant(20u)));
+        FakeSession* unit = &session;
+        switch (clearing) {
+        case Clearing::TimeOut:
+            clock.now += EchoTimeout;
+            break;
+        case Clearing::Dump: {
+            KZ16SyncResponseMessage dump;
+            dump.areaNumber = 1;
+            const std::vector<char> image = db.getChunkData("Comm");
+            dump.data.assign(image.begin(), image.end());
+            session.deliver(dump);
+            break;
+        }
+        case Clearing::NewSession:
+            synchronizer.setSession(&next);
+            unit = &next;
+            break;
+        }
+        unit->deliver(writeParam(P::MicLevel, 0, 0, 7));
+        EXPECT_EQ(valueOf(P::MicLevel), 7);
+    }
+    synchronizer.setSession(nullptr); // before next goes
 }
 
 TEST_F(ParameterSynchronizerTest, UnitWritesToTextsAndUnknownAddressesAreIgnored) {
