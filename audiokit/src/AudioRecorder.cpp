@@ -4,6 +4,8 @@
 #include "AudioKit/QtAudioCapture.h"
 #include "AudioKit/WaveIO.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace AudioKit {
@@ -54,6 +56,27 @@ void AudioRecorder::setAudioFormat(const QuickAudioFormat& format) {
 
 qint64 AudioRecorder::duration() const {
     return m_capture ? m_capture->processedUSecs() / 1000 : 0;
+}
+
+qreal AudioRecorder::level() const {
+    if (m_state != RecordingState) {
+        return 0;
+    }
+    const QAudioFormat format = m_capture->format();
+    const int frameBytes = format.bytesPerFrame();
+    const int sampleBytes = format.bytesPerSample();
+    if (frameBytes <= 0 || sampleBytes <= 0) {
+        return 0;
+    }
+    constexpr qint64 kWindowUSecs = 50'000;
+    const QByteArray& pcm = m_buffer.data();
+    const qsizetype end = pcm.size() / frameBytes * frameBytes;
+    const qsizetype window = format.bytesForDuration(kWindowUSecs) / frameBytes * frameBytes;
+    float peak = 0;
+    for (qsizetype at = std::max<qsizetype>(0, end - window); at < end; at += sampleBytes) {
+        peak = std::max(peak, std::abs(format.normalizedSampleValue(pcm.constData() + at)));
+    }
+    return std::min(peak, 1.0f);
 }
 
 void AudioRecorder::discardFile() {

@@ -51,14 +51,13 @@ ColumnLayout {
             }
         }
     }
-    // Made at the first playback.
-    property MediaPlayer player: null
-    readonly property bool playing: player !== null && player.playbackState === MediaPlayer.PlayingState
+    // Made at the first playback. A sound effect plays the recorded WAV on the audio output
+    // itself, with no media back end to load.
+    property SoundEffect player: null
+    readonly property bool playing: player !== null && player.playing
     Component {
         id: playerComponent
-        MediaPlayer {
-            audioOutput: AudioOutput {}
-        }
+        SoundEffect {}
     }
 
     ThemedText {
@@ -126,8 +125,8 @@ ColumnLayout {
                     return;
                 }
                 if (!check.player)
-                    check.player = playerComponent.createObject(check) as MediaPlayer;
-                // The same file again: the player reads it anew.
+                    check.player = playerComponent.createObject(check) as SoundEffect;
+                // The same file again: the effect reads it anew.
                 check.player.source = "";
                 check.player.source = recorder.outputLocation;
                 check.player.play();

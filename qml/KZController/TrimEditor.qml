@@ -42,8 +42,9 @@ Rectangle {
     // What runs: "" (nothing), "importing" or "recording".
     property string activity: ""
     property real importProgress: 0
-    // Milliseconds recorded so far.
+    // Milliseconds recorded so far, and the input's peak of the last 50 ms in dB.
     property real recordedMs: 0
+    property real inputDecibel: -60
 
     // Files of this length or longer are refused before decoding (31 minutes).
     readonly property real longestFileMs: 1860000
@@ -277,6 +278,7 @@ Rectangle {
             ticks++;
             // qmllint disable type
             editor.recordedMs = recorder.duration;
+            editor.inputDecibel = recorder.level > 0.001 ? 20 * Math.log10(recorder.level) : -60;
             // qmllint enable type
             if (editor.recordedMs >= editor.longestRecordingMs || (ticks >= 75 && editor.recordedMs <= 0))
                 editor.stopRecording();
@@ -509,6 +511,24 @@ Rectangle {
                                                        : editor.importProgress
                 label: editor.activity === "recording" ? qsTr("Recording") : qsTr("Import")
                 accent: editor.activity === "recording" ? Theme.mute : Theme.select
+            }
+            // The input's level while recording, from -60 dB to full scale.
+            Rectangle {
+                id: inputMeter
+                objectName: "inputLevel"
+                readonly property real fill: Math.max(0, Math.min(1, (editor.inputDecibel + 60) / 60))
+                visible: editor.activity === "recording"
+                Layout.preferredWidth: 160
+                Layout.preferredHeight: 10
+                color: Theme.meterOff
+                Accessible.role: Accessible.Indicator
+                Accessible.name: qsTr("Input level")
+                Rectangle {
+                    width: parent.width * inputMeter.fill
+                    height: parent.height
+                    color: editor.inputDecibel >= Theme.meterHighDecibel ? Theme.meterHigh
+                         : editor.inputDecibel >= Theme.meterMidDecibel ? Theme.meterMid : Theme.meterLow
+                }
             }
             PushButton {
                 objectName: "cancelImport"

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <memory>
 
@@ -132,6 +133,29 @@ private slots:
         QCOMPARE(clip->channelCount(), 1);
         QCOMPARE(filesInDir(), QStringList{"take.wav"});
         QCOMPARE(recorder->duration(), qint64(5000));
+    }
+
+    // The peak of the last 50 ms only: a loud start no longer counts once quiet follows it.
+    void levelIsThePeakOfTheLast50Ms() {
+        Feed feed;
+        feed.delivered = format(1, 1000, QAudioFormat::Int16); // 50 frames in 50 ms
+        QByteArray loud(2, '\0');
+        qToLittleEndian<qint16>(-32768, loud.data());
+        QByteArray half(2, '\0');
+        qToLittleEndian<qint16>(16384, half.data());
+        feed.firstPart = loud + QByteArray(49 * 2, '\0');
+        const auto recorder = recorderFedBy(feed);
+        QCOMPARE(recorder->level(), 0.0);
+        recorder->record();
+        QCOMPARE(recorder->level(), 1.0);
+        feed.secondPart = half;
+        recorder->stop();
+        QCOMPARE(recorder->level(), 0.0); // stopped
+
+        feed.firstPart = loud + QByteArray(50 * 2, '\0') + half + QByteArray(2, '\0');
+        recorder->record();
+        QVERIFY(qAbs(recorder->level() - 0.5) < 1e-3);
+        recorder->stop();
     }
 
     void aSecondRecordingStartsEmpty() {

@@ -131,7 +131,7 @@ QQuickItem* SoundPadFilesDeviceTest::filesPage() {
 }
 
 QVariant SoundPadFilesDeviceTest::call(QQuickItem* page, const char* function, const QVariant& a,
-                                   const QVariant& b) {
+                                       const QVariant& b) {
     QVariant result;
     const bool called =
         !a.isValid()   ? QMetaObject::invokeMethod(page, function, Q_RETURN_ARG(QVariant, result))

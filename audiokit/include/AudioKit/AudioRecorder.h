@@ -20,7 +20,7 @@ namespace AudioKit {
 // opens; otherwise nothing changes. The PCM is kept in memory and written by stop(), in the
 // format the input actually delivered, to a temporary file that then replaces
 // outputLocation, so a recording that fails or never starts leaves the file as it was.
-// duration is polled: it has no change signal of its own.
+// duration and level are polled: they have no change signal of their own.
 //
 // Thread: the GUI thread.
 class AudioRecorder : public QObject {
@@ -32,6 +32,7 @@ class AudioRecorder : public QObject {
     Q_PROPERTY(AudioKit::QuickAudioFormat audioFormat READ audioFormat WRITE setAudioFormat NOTIFY
                    audioFormatChanged)
     Q_PROPERTY(qint64 duration READ duration NOTIFY durationChanged)
+    Q_PROPERTY(qreal level READ level NOTIFY durationChanged)
 
 public:
     enum RecorderState { StoppedState = 0, RecordingState = 1 };
@@ -53,6 +54,8 @@ public:
     void setAudioFormat(const QuickAudioFormat& format);
     // Milliseconds captured by the latest recording; 0 before the first.
     qint64 duration() const;
+    // The input's peak over the last 50 ms captured, from 0 to 1 (full scale); 0 while stopped.
+    qreal level() const;
 
     Q_INVOKABLE void record();
     Q_INVOKABLE void stop();

@@ -140,6 +140,9 @@ private:
 
     mutable std::mutex m_sessionMutex;
     std::unique_ptr<Tavo::Communication::AbstractSession> m_session; // guarded by m_sessionMutex
+    // A new session's version request is not posted yet: its keep-alives wait for it. Guarded by
+    // m_sessionMutex.
+    bool m_versionRequestDue = false;
     MeterDataUpdater m_meterUpdater;
     std::unique_ptr<ParameterSynchronizer> m_synchronizer;
     // Given every session under m_sessionMutex; made once the first session is opened.

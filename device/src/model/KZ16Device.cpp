@@ -90,13 +90,18 @@ KZ16Device::KZ16Device(const std::string& deviceId, const UsbBulkLibDeviceInfo& 
     m_sampleSynchronizer->setParameterDB(&db());
 
     requestFirmwareVersion();
-    // Armed after the version request, so that no keep-alive can overtake it.
+    // Armed after the version request, so that no keep-alive can overtake it; a later session's
+    // keep-alives wait for its own (m_versionRequestDue).
     m_keepAlive.postAt(
         TimedJobQueue::Clock::now() + m_timings.keepAlivePeriod,
         [this](TimedJobQueue::SlotId) {
+            std::lock_guard lock(m_sessionMutex);
+            if (!m_session || m_versionRequestDue) {
+                return; // a session that has not asked for the versions yet
+            }
             auto keepAlive = std::make_unique<KZ16ActiveSenseNotificationMessage>();
             keepAlive->value = 0;
-            postMessage(std::move(keepAlive));
+            m_session->postMessage(std::move(keepAlive));
         },
         m_timings.keepAlivePeriod);
 
@@ -171,6 +176,7 @@ void KZ16Device::setSession(std::unique_ptr<AbstractSession> session) {
         m_synchronizer->setSession(nullptr);
         m_meterUpdater.setSession(nullptr);
         old = std::exchange(m_session, std::move(session));
+        m_versionRequestDue = m_session != nullptr;
         if (m_session) {
             std::lock_guard versionLock(m_versionMutex);
             m_versionAnswered = false;
@@ -214,8 +220,17 @@ void KZ16Device::sendVersionRequest(std::uint64_t round) {
             return;
         }
     }
-    if (Tavo::failed(postMessage(std::make_unique<KZ16FirmwareVersionRequestMessage>()))) {
-        return; // no session
+    {
+        std::lock_guard lock(m_sessionMutex);
+        if (!m_session) {
+            return;
+        }
+        const Tavo::Status posted =
+            m_session->postMessage(std::make_unique<KZ16FirmwareVersionRequestMessage>());
+        m_versionRequestDue = false;
+        if (Tavo::failed(posted)) {
+            return;
+        }
     }
     QTimer::singleShot(m_timings.versionRetryDelay, m_context.get(),
                        [this, round] { sendVersionRequest(round); });
