@@ -101,21 +101,6 @@ protected:
     static std::shared_ptr<KZ16VirtualDevice> virtualDevice() {
         return Tavo::device_pointer_cast<KZ16VirtualDevice>(registry().findDevice(VirtualId));
     }
-    static std::vector<std::uint8_t> imageOf(KZ16AbstractDevice& device) {
-        std::lock_guard lock(device.db());
-        const auto image = device.db().parameterMemory().image();
-        return {image.begin(), image.end()};
-    }
-    static std::int32_t valueOf(KZ16AbstractDevice& device, std::uint16_t index,
-                                std::uint16_t channel) {
-        const ParameterAddress address{index, channel};
-        return device.db().getValue(&address).toInt();
-    }
-    static bool setValue(KZ16AbstractDevice& device, std::uint16_t index, std::uint16_t channel,
-                         std::uint32_t value) {
-        const ParameterAddress address{index, channel};
-        return device.db().setValue(&address, VVariant(value), true, nullptr);
-    }
     // Plugs the unit in and waits until its device serves it with the unit's state.
     std::shared_ptr<KZ16Device> connectUnit(PluggedUnit& which) {
         which.plug();

@@ -103,20 +103,6 @@ constexpr std::size_t BlocksBeforeFault = 100;
 // when a test fails.
 constexpr auto UpdatePatience = 60s;
 
-// Runs the application's queued calls and timers until done() holds; false after timeout.
-template <typename Done>
-bool processWithin(std::chrono::milliseconds timeout, Done done) {
-    const auto until = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
-
 bool isPadStage(Stage stage) {
     return stage == Stage::SampleDownload || stage == Stage::SampleUpload;
 }
@@ -209,21 +195,6 @@ protected:
     }
     static std::shared_ptr<KZ16VirtualDevice> virtualDevice() {
         return Tavo::device_pointer_cast<KZ16VirtualDevice>(registry().findDevice(VirtualId));
-    }
-    static std::vector<std::uint8_t> imageOf(KZ16AbstractDevice& device) {
-        std::lock_guard lock(device.db());
-        const auto image = device.db().parameterMemory().image();
-        return {image.begin(), image.end()};
-    }
-    static std::int32_t valueOf(KZ16AbstractDevice& device, std::uint16_t index,
-                                std::uint16_t channel) {
-        const ParameterAddress address{index, channel};
-        return device.db().getValue(&address).toInt();
-    }
-    static bool setValue(KZ16AbstractDevice& device, std::uint16_t index, std::uint16_t channel,
-                         std::uint32_t value) {
-        const ParameterAddress address{index, channel};
-        return device.db().setValue(&address, VVariant(value), true, nullptr);
     }
     AudioSampleSynchronizer& sync() const { return *connected()->sampleSynchronizer(); }
 

@@ -41,11 +41,11 @@ inline QCoreApplication& application() {
     return *app;
 }
 
-// Runs the application's queued calls and timers until done() holds; false after Patience.
+// Runs the application's queued calls and timers until done() holds; false after timeout.
 template <typename Done>
-bool processUntil(Done done) {
+bool processWithin(std::chrono::milliseconds timeout, Done done) {
     application();
-    const auto until = std::chrono::steady_clock::now() + Patience;
+    const auto until = std::chrono::steady_clock::now() + timeout;
     while (!done()) {
         if (std::chrono::steady_clock::now() > until) {
             return false;
@@ -54,6 +54,29 @@ bool processUntil(Done done) {
         std::this_thread::sleep_for(1ms);
     }
     return true;
+}
+
+// Runs the application's queued calls and timers until done() holds; false after Patience.
+template <typename Done>
+bool processUntil(Done done) {
+    return processWithin(std::chrono::duration_cast<std::chrono::milliseconds>(Patience), done);
+}
+
+// A device's parameter memory, a value of it, and a value set as the program sets it.
+inline std::vector<std::uint8_t> imageOf(KZ16AbstractDevice& device) {
+    std::lock_guard lock(device.db());
+    const auto image = device.db().parameterMemory().image();
+    return {image.begin(), image.end()};
+}
+inline std::int32_t valueOf(KZ16AbstractDevice& device, std::uint16_t index,
+                            std::uint16_t channel) {
+    const Tavo::ParameterAddress address{index, channel};
+    return device.db().getValue(&address).toInt();
+}
+inline bool setValue(KZ16AbstractDevice& device, std::uint16_t index, std::uint16_t channel,
+                     std::uint32_t value) {
+    const Tavo::ParameterAddress address{index, channel};
+    return device.db().setValue(&address, VVariant(value), true, nullptr);
 }
 
 // Runs the application's queued calls and timers for a while.
