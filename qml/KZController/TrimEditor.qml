@@ -92,9 +92,12 @@ Rectangle {
         return true;
     }
 
+    // Ends the import at once: a result the decoder still delivers is dropped.
     function cancelImport() {
-        if (activity === "importing")
-            decoder.stop();
+        if (activity !== "importing")
+            return;
+        activity = "";
+        decoder.stop();
     }
 
     function showInvalidFormat(name) {
@@ -249,10 +252,14 @@ Rectangle {
         // qmllint enable unqualified
         onProgressChanged: function (progress) { editor.importProgress = progress; }
         onFinished: function (decoded) {
+            if (editor.activity !== "importing")
+                return; // cancelled
             editor.activity = "";
             editor.load(decoded, editor.importName);
         }
         onError: function (message) {
+            if (editor.activity !== "importing")
+                return; // cancelled
             editor.activity = "";
             if (message !== editor.cancelledMessage)
                 editor.showInvalidFormat(editor.importName);
