@@ -32,8 +32,9 @@ stage() { echo "== $1 (at $SECONDS s)"; }
 run_ctest() { ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 300 --no-tests=error "${@:2}"; }
 
 # Line tables only and lld keep the three builds quick; the test programs' own sources are not
-# optimized in the plain build (the code they test is). The sanitizer builds compile the QML
-# when it is loaded and run each test program as one ctest test, since a start costs most there.
+# optimized in the plain build (the code they test is). The address-sanitizer build
+# compiles the QML when it is loaded and runs each test program as one ctest test, since a start
+# costs most there.
 link=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld)
 
 stage "plain build"
@@ -59,8 +60,7 @@ run_ctest build/asan
 
 stage "thread sanitizer build (threaded tests)"
 bash scripts/configure.sh build/tsan -DCMAKE_BUILD_TYPE=Debug -DKZ16_SANITIZE=thread \
-    -DKZ16_BUILD_BENCHMARKS=OFF -DKZ16_QML_CACHEGEN=OFF -DKZ16_CTEST_BY_PROGRAM=ON "${link[@]}" \
-    "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1"
+    -DKZ16_BUILD_BENCHMARKS=OFF "${link[@]}"
 build build/tsan kz16_threads_tests
 run_ctest build/tsan -L threads
 
