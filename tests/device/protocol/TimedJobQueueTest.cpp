@@ -78,7 +78,7 @@ TimedJobQueue::Job recorder(Journal& journal, int job) {
 TEST(TimedJobQueue, RunsJobsByDeadlineAndEqualDeadlinesInPostingOrder) {
     Journal journal;
     TimedJobQueue queue;
-    const Clock::time_point base = Clock::now() + 30ms;
+    const Clock::time_point base = Clock::now() + 200ms; // far enough to post all five first
     // Posted out of order; 2, 3 and 4 share a deadline.
     queue.postAt(base + 10ms, recorder(journal, 5));
     queue.postAt(base, recorder(journal, 2));
