@@ -56,9 +56,13 @@ TEST_F(SimulatedKZ16SwitchTest, StaysSilentButStillTakesEverythingIn) {
     EXPECT_EQ(kz16.value(Index::MicLevel, 0), 7);
     EXPECT_EQ(kz16.receivedKinds(), (std::vector<std::int32_t>{0, 7, 1, 2}));
 
+    // The 1 ms meter stream starts at once; the first other frame is the new reply.
     kz16.setSilent(false);
     sendTo(kz16, KZ16FirmwareVersionRequestMessage{});
-    EXPECT_EQ(kinds(host.messages()).front(), KZ16FirmwareVersionResponseMessage::Kind);
+    std::vector<std::int32_t> answered = kinds(host.messages());
+    std::erase(answered, KZ16MeterDataIndicationMessage::Kind);
+    ASSERT_FALSE(answered.empty());
+    EXPECT_EQ(answered.front(), KZ16FirmwareVersionResponseMessage::Kind);
 }
 
 TEST_F(SimulatedKZ16SwitchTest, CorruptsTheChecksumOfTheNextFramesThatCarryOne) {
