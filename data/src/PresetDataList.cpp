@@ -27,17 +27,8 @@ QString fileNameOf(const QString& presetID) {
     return presetID + QLatin1String(PresetDataList::kExtension);
 }
 
-// Reads a preset file into preset. A resource is read through a temporary native copy, which
-// is gone when this returns.
-Tavo::Status readPresetFile(const QString& path, PresetData& preset) {
-    QFile source(path);
-    const std::unique_ptr<QTemporaryFile> copy(QTemporaryFile::createNativeFile(source));
-    if (copy)
-        copy->close();
-    const std::string readPath = (copy ? copy->fileName() : path).toStdString();
-
-    FILECACHE::MBDF file;
-    const Tavo::Status status = file.read(readPath.c_str(), true);
+// Takes preset from a preset file read (status).
+Tavo::Status assignPreset(const FILECACHE::MBDF& file, Tavo::Status status, PresetData& preset) {
     if (Tavo::failed(status))
         return status;
     if (!file.isModel(PresetDataList::kModel) || !file.validate())
@@ -62,6 +53,19 @@ Tavo::Status readPresetFile(const QString& path, PresetData& preset) {
     if (!info.isValid())
         return Failure;
     return preset.assign(uuid, info, std::move(chunks));
+}
+
+// Reads a preset file into preset. A resource is read through a temporary native copy, which
+// is gone when this returns.
+Tavo::Status readPresetFile(const QString& path, PresetData& preset) {
+    QFile source(path);
+    const std::unique_ptr<QTemporaryFile> copy(QTemporaryFile::createNativeFile(source));
+    if (copy)
+        copy->close();
+    const std::string readPath = (copy ? copy->fileName() : path).toStdString();
+
+    FILECACHE::MBDF file;
+    return assignPreset(file, file.read(readPath.c_str(), true), preset);
 }
 
 // The category whose name that is, or -1.
@@ -111,6 +115,11 @@ void PresetDataList::loadFolder(const QString& folder, bool isFactory) {
         }
         m_presets.emplace(presetID, Entry{std::move(preset), isFactory});
     }
+}
+
+Tavo::Status PresetDataList::readPreset(std::span<const std::uint8_t> bytes, PresetData& preset) {
+    FILECACHE::MBDF file;
+    return assignPreset(file, file.readFromMemory(bytes, true), preset);
 }
 
 Tavo::Status PresetDataList::createPreset(const QString& deviceID, int categoryID,

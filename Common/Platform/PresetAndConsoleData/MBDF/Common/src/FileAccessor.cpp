@@ -1,6 +1,11 @@
 #include "FILECACHE/FileAccessor.h"
 
 #include "FILECACHE/MBDFStatus.h"
+#include "fsw/Win32Error.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace FILECACHE {
 
@@ -33,9 +38,23 @@ Tavo::Status FileAccessor::open(const char* path, int mode) {
     return opened;
 }
 
+Tavo::Status FileAccessor::openBytes(std::span<const std::uint8_t> bytes) {
+    if (isOpen())
+        return MBDFStatus::FormatError;
+    m_InMemory = true;
+    m_Bytes = bytes;
+    m_Position = 0;
+    return FSW_OK;
+}
+
 Tavo::Status FileAccessor::close() {
     if (!isOpen())
         return MBDFStatus::FormatError;
+    if (m_InMemory) {
+        m_InMemory = false;
+        m_Bytes = {};
+        return FSW_OK;
+    }
     return fsw_close(&m_Handle);
 }
 
@@ -43,13 +62,25 @@ Tavo::Status FileAccessor::read(void* buffer, std::uint32_t count, std::uint32_t
     done = 0;
     if (!isOpen())
         return MBDFStatus::FormatError;
-    return fsw_read(buffer, &done, count, &m_Handle);
+    if (!m_InMemory)
+        return fsw_read(buffer, &done, count, &m_Handle);
+    if (!buffer)
+        return FSW_E_BAD_ARGUMENT;
+    const auto size = static_cast<std::int64_t>(m_Bytes.size());
+    done = static_cast<std::uint32_t>(
+        std::clamp<std::int64_t>(size - m_Position, 0, std::int64_t{count}));
+    if (done > 0)
+        std::memcpy(buffer, m_Bytes.data() + m_Position, done);
+    m_Position += done;
+    return count != 0 && done == 0 ? FSW_END_OF_FILE : FSW_OK;
 }
 
 Tavo::Status FileAccessor::write(const void* buffer, std::uint32_t count, std::uint32_t& done) {
     done = 0;
     if (!isOpen())
         return MBDFStatus::FormatError;
+    if (m_InMemory)
+        return buffer ? fsw_status_from_errno(EBADF) : FSW_E_BAD_ARGUMENT;
     return fsw_write(buffer, &done, count, &m_Handle);
 }
 
@@ -58,13 +89,25 @@ Tavo::Status FileAccessor::seek(std::uint32_t origin, std::int32_t offset) {
         return MBDFStatus::FormatError;
     if (origin > 2)
         return FSW_E_BAD_ARGUMENT;
-    return fsw_seek(offset, origin, &m_Handle);
+    if (!m_InMemory)
+        return fsw_seek(offset, origin, &m_Handle);
+    const std::int64_t base[] = {0, m_Position, static_cast<std::int64_t>(m_Bytes.size())};
+    const std::int64_t target = base[origin] + offset;
+    if (target < 0)
+        return fsw_status_from_errno(EINVAL);
+    m_Position = target;
+    return FSW_OK;
 }
 
 Tavo::Status FileAccessor::tell(std::uint32_t& position) const {
     if (!isOpen())
         return MBDFStatus::FormatError;
-    return fsw_tell(&position, &m_Handle);
+    if (!m_InMemory)
+        return fsw_tell(&position, &m_Handle);
+    if (m_Position > 0xFFFFFFFF)
+        return FSW_E_BEYOND_32_BITS;
+    position = static_cast<std::uint32_t>(m_Position);
+    return FSW_OK;
 }
 
 std::uint32_t FileAccessor::position() const {

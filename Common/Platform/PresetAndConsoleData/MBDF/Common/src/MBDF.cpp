@@ -157,7 +157,22 @@ Tavo::Status MBDF::readFile(const char* path, bool loadPart2, const std::atomic_
     FileAccessor file;
     if (Tavo::failed(file.open(path, FileAccessor::ReadOnly)))
         return MBDFStatus::IoError;
-    const std::uint32_t size = FileAccessor::fileSize(path);
+    return readBlocks(file, FileAccessor::fileSize(path), path, loadPart2, abortFlag, sink);
+}
+
+Tavo::Status MBDF::readFromMemory(std::span<const std::uint8_t> bytes, bool loadPart2) {
+    m_LastPath.clear();
+    if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
+        return MBDFStatus::IoError; // as a file beyond 32 bits
+    DummyMBDFObserver sink;
+    FileAccessor file;
+    file.openBytes(bytes);
+    return readBlocks(file, static_cast<std::uint32_t>(bytes.size()), "", loadPart2, nullptr, sink);
+}
+
+Tavo::Status MBDF::readBlocks(FileAccessor& file, std::uint32_t size, const char* path,
+                              bool loadPart2, const std::atomic_bool* abortFlag,
+                              IMBDFObserver& sink) {
     clear();
     if (Tavo::failed(file.seek(0, 0)))
         return MBDFStatus::IoError;

@@ -4,12 +4,15 @@
 #include "fsw/fsw.h"
 
 #include <cstdint>
+#include <span>
 
 namespace FILECACHE {
 
-// One file of the fsw API, closed by the destructor. Results: MBDFStatus::FormatError when
-// already open (open) or not open (the others), FSW_E_BAD_ARGUMENT for a bad argument, else
-// the fsw result unchanged. Used from one thread at a time.
+// One file of the fsw API, or bytes in memory read as such a file, closed by the destructor.
+// Results: MBDFStatus::FormatError when already open (open, openBytes) or not open (the
+// others), FSW_E_BAD_ARGUMENT for a bad argument, else the fsw result unchanged (for bytes in
+// memory, the result a read-only file of those bytes would give). Used from one thread at a
+// time.
 class FileAccessor {
 public:
     enum Mode : int {
@@ -25,6 +28,8 @@ public:
     virtual ~FileAccessor();
 
     Tavo::Status open(const char* path, int mode);
+    // Opens bytes, which must stay until close, as a read-only file holding them.
+    Tavo::Status openBytes(std::span<const std::uint8_t> bytes);
     // Flushes (for a file opened to write) and closes; the result says whether the data are
     // on disk.
     Tavo::Status close();
@@ -38,7 +43,7 @@ public:
 
     // Current position, 0 when not open or unknown.
     std::uint32_t position() const;
-    bool isOpen() const { return m_Handle != FSW_INVALID_HANDLE; }
+    bool isOpen() const { return m_Handle != FSW_INVALID_HANDLE || m_InMemory; }
 
     // Size of a file, 0 when it cannot be asked.
     static std::uint32_t fileSize(const char* path);
@@ -51,6 +56,10 @@ public:
 
 private:
     fsw_handle m_Handle = FSW_INVALID_HANDLE;
+    // The bytes opened by openBytes and the position in them, which may lie beyond their end.
+    bool m_InMemory = false;
+    std::span<const std::uint8_t> m_Bytes;
+    std::int64_t m_Position = 0;
 };
 
 } // namespace FILECACHE

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 
@@ -43,6 +44,8 @@ public:
     virtual Tavo::Status read(const char* path, bool loadPart2 = true,
                               const std::atomic_bool* abortFlag = nullptr,
                               IMBDFObserver* observer = nullptr);
+    // Reads the bytes of a file as read reads the file; the last path becomes empty.
+    Tavo::Status readFromMemory(std::span<const std::uint8_t> bytes, bool loadPart2 = true);
     virtual Tavo::Status write(const char* path, const std::atomic_bool* abortFlag = nullptr,
                                IMBDFObserver* observer = nullptr);
 
@@ -87,6 +90,9 @@ public:
 private:
     Tavo::Status readFile(const char* path, bool loadPart2, const std::atomic_bool* abortFlag,
                           IMBDFObserver* observer);
+    // Reads the blocks of an open file of size bytes; path names it to the observer.
+    Tavo::Status readBlocks(FileAccessor& file, std::uint32_t size, const char* path,
+                            bool loadPart2, const std::atomic_bool* abortFlag, IMBDFObserver& sink);
     Tavo::Status writeFile(const char* path, const std::atomic_bool* abortFlag,
                            IMBDFObserver* observer);
     Tavo::Status writeBlocks(FileAccessor& file, const char* path,
