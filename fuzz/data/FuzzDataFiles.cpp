@@ -48,6 +48,9 @@ struct Scratch {
         VLIB::heapManager(0);
         // The loaders note every file they skip: not once per input.
         QLoggingCategory::setFilterRules(QStringLiteral("kz16.data.*=false"));
+        // Without TZ, the C library looks at the zone file again on every local time made.
+        if (qEnvironmentVariableIsEmpty("TZ"))
+            qputenv("TZ", ":/etc/localtime");
     }
     ~Scratch() { QDir(folder).removeRecursively(); }
 
