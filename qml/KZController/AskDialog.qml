@@ -4,7 +4,9 @@ import KZController.controls
 
 // The common question of the file screens, laid over its parent: a confirmation (delete, an
 // import that replaces the scenes) or a name to give (save, rename), with a comment where one
-// belongs. Return or the primary button answers; Escape or Cancel drops the question.
+// belongs. A name holds at most 64 bytes of UTF-8 and cannot be only spaces. Return or the
+// primary button answers; Escape or Cancel drops the question. The owner disables what lies
+// under it while it is open, so that the keyboard stays in the question.
 FocusScope {
     id: dialog
 
@@ -12,7 +14,12 @@ FocusScope {
     property string text: ""
     property string acceptText: qsTr("OK")
     property bool askName: false
+    // What the name is called: the legend above its entry and the entry's accessible name.
+    property string nameLegend: qsTr("NAME")
+    property string nameLabel: qsTr("Name")
     property bool askComment: false
+    // Drawn in the mute colour: the answer deletes or replaces something.
+    property bool destructive: false
     property alias name: nameEntry.text
     property alias comment: commentEntry.text
     readonly property bool opened: visible
@@ -20,12 +27,18 @@ FocusScope {
     // Where the keyboard was before the question; it goes back there after the answer.
     property Item returnFocus: null
 
-    // Opens the question; onAccept(name, comment) runs when the user answers it.
+    // Opens the question; onAccept(name, comment) runs when the user answers it. options:
+    // title, text, acceptText, destructive, and name and comment (the entries' first texts)
+    // where the question asks for them, with nameLegend and nameLabel where the name is called
+    // otherwise.
     function ask(options, onAccept) {
         title = options.title || "";
         text = options.text || "";
         acceptText = options.acceptText || qsTr("OK");
+        destructive = options.destructive === true;
         askName = options.name !== undefined;
+        nameLegend = options.nameLegend || qsTr("NAME");
+        nameLabel = options.nameLabel || qsTr("Name");
         askComment = options.comment !== undefined;
         nameEntry.text = askName ? options.name : "";
         commentEntry.text = askComment ? options.comment : "";
@@ -58,6 +71,8 @@ FocusScope {
     anchors.fill: parent
     visible: false
     z: 10
+    Accessible.role: Accessible.Dialog
+    Accessible.name: title
     Keys.onEscapePressed: close()
 
     Rectangle {
@@ -86,7 +101,7 @@ FocusScope {
             width: parent.width - 2
             height: 3
             radius: 2
-            color: Theme.select
+            color: dialog.destructive ? Theme.mute : Theme.select
         }
         MouseArea {
             anchors.fill: parent
@@ -116,14 +131,14 @@ FocusScope {
             }
             Legend {
                 visible: dialog.askName
-                text: qsTr("NAME")
+                text: dialog.nameLegend
             }
             TextEntry {
                 id: nameEntry
                 objectName: "askName"
                 Layout.fillWidth: true
                 visible: dialog.askName
-                label: qsTr("Name")
+                label: dialog.nameLabel
                 onAccepted: dialog.accept()
             }
             Legend {
@@ -152,6 +167,7 @@ FocusScope {
                     id: acceptButton
                     objectName: "askAccept"
                     highlighted: true
+                    accent: dialog.destructive ? Theme.mute : Theme.select
                     enabled: !dialog.askName || nameEntry.text.trim() !== ""
                     text: dialog.acceptText
                     onClicked: dialog.accept()
