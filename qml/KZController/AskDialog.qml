@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import KZController.controls
 
-// The common question of the file screens, laid over its parent: a confirmation (delete, an
-// import that replaces the scenes) or a name to give (save, rename), with a comment where one
-// belongs. A name holds at most 64 bytes of UTF-8 and cannot be only spaces. Return or the
+// The common question of the screens, laid over its parent: a confirmation (delete, an import
+// that replaces the scenes), a name to give (save, rename), with a comment where one belongs,
+// or an alert (something could not be done) with OK alone. A name holds at most 64 bytes of UTF-8 and cannot be only spaces. Return or the
 // primary button answers; Escape or Cancel drops the question. The owner disables what lies
 // under it while it is open, so that the keyboard stays in the question.
 FocusScope {
@@ -20,6 +20,8 @@ FocusScope {
     property bool askComment: false
     // Drawn in the mute colour: the answer deletes or replaces something.
     property bool destructive: false
+    // Only tells, in the refused colour: OK alone, which Escape also gives.
+    property bool alert: false
     property alias name: nameEntry.text
     property alias comment: commentEntry.text
     readonly property bool opened: visible
@@ -28,7 +30,7 @@ FocusScope {
     property Item returnFocus: null
 
     // Opens the question; onAccept(name, comment) runs when the user answers it. options:
-    // title, text, acceptText, destructive, and name and comment (the entries' first texts)
+    // title, text, acceptText, destructive or alert, and name and comment (the entries' first texts)
     // where the question asks for them, with nameLegend and nameLabel where the name is called
     // otherwise.
     function ask(options, onAccept) {
@@ -36,6 +38,7 @@ FocusScope {
         text = options.text || "";
         acceptText = options.acceptText || qsTr("OK");
         destructive = options.destructive === true;
+        alert = options.alert === true;
         askName = options.name !== undefined;
         nameLegend = options.nameLegend || qsTr("NAME");
         nameLabel = options.nameLabel || qsTr("Name");
@@ -51,6 +54,10 @@ FocusScope {
         } else {
             acceptButton.forceActiveFocus();
         }
+    }
+    // Tells that something could not be done: title, the text and OK.
+    function tell(title, text) {
+        ask({ title: title, text: text, alert: true }, null);
     }
     function accept() {
         if (askName && nameEntry.text.trim() === "")
@@ -71,8 +78,9 @@ FocusScope {
     anchors.fill: parent
     visible: false
     z: 10
-    Accessible.role: Accessible.Dialog
+    Accessible.role: alert ? Accessible.AlertMessage : Accessible.Dialog
     Accessible.name: title
+    Accessible.description: text
     Keys.onEscapePressed: close()
 
     Rectangle {
@@ -101,7 +109,7 @@ FocusScope {
             width: parent.width - 2
             height: 3
             radius: 2
-            color: dialog.destructive ? Theme.mute : Theme.select
+            color: dialog.alert ? Theme.refused : dialog.destructive ? Theme.mute : Theme.select
         }
         MouseArea {
             anchors.fill: parent
@@ -160,6 +168,7 @@ FocusScope {
                 Item { Layout.fillWidth: true }
                 DialogButton {
                     objectName: "askCancel"
+                    visible: !dialog.alert
                     text: qsTr("Cancel")
                     onClicked: dialog.close()
                 }

@@ -2864,13 +2864,6 @@
     </message>
 </context>
 <context>
-    <name>SoundAlert</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>SoundCheck</name>
     <message>
         <source>No audio input was found, so the sound check cannot record. Connect a microphone or the KZ16 and come back here, or skip this step.</source>
