@@ -102,6 +102,13 @@ Tavo::Status MBDF::clear() {
     return MBDFStatus::Ok;
 }
 
+Tavo::Status MBDF::addBlock(std::unique_ptr<MBDFAbstractBlock> block) {
+    if (!block)
+        return MBDFStatus::Failure;
+    m_Blocks.push_back(block.release());
+    return MBDFStatus::Ok;
+}
+
 bool MBDF::isModel(const char* text) const {
     return text && m_Top.modelName() == text;
 }

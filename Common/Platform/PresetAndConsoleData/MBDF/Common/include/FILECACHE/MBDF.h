@@ -79,6 +79,8 @@ public:
         m_Blocks.push_back(copy.release());
         return MBDFStatus::Ok;
     }
+    // Appends block itself, without a copy; Failure (nothing added) for null.
+    Tavo::Status addBlock(std::unique_ptr<MBDFAbstractBlock> block);
 
     // Failure for a null tag; the first registration of a tag stays. The factory must live
     // until the process ends. GUI thread.

@@ -2,6 +2,7 @@
 
 #include "FILECACHE/MBDFAbstractBlock.h"
 
+#include <span>
 #include <vector>
 
 namespace FILECACHE {
@@ -13,7 +14,10 @@ public:
 
     // Failure (nothing changed) for a negative index; Failure with part 2 left empty for
     // empty bytes.
-    Tavo::Status setPadWave(std::int32_t padIndex, const std::vector<std::uint8_t>& bytes);
+    Tavo::Status setPadWave(std::int32_t padIndex, std::span<const std::uint8_t> bytes);
+    // The same with the image given in pieces (its header, its samples), copied once.
+    Tavo::Status setPadWave(std::int32_t padIndex,
+                            std::initializer_list<std::span<const std::uint8_t>> pieces);
 
     // -1 without part 1.
     std::int32_t padIndex() const;
