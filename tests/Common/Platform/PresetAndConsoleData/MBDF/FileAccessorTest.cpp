@@ -3,6 +3,7 @@
 
 #include "MBDFTestFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace FILECACHE;
@@ -61,4 +62,59 @@ TEST_F(FileAccessorTest, AttributesAndDirectories) {
     ASSERT_EQ(FileAccessor::attributes(path("d/e").c_str(), readOnly, hidden, flag40, directory),
               0);
     EXPECT_TRUE(directory);
+}
+
+// A read-only file is read through a window: reads of every size across its edges, seeks
+// back, forward and from the end, and reads past the end give the file's bytes as an
+// unbuffered file gives them.
+TEST_F(FileAccessorTest, ReadOnlyReadsSeeksAndTellsMatchTheFile) {
+    const std::uint32_t window = FileAccessor::kWindowSize;
+    const Bytes content = patternBytes(3 * window + 123);
+    createFile("w", content);
+    FileAccessor file;
+    ASSERT_EQ(file.open(path("w").c_str(), FileAccessor::ReadOnly), 0);
+    std::uint32_t position = 0;
+    auto expectRead = [&](std::uint32_t count) {
+        Bytes got(count + 1, 0xEE);
+        std::uint32_t done = 0;
+        const std::uint32_t expected = std::min<std::uint32_t>(
+            count, std::uint32_t(content.size()) -
+                       std::min<std::uint32_t>(position, std::uint32_t(content.size())));
+        EXPECT_EQ(file.read(got.data(), count, done),
+                  count != 0 && expected == 0 ? FSW_END_OF_FILE : 0);
+        ASSERT_EQ(done, expected) << "at " << position << " reading " << count;
+        EXPECT_TRUE(std::equal(got.begin(), got.begin() + done, content.begin() + position));
+        EXPECT_EQ(got[done], 0xEE);
+        position += done;
+        EXPECT_EQ(file.position(), position);
+    };
+    expectRead(36);
+    expectRead(window - 40);
+    expectRead(10);         // across the window's end
+    expectRead(window + 5); // beyond what a window holds
+    expectRead(0);
+    ASSERT_EQ(file.seek(0, 7), 0);
+    position = 7;
+    expectRead(3);
+    ASSERT_EQ(file.seek(1, -5), 0);
+    position -= 5;
+    expectRead(2 * window);
+    ASSERT_EQ(file.seek(2, -100), 0);
+    position = std::uint32_t(content.size()) - 100;
+    EXPECT_EQ(file.position(), position);
+    expectRead(1000); // stops at the end
+    expectRead(1);
+    ASSERT_EQ(file.seek(2, 50), 0); // beyond the end, as a file allows
+    position = std::uint32_t(content.size()) + 50;
+    EXPECT_EQ(file.position(), position);
+    expectRead(4);
+
+    ASSERT_EQ(file.seek(0, 20), 0);
+    EXPECT_NE(file.seek(1, -21), 0); // before the start: refused, the position stays
+    EXPECT_EQ(file.position(), 20u);
+    position = 20;
+    expectRead(8);
+    std::uint32_t done = 1;
+    EXPECT_TRUE(Tavo::failed(file.write(content.data(), 1, done)));
+    EXPECT_EQ(file.close(), 0);
 }

@@ -164,7 +164,9 @@ Tavo::Status MBDF::readFile(const char* path, bool loadPart2, const std::atomic_
     FileAccessor file;
     if (Tavo::failed(file.open(path, FileAccessor::ReadOnly)))
         return MBDFStatus::IoError;
-    const std::uint32_t size = FileAccessor::fileSize(path);
+    std::uint32_t size = 0;
+    if (Tavo::failed(file.seek(2, 0)) || Tavo::failed(file.tell(size)))
+        size = 0;
     clear();
     if (Tavo::failed(file.seek(0, 0)))
         return MBDFStatus::IoError;
