@@ -85,14 +85,14 @@ Tavo::Status readKZ16File(const QString& path, MBDF& file) {
     return FILECACHE::MBDFStatus::Ok;
 }
 
-// The blocks of file tagged Block::kTag, as Block.
+// The blocks of file tagged Block::kTag, taken out of it as Block.
 template <typename Block, typename Visit>
-void forEachBlock(const MBDF& file, Visit visit) {
+void forEachBlock(MBDF& file, Visit visit) {
     for (auto it = file.blocksBegin(); it != file.blocksEnd(); ++it) {
         if ((*it)->identifierText() != Block::kTag)
             continue;
         Block block;
-        if (Tavo::succeeded(block.assign(**it)) && block.isValid())
+        if (Tavo::succeeded(block.assign(std::move(**it))) && block.isValid())
             visit(block);
     }
 }
@@ -224,8 +224,8 @@ Tavo::Status SoundPadFileData::readPadWaves(QList<QByteArray>& waves) const {
     waves = QList<QByteArray>(kPadCount);
     forEachBlock<FILECACHE::MBDFPadWavBlock>(file, [&waves](const auto& block) {
         const std::int32_t pad = block.padIndex();
-        std::vector<std::uint8_t> wave;
-        if (pad >= 0 && pad < kPadCount && Tavo::succeeded(block.waveData(wave)))
+        const std::span<const std::uint8_t> wave = block.wave();
+        if (pad >= 0 && pad < kPadCount && !wave.empty())
             waves[pad] =
                 QByteArray(reinterpret_cast<const char*>(wave.data()), qsizetype(wave.size()));
     });

@@ -159,11 +159,13 @@ TEST(MBDFTypedBlockTest, PadWavFields) {
     Bytes out{1};
     ASSERT_EQ(pad.waveData(out), 0);
     EXPECT_EQ(out, wave);
+    EXPECT_EQ(Bytes(pad.wave().begin(), pad.wave().end()), wave);
     EXPECT_EQ(pad.setPadWave(2, {}), MBDFStatus::Failure);
     EXPECT_EQ(pad.padIndex(), 2);
     out = {7};
     EXPECT_EQ(pad.waveData(out), MBDFStatus::Failure);
     EXPECT_EQ(out, Bytes{7});
+    EXPECT_TRUE(pad.wave().empty());
 }
 
 TEST(MBDFTypedBlockTest, PadWavFromPiecesIsTheJoinedImageWithZeroPadding) {

@@ -300,4 +300,15 @@ Tavo::Status MBDFAbstractBlock::assign(const MBDFAbstractBlock& block) {
     return MBDFStatus::Ok;
 }
 
+Tavo::Status MBDFAbstractBlock::assign(MBDFAbstractBlock&& block) {
+    if (&block == this)
+        return MBDFStatus::Ok;
+    clear();
+    m_Header = block.m_Header;
+    m_Part1 = std::move(block.m_Part1);
+    m_Part2 = std::move(block.m_Part2);
+    block.clear();
+    return MBDFStatus::Ok;
+}
+
 } // namespace FILECACHE

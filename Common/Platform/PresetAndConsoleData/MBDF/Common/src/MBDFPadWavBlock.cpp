@@ -33,10 +33,17 @@ std::int32_t MBDFPadWavBlock::padIndex() const {
 }
 
 Tavo::Status MBDFPadWavBlock::waveData(std::vector<std::uint8_t>& out) const {
-    if (part2Size() == 0 || !part2Data())
+    const std::span<const std::uint8_t> image = wave();
+    if (image.empty())
         return MBDFStatus::Failure;
-    out.assign(part2Data(), part2Data() + part2Size());
+    out.assign(image.begin(), image.end());
     return MBDFStatus::Ok;
+}
+
+std::span<const std::uint8_t> MBDFPadWavBlock::wave() const {
+    if (part2Size() == 0 || !part2Data())
+        return {};
+    return {part2Data(), static_cast<std::size_t>(part2Size())};
 }
 
 bool MBDFPadWavBlock::isValid() const {

@@ -80,6 +80,8 @@ public:
 
     // Deep copy of header and held parts; on OutOfMemory the block ends up cleared.
     Tavo::Status assign(const MBDFAbstractBlock& block);
+    // Takes over header and parts without a copy; block is left cleared.
+    Tavo::Status assign(MBDFAbstractBlock&& block);
 
 protected:
     using Buffer = VLIB::VBuffer<std::uint8_t>;

@@ -23,6 +23,8 @@ public:
     std::int32_t padIndex() const;
     // Failure (out untouched) when part 2 is empty or not loaded.
     Tavo::Status waveData(std::vector<std::uint8_t>& out) const;
+    // The image where the block holds it, as long as it does; empty when waveData fails.
+    std::span<const std::uint8_t> wave() const;
 
     bool isValid() const override;
     std::uint32_t tagLength() const override { return 12; }
