@@ -118,3 +118,26 @@ TEST_F(FileAccessorTest, ReadOnlyReadsSeeksAndTellsMatchTheFile) {
     EXPECT_TRUE(Tavo::failed(file.write(content.data(), 1, done)));
     EXPECT_EQ(file.close(), 0);
 }
+
+TEST_F(FileAccessorTest, AnImageReadsAndSeeksAsAFileAndRefusesWrites) {
+    const Bytes content = patternBytes(100);
+    FileAccessor image;
+    EXPECT_EQ(image.openImage(nullptr, 1), FSW_E_BAD_ARGUMENT);
+    EXPECT_FALSE(image.isOpen());
+    ASSERT_EQ(image.openImage(content.data(), 100), 0);
+    EXPECT_TRUE(image.isOpen());
+    EXPECT_EQ(image.openImage(content.data(), 100), MBDFStatus::FormatError);
+    Bytes got(60);
+    std::uint32_t done = 0;
+    ASSERT_EQ(image.seek(2, -60), 0);
+    ASSERT_EQ(image.read(got.data(), 60, done), 0);
+    EXPECT_EQ(done, 60u);
+    EXPECT_TRUE(std::equal(got.begin(), got.end(), content.begin() + 40));
+    EXPECT_EQ(image.read(got.data(), 1, done), FSW_END_OF_FILE);
+    EXPECT_EQ(image.position(), 100u);
+    EXPECT_NE(image.seek(0, -1), 0);
+    EXPECT_EQ(image.position(), 100u);
+    EXPECT_TRUE(Tavo::failed(image.write(content.data(), 1, done)));
+    EXPECT_EQ(image.close(), 0);
+    EXPECT_FALSE(image.isOpen());
+}

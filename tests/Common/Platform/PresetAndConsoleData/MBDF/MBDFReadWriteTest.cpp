@@ -165,6 +165,31 @@ TEST_F(MBDFReadWriteTest, ABlockHandedOverIsAppendedItselfAndWrittenInOrder) {
     EXPECT_TRUE(std::equal(part2.begin(), part2.end(), second.part2Data()));
 }
 
+TEST_F(MBDFReadWriteTest, AnImageInMemoryReadsAsItsFileAndEveryTruncationIsRejected) {
+    MBDF file;
+    createPreset(file);
+    addGeneric(file, "#BLOCK", patternBytes(9), patternBytes(40000, 2));
+    const std::string p = path("image.kz16");
+    ASSERT_EQ(file.write(p.c_str()), 0);
+    const Bytes image = contentOf(p);
+
+    MBDF fromDisk, fromMemory;
+    ASSERT_EQ(fromDisk.read(p.c_str()), 0);
+    ASSERT_EQ(fromMemory.readImage(image.data(), std::uint32_t(image.size())), 0);
+    EXPECT_TRUE(fromMemory.lastPath().empty());
+    ASSERT_EQ(fromMemory.blockCount(), 1u);
+    const MBDFAbstractBlock& disk = fromDisk.blockAt(fromDisk.blocksBegin());
+    const MBDFAbstractBlock& memory = fromMemory.blockAt(fromMemory.blocksBegin());
+    EXPECT_EQ(memory.header(), disk.header());
+    EXPECT_TRUE(
+        std::equal(disk.part2Data(), disk.part2Data() + disk.part2Size(true), memory.part2Data()));
+    EXPECT_TRUE(std::equal(fromMemory.uuid(), fromMemory.uuid() + 16, Uuid.begin()));
+
+    for (std::size_t cut : {std::size_t{0}, std::size_t{20}, std::size_t{100}, image.size() - 1})
+        EXPECT_NE(MBDF().readImage(image.data(), std::uint32_t(cut)), 0) << cut;
+    EXPECT_EQ(MBDF().readImage(nullptr, 4), MBDFStatus::Failure);
+}
+
 TEST_F(MBDFReadWriteTest, RejectsEveryTruncationOfAFile) {
     const Bytes golden = goldenFile();
     for (std::size_t length = 0; length < golden.size(); ++length) {

@@ -1,8 +1,10 @@
 #include "FILECACHE/FileAccessor.h"
 
 #include "FILECACHE/MBDFStatus.h"
+#include "fsw/Win32Error.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -42,11 +44,28 @@ Tavo::Status FileAccessor::open(const char* path, int mode) {
     return opened;
 }
 
+Tavo::Status FileAccessor::openImage(const std::uint8_t* bytes, std::uint32_t size) {
+    if (isOpen())
+        return MBDFStatus::FormatError;
+    if (!bytes)
+        return FSW_E_BAD_ARGUMENT;
+    m_Image = bytes;
+    m_Windowed = true;
+    m_WindowStart = m_Position = 0;
+    m_WindowFill = size;
+    m_End = size;
+    return FSW_OK;
+}
+
 Tavo::Status FileAccessor::close() {
     if (!isOpen())
         return MBDFStatus::FormatError;
     m_Windowed = false;
     m_WindowFill = 0;
+    if (m_Image) {
+        m_Image = nullptr;
+        return FSW_OK;
+    }
     return fsw_close(&m_Handle);
 }
 
@@ -87,11 +106,13 @@ Tavo::Status FileAccessor::readThroughWindow(std::uint8_t* buffer, std::uint32_t
         if (m_Position >= m_WindowStart && m_Position < windowEnd) {
             const auto available = static_cast<std::uint32_t>(
                 std::min<std::int64_t>(windowEnd - m_Position, count - done));
-            std::memcpy(buffer + done, m_Window.get() + (m_Position - m_WindowStart), available);
+            std::memcpy(buffer + done, windowBytes() + (m_Position - m_WindowStart), available);
             done += available;
             m_Position += available;
             continue;
         }
+        if (m_Image)
+            break;
         if (const Tavo::Status moved = moveHandle(); Tavo::failed(moved))
             return moved;
         // What the window cannot hold is read straight into the caller's buffer.
@@ -137,7 +158,7 @@ Tavo::Status FileAccessor::seekInWindow(std::uint32_t origin, std::int32_t offse
     }
     const std::int64_t base = origin == 0 ? 0 : origin == 1 ? m_Position : m_End;
     if (base + offset < 0) // refused as fsw refuses it: the position stays
-        return fsw_seek(-1, 0, &m_Handle);
+        return fsw_status_from_errno(EINVAL);
     m_Position = base + offset;
     return FSW_OK;
 }

@@ -158,12 +158,24 @@ Tavo::Status MBDF::readFile(const char* path, bool loadPart2, const std::atomic_
     if (!path)
         return MBDFStatus::Failure;
     m_LastPath = path;
-    DummyMBDFObserver dummy;
-    IMBDFObserver& sink = observer ? *observer : dummy;
-
     FileAccessor file;
     if (Tavo::failed(file.open(path, FileAccessor::ReadOnly)))
         return MBDFStatus::IoError;
+    return readOpenFile(file, path, loadPart2, abortFlag, observer);
+}
+
+Tavo::Status MBDF::readImage(const std::uint8_t* bytes, std::uint32_t size, bool loadPart2) {
+    m_LastPath.clear();
+    FileAccessor file;
+    if (Tavo::failed(file.openImage(bytes, size)))
+        return MBDFStatus::Failure;
+    return readOpenFile(file, "", loadPart2, nullptr, nullptr);
+}
+
+Tavo::Status MBDF::readOpenFile(FileAccessor& file, const char* path, bool loadPart2,
+                                const std::atomic_bool* abortFlag, IMBDFObserver* observer) {
+    DummyMBDFObserver dummy;
+    IMBDFObserver& sink = observer ? *observer : dummy;
     std::uint32_t size = 0;
     if (Tavo::failed(file.seek(2, 0)) || Tavo::failed(file.tell(size)))
         size = 0;
