@@ -2,6 +2,7 @@
 
 #include "FILECACHE/MBDFAbstractBlock.h"
 
+#include <initializer_list>
 #include <span>
 #include <vector>
 
