@@ -14,10 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -27,17 +27,24 @@ QString fileNameOf(const QString& presetID) {
     return presetID + QLatin1String(PresetDataList::kExtension);
 }
 
-// Reads a preset file into preset. A resource is read through a temporary native copy, which
-// is gone when this returns.
-Tavo::Status readPresetFile(const QString& path, PresetData& preset) {
+// A file on disk is read in place; one of the resources (the factory presets) from its bytes.
+Tavo::Status readMBDF(const QString& path, FILECACHE::MBDF& file) {
+    if (!path.startsWith(QLatin1Char(':')))
+        return file.read(path.toStdString().c_str(), true);
     QFile source(path);
-    const std::unique_ptr<QTemporaryFile> copy(QTemporaryFile::createNativeFile(source));
-    if (copy)
-        copy->close();
-    const std::string readPath = (copy ? copy->fileName() : path).toStdString();
+    if (!source.open(QIODevice::ReadOnly))
+        return FILECACHE::MBDFStatus::IoError;
+    const QByteArray bytes = source.readAll();
+    if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
+        return FILECACHE::MBDFStatus::FormatError;
+    return file.readImage(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                          std::uint32_t(bytes.size()));
+}
 
+// Reads a preset file into preset.
+Tavo::Status readPresetFile(const QString& path, PresetData& preset) {
     FILECACHE::MBDF file;
-    const Tavo::Status status = file.read(readPath.c_str(), true);
+    const Tavo::Status status = readMBDF(path, file);
     if (Tavo::failed(status))
         return status;
     if (!file.isModel(PresetDataList::kModel) || !file.validate())

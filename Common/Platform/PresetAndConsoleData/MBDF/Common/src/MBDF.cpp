@@ -102,6 +102,13 @@ Tavo::Status MBDF::clear() {
     return MBDFStatus::Ok;
 }
 
+Tavo::Status MBDF::addBlock(std::unique_ptr<MBDFAbstractBlock> block) {
+    if (!block)
+        return MBDFStatus::Failure;
+    m_Blocks.push_back(block.release());
+    return MBDFStatus::Ok;
+}
+
 bool MBDF::isModel(const char* text) const {
     return text && m_Top.modelName() == text;
 }
@@ -151,13 +158,27 @@ Tavo::Status MBDF::readFile(const char* path, bool loadPart2, const std::atomic_
     if (!path)
         return MBDFStatus::Failure;
     m_LastPath = path;
-    DummyMBDFObserver dummy;
-    IMBDFObserver& sink = observer ? *observer : dummy;
-
     FileAccessor file;
     if (Tavo::failed(file.open(path, FileAccessor::ReadOnly)))
         return MBDFStatus::IoError;
-    const std::uint32_t size = FileAccessor::fileSize(path);
+    return readOpenFile(file, path, loadPart2, abortFlag, observer);
+}
+
+Tavo::Status MBDF::readImage(const std::uint8_t* bytes, std::uint32_t size, bool loadPart2) {
+    m_LastPath.clear();
+    FileAccessor file;
+    if (Tavo::failed(file.openImage(bytes, size)))
+        return MBDFStatus::Failure;
+    return readOpenFile(file, "", loadPart2, nullptr, nullptr);
+}
+
+Tavo::Status MBDF::readOpenFile(FileAccessor& file, const char* path, bool loadPart2,
+                                const std::atomic_bool* abortFlag, IMBDFObserver* observer) {
+    DummyMBDFObserver dummy;
+    IMBDFObserver& sink = observer ? *observer : dummy;
+    std::uint32_t size = 0;
+    if (Tavo::failed(file.seek(2, 0)) || Tavo::failed(file.tell(size)))
+        size = 0;
     clear();
     if (Tavo::failed(file.seek(0, 0)))
         return MBDFStatus::IoError;

@@ -45,6 +45,9 @@ public:
                               IMBDFObserver* observer = nullptr);
     virtual Tavo::Status write(const char* path, const std::atomic_bool* abortFlag = nullptr,
                                IMBDFObserver* observer = nullptr);
+    // Reads the size bytes of a file's image in memory as read reads a file; the last path is
+    // then empty. Failure for null bytes.
+    Tavo::Status readImage(const std::uint8_t* bytes, std::uint32_t size, bool loadPart2 = true);
 
     // Clears, then sets up the top and end blocks; Failure when a step failed.
     Tavo::Status create(const char* fileType, const char* modelName, std::uint32_t version,
@@ -79,6 +82,8 @@ public:
         m_Blocks.push_back(copy.release());
         return MBDFStatus::Ok;
     }
+    // Appends block itself, without a copy; Failure (nothing added) for null.
+    Tavo::Status addBlock(std::unique_ptr<MBDFAbstractBlock> block);
 
     // Failure for a null tag; the first registration of a tag stays. The factory must live
     // until the process ends. GUI thread.
@@ -87,6 +92,9 @@ public:
 private:
     Tavo::Status readFile(const char* path, bool loadPart2, const std::atomic_bool* abortFlag,
                           IMBDFObserver* observer);
+    // The container from an open file; path names it in the progress reports.
+    Tavo::Status readOpenFile(FileAccessor& file, const char* path, bool loadPart2,
+                              const std::atomic_bool* abortFlag, IMBDFObserver* observer);
     Tavo::Status writeFile(const char* path, const std::atomic_bool* abortFlag,
                            IMBDFObserver* observer);
     Tavo::Status writeBlocks(FileAccessor& file, const char* path,
