@@ -23,15 +23,48 @@ std::string pathOf(const QString& dir, const QString& fileName) {
     return FILECACHE::joinPath(dir.toStdString().c_str(), fileName.toStdString().c_str());
 }
 
-// Reads the whole file; Failure unless it is an intact KZ16 file of the given type.
-Tavo::Status readKZ16File(FILECACHE::MBDF& file, const std::string& path, const char* fileType) {
-    const Tavo::Status status = file.read(path.c_str(), true);
+// Failure unless the file read (status) is an intact KZ16 console file.
+Tavo::Status checkConsoleFile(const FILECACHE::MBDF& file, Tavo::Status status) {
     if (Tavo::failed(status))
         return status;
     if (!file.isModel(ConsoleFiles::kModel) || !file.validate() ||
-        file.topBlock().name() != fileType)
+        file.topBlock().name() != ConsoleFiles::kFileType)
         return Failure;
     return FILECACHE::MBDFStatus::Ok;
+}
+
+// Reads the whole file; Failure unless it is an intact KZ16 console file.
+Tavo::Status readConsoleFile(FILECACHE::MBDF& file, const std::string& path) {
+    return checkConsoleFile(file, file.read(path.c_str(), true));
+}
+
+Tavo::Status readConsoleFile(FILECACHE::MBDF& file, std::span<const std::uint8_t> bytes) {
+    return checkConsoleFile(file, file.readFromMemory(bytes, true));
+}
+
+// Replaces the scenes of list with the console data blocks of file.
+void fillList(const FILECACHE::MBDF& file, ConsoleDataList& list) {
+    list.clear();
+    for (auto block = file.blocksBegin(); block != file.blocksEnd(); ++block) {
+        if ((*block)->tag() == FILECACHE::MBDFConsoleDataBlock::kTag)
+            list.appendBlock(*block, false);
+    }
+    emit list.consoleDataListUpdated();
+}
+
+// Appends the records of the file-info blocks of the console file folder/name.
+void appendFileInfos(const FILECACHE::MBDF& file, const QString& folder, const QString& name,
+                     QList<ConsoleFileInfo>& infos) {
+    for (auto block = file.blocksBegin(); block != file.blocksEnd(); ++block) {
+        if ((*block)->tag() != FILECACHE::MBDFFileInfoBlock::kTag)
+            continue;
+        FILECACHE::MBDFFileInfoBlock info;
+        if (Tavo::failed(info.assign(**block)))
+            continue;
+        infos.append({QString::fromStdString(info.comment()),
+                      FILECACHE::fromDateTimeStrings(info.date(), info.time()), folder, name,
+                      info.flagBit1(), info.flagBit0()});
+    }
 }
 
 } // namespace
@@ -83,19 +116,25 @@ Tavo::Status ConsoleFiles::loadConsoleFile(const QString& dir, const QString& fi
         return Failure;
     const std::string path = pathOf(dir, fileName);
     FILECACHE::MBDF file;
-    if (const Tavo::Status status = readKZ16File(file, path, kFileType); Tavo::failed(status)) {
+    if (const Tavo::Status status = readConsoleFile(file, path); Tavo::failed(status)) {
         // No file is no scene; a file that does not read is worth a line.
         if (QFileInfo::exists(QString::fromStdString(path)))
             qCWarning(lcDataFiles, "Not a readable console file: %s (status %#x)", path.c_str(),
                       static_cast<unsigned>(status));
         return Failure;
     }
-    list->clear();
-    for (auto block = file.blocksBegin(); block != file.blocksEnd(); ++block) {
-        if ((*block)->tag() == FILECACHE::MBDFConsoleDataBlock::kTag)
-            list->appendBlock(*block, false);
-    }
-    emit list->consoleDataListUpdated();
+    fillList(file, *list);
+    return FILECACHE::MBDFStatus::Ok;
+}
+
+Tavo::Status ConsoleFiles::loadConsoleData(std::span<const std::uint8_t> bytes,
+                                           ConsoleDataList* list) {
+    if (!list)
+        return Failure;
+    FILECACHE::MBDF file;
+    if (Tavo::failed(readConsoleFile(file, bytes)))
+        return Failure;
+    fillList(file, *list);
     return FILECACHE::MBDFStatus::Ok;
 }
 
@@ -106,25 +145,26 @@ Tavo::Status ConsoleFiles::scanFolder() {
     for (const QString& name : names) {
         const std::string path = pathOf(m_folder, name);
         FILECACHE::MBDF file;
-        if (const Tavo::Status status = readKZ16File(file, path, kFileType); Tavo::failed(status)) {
+        if (const Tavo::Status status = readConsoleFile(file, path); Tavo::failed(status)) {
             qCWarning(lcDataFiles, "Skipping the console file %s (status %#x)", path.c_str(),
                       static_cast<unsigned>(status));
             continue;
         }
-        for (auto block = file.blocksBegin(); block != file.blocksEnd(); ++block) {
-            if ((*block)->tag() != FILECACHE::MBDFFileInfoBlock::kTag)
-                continue;
-            FILECACHE::MBDFFileInfoBlock info;
-            if (Tavo::failed(info.assign(**block)))
-                continue;
-            infos.append({QString::fromStdString(info.comment()),
-                          FILECACHE::fromDateTimeStrings(info.date(), info.time()), m_folder, name,
-                          info.flagBit1(), info.flagBit0()});
-        }
+        appendFileInfos(file, m_folder, name, infos);
     }
     m_fileInfos = std::move(infos);
     rebuildIndex();
     emit consoleFileInfoListUpdated();
+    return FILECACHE::MBDFStatus::Ok;
+}
+
+Tavo::Status ConsoleFiles::readFileInfos(std::span<const std::uint8_t> bytes,
+                                         const QString& fileName,
+                                         QList<ConsoleFileInfo>& infos) const {
+    FILECACHE::MBDF file;
+    if (Tavo::failed(readConsoleFile(file, bytes)))
+        return Failure;
+    appendFileInfos(file, m_folder, fileName, infos);
     return FILECACHE::MBDFStatus::Ok;
 }
 

@@ -35,16 +35,12 @@ Tavo::Status readMBDF(const QString& path, FILECACHE::MBDF& file) {
     if (!source.open(QIODevice::ReadOnly))
         return FILECACHE::MBDFStatus::IoError;
     const QByteArray bytes = source.readAll();
-    if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
-        return FILECACHE::MBDFStatus::FormatError;
-    return file.readImage(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                          std::uint32_t(bytes.size()));
+    return file.readFromMemory(
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
 }
 
-// Reads a preset file into preset.
-Tavo::Status readPresetFile(const QString& path, PresetData& preset) {
-    FILECACHE::MBDF file;
-    const Tavo::Status status = readMBDF(path, file);
+// Takes preset from a preset file read (status).
+Tavo::Status assignPreset(const FILECACHE::MBDF& file, Tavo::Status status, PresetData& preset) {
     if (Tavo::failed(status))
         return status;
     if (!file.isModel(PresetDataList::kModel) || !file.validate())
@@ -69,6 +65,12 @@ Tavo::Status readPresetFile(const QString& path, PresetData& preset) {
     if (!info.isValid())
         return Failure;
     return preset.assign(uuid, info, std::move(chunks));
+}
+
+// Reads a preset file into preset.
+Tavo::Status readPresetFile(const QString& path, PresetData& preset) {
+    FILECACHE::MBDF file;
+    return assignPreset(file, readMBDF(path, file), preset);
 }
 
 // The category whose name that is, or -1.
@@ -118,6 +120,11 @@ void PresetDataList::loadFolder(const QString& folder, bool isFactory) {
         }
         m_presets.emplace(presetID, Entry{std::move(preset), isFactory});
     }
+}
+
+Tavo::Status PresetDataList::readPreset(std::span<const std::uint8_t> bytes, PresetData& preset) {
+    FILECACHE::MBDF file;
+    return assignPreset(file, file.readFromMemory(bytes, true), preset);
 }
 
 Tavo::Status PresetDataList::createPreset(const QString& deviceID, int categoryID,

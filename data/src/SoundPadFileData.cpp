@@ -77,12 +77,19 @@ QUuid padSetUuid(const QByteArray& params, const QString& title, const QDateTime
     return uuid;
 }
 
-// A readable, valid MBDF file of model "KZ16".
-Tavo::Status readKZ16File(const QString& path, MBDF& file) {
-    if (Tavo::failed(file.read(nativePath(path).c_str())) || !file.isModel(kModel) ||
-        !file.validate())
+// A readable (status), valid MBDF file of model "KZ16".
+Tavo::Status checkKZ16File(const MBDF& file, Tavo::Status status) {
+    if (Tavo::failed(status) || !file.isModel(kModel) || !file.validate())
         return kFailure;
     return FILECACHE::MBDFStatus::Ok;
+}
+
+Tavo::Status readKZ16File(const QString& path, MBDF& file) {
+    return checkKZ16File(file, file.read(nativePath(path).c_str()));
+}
+
+Tavo::Status readKZ16File(std::span<const std::uint8_t> bytes, MBDF& file) {
+    return checkKZ16File(file, file.readFromMemory(bytes));
 }
 
 // The blocks of file tagged Block::kTag, taken out of it as Block.
@@ -95,6 +102,39 @@ void forEachBlock(MBDF& file, Visit visit) {
         if (Tavo::succeeded(block.assign(std::move(**it))) && block.isValid())
             visit(block);
     }
+}
+
+// The first "#SMD CHUNK" block: its chunk bytes and chunk name.
+Tavo::Status readPadParamsOf(const MBDF& file, QByteArray& bytes, QString& chunkName) {
+    for (auto it = file.blocksBegin(); it != file.blocksEnd(); ++it) {
+        if ((*it)->identifierText() != FILECACHE::MBDFSmdChunkDataBlock::kTag)
+            continue;
+        FILECACHE::MBDFSmdChunkDataBlock chunk;
+        const std::uint32_t size = chunk.assign(**it) == 0 ? chunk.chunkSize() : 0;
+        // A chunk shorter than its size is refused before anything is allocated for it.
+        if (size == 0 || std::uint64_t{size} + FILECACHE::MBDFSmdChunkDataBlock::kChunkHeaderSize >
+                             chunk.part2Size())
+            return kFailure;
+        QByteArray data(qsizetype(size), '\0');
+        if (Tavo::failed(chunk.chunkData(reinterpret_cast<std::uint8_t*>(data.data()), size)))
+            return kFailure;
+        bytes = data;
+        chunkName = QString::fromStdString(chunk.chunkName());
+        return FILECACHE::MBDFStatus::Ok;
+    }
+    return kFailure;
+}
+
+QList<QByteArray> padWavesOf(MBDF& file) {
+    QList<QByteArray> waves(SoundPadFileData::kPadCount);
+    forEachBlock<FILECACHE::MBDFPadWavBlock>(file, [&waves](const auto& block) {
+        const std::int32_t pad = block.padIndex();
+        const std::span<const std::uint8_t> wave = block.wave();
+        if (pad >= 0 && pad < SoundPadFileData::kPadCount && !wave.empty())
+            waves[pad] =
+                QByteArray(reinterpret_cast<const char*>(wave.data()), qsizetype(wave.size()));
+    });
+    return waves;
 }
 
 } // namespace
@@ -178,10 +218,7 @@ Tavo::Status SoundPadFileData::createFromDevice(const QString& folder, const QSt
     return result;
 }
 
-Tavo::Status SoundPadFileData::load(const QString& folder, const QString& fileName) {
-    MBDF file;
-    if (Tavo::failed(readKZ16File(joinPath(folder, fileName), file)))
-        return kFailure;
+void SoundPadFileData::takeFileInfo(MBDF& file) {
     FILECACHE::uuidFromBytes(m_uuid, file.uuid(), MBDF::uuidLength());
     m_title.clear();
     m_created = QDateTime();
@@ -189,8 +226,25 @@ Tavo::Status SoundPadFileData::load(const QString& folder, const QString& fileNa
         m_title = QString::fromStdString(info.comment());
         m_created = FILECACHE::fromDateTimeStrings(info.date(), info.time());
     });
+}
+
+Tavo::Status SoundPadFileData::load(const QString& folder, const QString& fileName) {
+    MBDF file;
+    if (Tavo::failed(readKZ16File(joinPath(folder, fileName), file)))
+        return kFailure;
+    takeFileInfo(file);
     m_folder = folder;
     m_fileName = fileName;
+    return FILECACHE::MBDFStatus::Ok;
+}
+
+Tavo::Status SoundPadFileData::load(std::span<const std::uint8_t> file) {
+    MBDF content;
+    if (Tavo::failed(readKZ16File(file, content)))
+        return kFailure;
+    takeFileInfo(content);
+    m_folder.clear();
+    m_fileName.clear();
     return FILECACHE::MBDFStatus::Ok;
 }
 
@@ -198,37 +252,31 @@ Tavo::Status SoundPadFileData::readPadParams(QByteArray& bytes, QString& chunkNa
     MBDF file;
     if (Tavo::failed(readKZ16File(path(), file)))
         return kFailure;
-    for (auto it = file.blocksBegin(); it != file.blocksEnd(); ++it) {
-        if ((*it)->identifierText() != FILECACHE::MBDFSmdChunkDataBlock::kTag)
-            continue;
-        FILECACHE::MBDFSmdChunkDataBlock chunk;
-        const std::uint32_t size = chunk.assign(**it) == 0 ? chunk.chunkSize() : 0;
-        // A chunk shorter than its size is refused before anything is allocated for it.
-        if (size == 0 || std::uint64_t{size} + FILECACHE::MBDFSmdChunkDataBlock::kChunkHeaderSize >
-                             chunk.part2Size())
-            return kFailure;
-        QByteArray data(qsizetype(size), '\0');
-        if (Tavo::failed(chunk.chunkData(reinterpret_cast<std::uint8_t*>(data.data()), size)))
-            return kFailure;
-        bytes = data;
-        chunkName = QString::fromStdString(chunk.chunkName());
-        return FILECACHE::MBDFStatus::Ok;
-    }
-    return kFailure;
+    return readPadParamsOf(file, bytes, chunkName);
+}
+
+Tavo::Status SoundPadFileData::readPadParams(std::span<const std::uint8_t> file, QByteArray& bytes,
+                                             QString& chunkName) {
+    MBDF content;
+    if (Tavo::failed(readKZ16File(file, content)))
+        return kFailure;
+    return readPadParamsOf(content, bytes, chunkName);
 }
 
 Tavo::Status SoundPadFileData::readPadWaves(QList<QByteArray>& waves) const {
     MBDF file;
     if (Tavo::failed(readKZ16File(path(), file)))
         return kFailure;
-    waves = QList<QByteArray>(kPadCount);
-    forEachBlock<FILECACHE::MBDFPadWavBlock>(file, [&waves](const auto& block) {
-        const std::int32_t pad = block.padIndex();
-        const std::span<const std::uint8_t> wave = block.wave();
-        if (pad >= 0 && pad < kPadCount && !wave.empty())
-            waves[pad] =
-                QByteArray(reinterpret_cast<const char*>(wave.data()), qsizetype(wave.size()));
-    });
+    waves = padWavesOf(file);
+    return FILECACHE::MBDFStatus::Ok;
+}
+
+Tavo::Status SoundPadFileData::readPadWaves(std::span<const std::uint8_t> file,
+                                            QList<QByteArray>& waves) {
+    MBDF content;
+    if (Tavo::failed(readKZ16File(file, content)))
+        return kFailure;
+    waves = padWavesOf(content);
     return FILECACHE::MBDFStatus::Ok;
 }
 
@@ -249,8 +297,12 @@ QVariantList SoundPadFileData::soundDataList() const {
     QList<QByteArray> waves;
     if (Tavo::failed(readPadWaves(waves)))
         return {};
+    return soundDataList(waves);
+}
+
+QVariantList SoundPadFileData::soundDataList(const QList<QByteArray>& waves) {
     QVariantList sounds;
-    for (const QByteArray& wave : std::as_const(waves)) {
+    for (const QByteArray& wave : waves) {
         QBuffer buffer;
         buffer.setData(wave);
         buffer.open(QIODevice::ReadOnly);

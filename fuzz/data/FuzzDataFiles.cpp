@@ -1,25 +1,24 @@
-// The data files' loaders fed arbitrary bytes as a file. The first byte chooses the loader:
-// the scene list's (a console file read into the scenes, each scene's header read and its
-// settings recalled), the console folder's listing, the preset list's reload (each preset's
-// info read and its chunks recalled) or a pad-set file (its pad parameters, sounds and sound
-// objects); the rest is the file. The files lie in a folder of this process, in memory
-// (/dev/shm) where there is one; the lists and the parameter database are made once, and the
-// database starts each input from the initial memory.
+// The data files' loaders fed arbitrary bytes as a file's content, from memory. The first
+// byte chooses the loader: the scene list's (a console file read into the scenes, each
+// scene's header read and its settings recalled), the console listing's (the file-info
+// records of a console file), a preset file's (its info read and its chunks recalled) or a
+// pad-set file's (its pad parameters, sounds and sound objects); the rest is the file. The
+// console files, the scene list and the parameter database are made once, and the database
+// starts each input from the initial memory.
 #include "Data/ConsoleData.h"
 #include "Data/ConsoleDataList.h"
+#include "Data/ConsoleFileInfo.h"
 #include "Data/ConsoleFiles.h"
 #include "Data/PresetData.h"
 #include "Data/PresetDataList.h"
 #include "Data/SoundPadFileData.h"
 #include "KZ16/KZ16ParameterDB.h"
-#include "PresetManagement/PresetCategoryMask.h"
 #include "Tavo/Status.h"
 #include "VLIB/HeapManagerRegistry.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QList>
 #include <QLoggingCategory>
 #include <QString>
@@ -27,10 +26,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace {
 
+// The console files' folder, made once and removed at exit: the loaders read no file in it.
 QString scratchFolder() {
     const QString memory = QStringLiteral("/dev/shm");
     return (QDir(memory).exists() ? memory : QDir::tempPath()) +
@@ -41,25 +42,21 @@ QString scratchFolder() {
 struct Scratch {
     Scratch()
         : folder(scratchFolder())
-        , consoles(folder + QStringLiteral("/consoles"))
-        , presets(folder + QStringLiteral("/presets/factory"),
-                  folder + QStringLiteral("/presets/user"))
-        , pads(folder + QStringLiteral("/pads")) {
+        , consoles(folder) {
         // The heap manager of the blocks' buffers, made before this is complete, outlives the
-        // scenes and presets kept here at exit.
+        // scenes kept here at exit.
         VLIB::heapManager(0);
-        QDir::root().mkpath(folder + QStringLiteral("/presets/factory"));
-        QDir::root().mkpath(pads);
         // The loaders note every file they skip: not once per input.
         QLoggingCategory::setFilterRules(QStringLiteral("kz16.data.*=false"));
+        // Without TZ, the C library looks at the zone file again on every local time made.
+        if (qEnvironmentVariableIsEmpty("TZ"))
+            qputenv("TZ", ":/etc/localtime");
     }
     ~Scratch() { QDir(folder).removeRecursively(); }
 
     const QString folder;
     ConsoleFiles consoles;
     ConsoleDataList scenes;
-    PresetDataList presets;
-    const QString pads;
     const KZ16::KZ16ParameterDB initial;
     KZ16::KZ16ParameterDB db;
 };
@@ -69,16 +66,8 @@ Scratch& scratch() {
     return instance;
 }
 
-bool put(const QString& path, const std::uint8_t* data, std::size_t size) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) ==
-               static_cast<qint64>(size);
-}
-
-void loadScenes(Scratch& s) {
-    const QString name = QString::fromLatin1(ConsoleFiles::kCurrentFileName);
-    if (Tavo::failed(s.consoles.loadConsoleFile(s.consoles.folder(), name, &s.scenes)))
+void loadScenes(Scratch& s, std::span<const std::uint8_t> file) {
+    if (Tavo::failed(s.consoles.loadConsoleData(file, &s.scenes)))
         return;
     for (ConsoleData* scene : s.scenes.list()) {
         (void)scene->title(), (void)scene->comment(), (void)scene->dateCreated(),
@@ -87,27 +76,32 @@ void loadScenes(Scratch& s) {
     }
 }
 
-void loadPresets(Scratch& s) {
-    s.presets.reload();
-    for (const QString& id : s.presets.presetIDs(PresetManagement::PresetCategoryMask::All)) {
-        PresetData* preset = s.presets.preset(id);
-        (void)preset->category(), (void)preset->name(), (void)preset->origin(),
-            (void)preset->rating();
-        preset->recallInto(s.db);
-    }
+void listConsoleFile(Scratch& s, std::span<const std::uint8_t> file) {
+    QList<ConsoleFileInfo> infos;
+    s.consoles.readFileInfos(file, QString::fromLatin1(ConsoleFiles::kCurrentFileName), infos);
 }
 
-void loadPadSet(Scratch& s, const QString& name) {
+void loadPreset(Scratch& s, std::span<const std::uint8_t> file) {
+    PresetData preset;
+    if (Tavo::failed(PresetDataList::readPreset(file, preset)))
+        return;
+    (void)preset.presetID(), (void)preset.category(), (void)preset.name(), (void)preset.origin(),
+        (void)preset.rating();
+    preset.recallInto(s.db);
+}
+
+void loadPadSet(Scratch& s, std::span<const std::uint8_t> file) {
     SoundPadFileData pad;
-    if (Tavo::failed(pad.load(s.pads, name)))
+    if (Tavo::failed(pad.load(file)))
         return;
     QByteArray bytes;
     QString chunkName;
-    if (Tavo::succeeded(pad.readPadParams(bytes, chunkName)))
+    if (Tavo::succeeded(SoundPadFileData::readPadParams(file, bytes, chunkName)))
         s.db.setChunkData(std::vector<char>(bytes.cbegin(), bytes.cend()), "SPLib", nullptr);
     QList<QByteArray> waves;
-    pad.readPadWaves(waves);
-    for (const QVariant& sound : pad.soundDataList())
+    if (Tavo::failed(SoundPadFileData::readPadWaves(file, waves)))
+        return;
+    for (const QVariant& sound : SoundPadFileData::soundDataList(waves))
         delete sound.value<QObject*>();
 }
 
@@ -118,27 +112,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     Scratch& s = scratch();
     s.initial.copyMemoryTo(s.db);
-    const std::uint8_t* file = data + 1;
-    const std::size_t fileSize = size - 1;
+    const std::span<const std::uint8_t> file(data + 1, size - 1);
     switch (data[0] % 4) {
     case 0:
-        if (put(s.consoles.folder() + QStringLiteral("/current.kz16"), file, fileSize))
-            loadScenes(s);
+        loadScenes(s, file);
         break;
     case 1:
-        if (put(s.consoles.folder() + QStringLiteral("/current.kz16"), file, fileSize))
-            s.consoles.scanFolder();
+        listConsoleFile(s, file);
         break;
     case 2:
-        if (put(s.presets.userDir() + QStringLiteral("/input.kz16preset"), file, fileSize))
-            loadPresets(s);
+        loadPreset(s, file);
         break;
-    default: {
-        const QString name = QStringLiteral("input.kz16pad");
-        if (put(s.pads + QLatin1Char('/') + name, file, fileSize))
-            loadPadSet(s, name);
+    default:
+        loadPadSet(s, file);
         break;
-    }
     }
     return 0;
 }

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 
 #include <array>
+#include <span>
 
 namespace {
 
@@ -287,3 +288,37 @@ TEST_F(ConsoleFilesTest, ASceneBlockWithoutAFullIdentityIsDropped) {
 }
 
 } // namespace
+
+TEST_F(ConsoleFilesTest, TheBytesOfAConsoleFileLoadAndListAsTheFile) {
+    takeScenes(*console, {QStringLiteral("Intro"), QStringLiteral("Talk")});
+    const std::string whole = contentOf(console->consoleFile.toStdString());
+    const std::string inputs[] = {whole, whole.substr(0, whole.size() - 7),
+                                  whole.substr(0, whole.size() / 2), "just some text", ""};
+    for (const std::string& input : inputs) {
+        SCOPED_TRACE(input.size());
+        const std::string p = createFile("input.kz16", input);
+        const std::span<const std::uint8_t> bytes(
+            reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+        ConsoleDataList fromFile, fromBytes;
+        EXPECT_EQ(console->files.loadConsoleData(bytes, &fromBytes),
+                  console->files.loadConsoleFile(QString(), QString::fromStdString(p), &fromFile));
+        EXPECT_EQ(identities(fromBytes), identities(fromFile));
+
+        QList<ConsoleFileInfo> infos;
+        const bool whole = input.size() == inputs[0].size();
+        EXPECT_EQ(console->files.readFileInfos(bytes, QStringLiteral("current.kz16"), infos),
+                  whole ? 0 : FILECACHE::MBDFStatus::Failure);
+        ASSERT_EQ(infos.size(), whole ? 1 : 0);
+        if (whole) {
+            // As the listing of the folder holding the file.
+            const ConsoleFileInfo& listed = console->files.fileInfoList().at(0);
+            EXPECT_EQ(infos[0].comment, listed.comment);
+            EXPECT_EQ(infos[0].created, listed.created);
+            EXPECT_EQ(infos[0].folder, listed.folder);
+            EXPECT_EQ(infos[0].fileName, listed.fileName);
+            EXPECT_EQ(infos[0].flagBit1, listed.flagBit1);
+            EXPECT_EQ(infos[0].flagBit0, listed.flagBit0);
+        }
+    }
+    EXPECT_EQ(console->files.loadConsoleData({}, nullptr), FILECACHE::MBDFStatus::Failure);
+}

@@ -20,6 +20,9 @@
 #include <QSignalSpy>
 #include <QUuid>
 
+#include <span>
+#include <string>
+
 namespace {
 
 namespace P = KZ16::ParameterIndex;
@@ -399,3 +402,31 @@ TEST_F(PresetListTest, AChunkThatClaimsMoreThanItsBlockHoldsIsNotRecalled) {
 }
 
 } // namespace
+
+TEST_F(PresetListTest, TheBytesOfAPresetFileReadAsTheFileLoads) {
+    const QString good = save(PresetCategoryID::FX1, QStringLiteral("Hall"));
+    const std::string whole = contentOf(userFile(good).toStdString());
+    std::string foreign = whole;
+    foreign.replace(36, 4, "KZ99");
+    const std::string refused[] = {whole.substr(0, whole.size() - 5), "garbage", "", foreign};
+    const auto bytesOf = [](const std::string& text) {
+        return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                             text.size());
+    };
+
+    PresetData read;
+    ASSERT_EQ(PresetDataList::readPreset(bytesOf(whole), read), 0);
+    const PresetData* loaded = presets->preset(good);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(read.presetID(), good);
+    EXPECT_EQ(read.category(), loaded->category());
+    EXPECT_EQ(read.name(), loaded->name());
+    EXPECT_EQ(read.origin(), loaded->origin());
+    EXPECT_EQ(read.rating(), loaded->rating());
+    ASSERT_EQ(read.chunks().size(), loaded->chunks().size());
+    EXPECT_EQ(read.chunks()[0]->header(), loaded->chunks()[0]->header());
+    for (const std::string& bytes : refused) {
+        PresetData none;
+        EXPECT_TRUE(Tavo::failed(PresetDataList::readPreset(bytesOf(bytes), none))) << bytes.size();
+    }
+}

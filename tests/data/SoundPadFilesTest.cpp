@@ -29,6 +29,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,7 @@ private slots:
     void renameGivesANewFileAndKeepsDateAndPosition();
     void recallPutsTheParametersBackAsABulkChange();
     void soundsComeBackInPadOrder();
+    void theBytesOfAPadSetFileReadAsTheFile();
     void indexOutsideTheListIsRefusedEverywhere();
     void exportThenImportReplacesTheListedFiles();
     void emptyExportIsValidAndEmptiesTheList();
@@ -454,6 +456,49 @@ void SoundPadFilesTest::recallPutsTheParametersBackAsABulkChange() {
         QCOMPARE(source.tag, std::int32_t(Tavo::ChangeSource::Bulk));
     }
     QVERIFY(!m_list->recall(0, QStringLiteral("no such device")).get());
+}
+
+void SoundPadFilesTest::theBytesOfAPadSetFileReadAsTheFile() {
+    QVERIFY(add(*m_list, QStringLiteral("Bytes")));
+    const SoundPadFileData& entry = *m_list->entry(0);
+    QFile file(folder() + '/' + entry.fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    const auto bytesOf = [](const QByteArray& content) {
+        return std::span<const std::uint8_t>(
+            reinterpret_cast<const std::uint8_t*>(content.constData()),
+            std::size_t(content.size()));
+    };
+
+    SoundPadFileData read, loaded;
+    QCOMPARE(read.load(bytesOf(whole)), 0);
+    QCOMPARE(loaded.load(folder(), entry.fileName()), 0);
+    QCOMPARE(read.uuid(), loaded.uuid());
+    QCOMPARE(read.title(), loaded.title());
+    QCOMPARE(read.created(), loaded.created());
+    QVERIFY(read.fileName().isEmpty() && read.folder().isEmpty());
+    QByteArray params, fileParams;
+    QString chunkName, fileChunkName;
+    QCOMPARE(SoundPadFileData::readPadParams(bytesOf(whole), params, chunkName), 0);
+    QCOMPARE(entry.readPadParams(fileParams, fileChunkName), 0);
+    QCOMPARE(params, fileParams);
+    QCOMPARE(chunkName, fileChunkName);
+    QList<QByteArray> waves, fileWaves;
+    QCOMPARE(SoundPadFileData::readPadWaves(bytesOf(whole), waves), 0);
+    QCOMPARE(entry.readPadWaves(fileWaves), 0);
+    QCOMPARE(waves, fileWaves);
+    const QVariantList sounds = SoundPadFileData::soundDataList(waves);
+    QCOMPARE(sounds.size(), 6);
+    for (const QVariant& sound : sounds)
+        delete sound.value<QObject*>();
+
+    // A cut file reads as nothing, and the entry keeps what it had.
+    const QByteArray cut = whole.left(whole.size() - 9);
+    QCOMPARE(read.load(bytesOf(cut)), FILECACHE::MBDFStatus::Failure);
+    QCOMPARE(read.title(), loaded.title());
+    QCOMPARE(SoundPadFileData::readPadParams(bytesOf(cut), params, chunkName),
+             FILECACHE::MBDFStatus::Failure);
+    QCOMPARE(SoundPadFileData::readPadWaves(bytesOf(cut), waves), FILECACHE::MBDFStatus::Failure);
 }
 
 void SoundPadFilesTest::soundsComeBackInPadOrder() {

@@ -8,6 +8,9 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+#include <span>
+
 class ConsoleDataList;
 
 // AppData + "/consoles".
@@ -41,10 +44,17 @@ public:
     // file that does not read whole, is not a KZ16 console file or has a damaged block.
     Tavo::Status loadConsoleFile(const QString& dir, const QString& fileName,
                                  ConsoleDataList* list);
+    // As loadConsoleFile, from the bytes of a console file.
+    Tavo::Status loadConsoleData(std::span<const std::uint8_t> bytes, ConsoleDataList* list);
     // Lists the file-info records of the folder's console files, by file name; files that do
     // not read, or are not KZ16 console files, are left out with a log line. Then
     // consoleFileInfoListUpdated.
     Tavo::Status scanFolder();
+    // Appends the file-info records that scanFolder lists for a console file of that name in
+    // the folder holding these bytes; 0x80000000, appending nothing, for bytes that are not
+    // a whole KZ16 console file.
+    Tavo::Status readFileInfos(std::span<const std::uint8_t> bytes, const QString& fileName,
+                               QList<ConsoleFileInfo>& infos) const;
     void rebuildIndex();
 
     const QString& folder() const { return m_folder; }

@@ -7,8 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -39,6 +41,9 @@ public:
 
     // Loads both folders afresh, then presetDataListUpdated.
     void reload();
+    // Reads the bytes of a preset file into preset as reload reads each file: 0x80000000 or
+    // the MBDF code for bytes that are not a readable KZ16 preset file.
+    static Tavo::Status readPreset(std::span<const std::uint8_t> bytes, PresetData& preset);
 
     // Saves a new user preset (random uuid) of the device's settings of a category. On
     // failure nothing is added and no file is left.

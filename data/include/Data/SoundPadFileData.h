@@ -10,6 +10,13 @@
 #include <QUuid>
 #include <QVariantList>
 
+#include <cstdint>
+#include <span>
+
+namespace FILECACHE {
+class MBDF;
+}
+
 // One sound-pad file: a whole pad set (the "SPLib" area of the parameter memory and the six
 // pads' sounds as WAV images) under a title, kept as the MBDF file folder/fileName, named by
 // its uuid without braces + ".kz16pad". Blocks: top ("Pad", model "KZ16", version 0, the
@@ -64,7 +71,18 @@ public:
     // one per readable WAV image in pad order.
     QVariantList soundDataList() const;
 
+    // The same from the bytes of a pad-set file instead of the file: load takes its uuid,
+    // title and creation date and empties folder and file name.
+    Tavo::Status load(std::span<const std::uint8_t> file);
+    static Tavo::Status readPadParams(std::span<const std::uint8_t> file, QByteArray& bytes,
+                                      QString& chunkName);
+    static Tavo::Status readPadWaves(std::span<const std::uint8_t> file, QList<QByteArray>& waves);
+    // One SoundData per readable WAV image of waves, as soundDataList.
+    static QVariantList soundDataList(const QList<QByteArray>& waves);
+
 private:
+    // Takes uuid, title and creation date from a file that read.
+    void takeFileInfo(FILECACHE::MBDF& file);
     QString path() const;
     void clearFields();
 

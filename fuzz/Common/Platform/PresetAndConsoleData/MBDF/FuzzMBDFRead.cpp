@@ -6,11 +6,10 @@
 #include "FILECACHE/MBDFPresetInfoBlock.h"
 #include "FILECACHE/MBDFSmdChunkDataBlock.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -20,16 +19,13 @@ using namespace FILECACHE;
 
 namespace {
 
-// A folder of this process for the input file and extracted entries, removed at exit: in
-// memory (/dev/shm) where there is one, so that an input costs no disk access. The input file
-// stays open; each input replaces its content.
+// A folder of this process for extracted entries, removed at exit: in memory (/dev/shm)
+// where there is one, so that an extraction costs no disk access. Inputs are read from memory.
 struct Scratch {
     Scratch()
         : folder(base() / ("fuzz_mbdf_read." + std::to_string(::getpid())))
-        , input((folder / "input.kz16").string())
         , out((folder / "out").string()) {
         std::filesystem::create_directories(folder);
-        descriptor = ::open(input.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
         MBDFConsoleDataBlock::registerFactory();
     }
     static std::filesystem::path base() {
@@ -40,20 +36,11 @@ struct Scratch {
                    : std::filesystem::temp_directory_path();
     }
     ~Scratch() {
-        ::close(descriptor);
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
-    // The input file holds exactly these bytes.
-    void put(const std::uint8_t* data, std::size_t size) const {
-        if (::ftruncate(descriptor, 0) != 0 ||
-            ::pwrite(descriptor, data, size, 0) != static_cast<ssize_t>(size))
-            std::abort();
-    }
     const std::filesystem::path folder;
-    const std::string input;
     const std::string out;
-    int descriptor = -1;
     // Whether an entry was extracted since the output folder was last emptied.
     mutable bool extracted = false;
 };
@@ -96,11 +83,10 @@ void inspect(const MBDFAbstractBlock& block, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Scratch& s = scratch();
-    s.put(data, size);
 
     for (bool loadPart2 : {false, true}) {
         MBDF file;
-        file.read(s.input.c_str(), loadPart2);
+        file.readFromMemory({data, size}, loadPart2);
         (void)file.validate(), (void)file.isModel("KZ16"), (void)file.uuid();
         for (auto it = file.blocksBegin(); it != file.blocksEnd(); ++it)
             inspect(**it, size);

@@ -141,3 +141,55 @@ TEST_F(FileAccessorTest, AnImageReadsAndSeeksAsAFileAndRefusesWrites) {
     EXPECT_EQ(image.close(), 0);
     EXPECT_FALSE(image.isOpen());
 }
+
+TEST_F(FileAccessorTest, BytesInMemoryReadAsAReadOnlyFileOfThem) {
+    const Bytes bytes = patternBytes(10);
+    const std::string p = createFile("ten", bytes);
+    FileAccessor file, memory;
+    ASSERT_EQ(file.open(p.c_str(), FileAccessor::ReadOnly), 0);
+    ASSERT_EQ(memory.openImage(bytes.data(), std::uint32_t(bytes.size())), 0);
+    EXPECT_EQ(memory.openImage(bytes.data(), std::uint32_t(bytes.size())), MBDFStatus::FormatError);
+    EXPECT_EQ(memory.open(p.c_str(), FileAccessor::ReadOnly), MBDFStatus::FormatError);
+    EXPECT_TRUE(memory.isOpen());
+
+    // The same steps on both, each with every result and the position after it.
+    struct Step {
+        char what; // r read, s seek
+        std::uint32_t originOrCount;
+        std::int32_t offset;
+    };
+    const Step steps[] = {{'r', 4, 0},  {'r', 0, 0},  {'s', 1, 3},   {'r', 8, 0},  {'r', 1, 0},
+                          {'s', 2, -2}, {'r', 4, 0},  {'s', 0, 20},  {'r', 2, 0},  {'s', 1, -30},
+                          {'s', 2, 5},  {'r', 1, 0},  {'s', 1, -11}, {'r', 10, 0}, {'s', 0, -1},
+                          {'s', 3, 0},  {'s', 0, 10}, {'r', 1, 0}};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        if (step.what == 'r') {
+            Bytes fromFile(step.originOrCount + 1, 0xEE), fromMemory(fromFile);
+            std::uint32_t doneFile = 7, doneMemory = 9;
+            EXPECT_EQ(memory.read(fromMemory.data(), step.originOrCount, doneMemory),
+                      file.read(fromFile.data(), step.originOrCount, doneFile))
+                << i;
+            EXPECT_EQ(doneMemory, doneFile) << i;
+            EXPECT_EQ(fromMemory, fromFile) << i;
+        } else {
+            EXPECT_EQ(memory.seek(step.originOrCount, step.offset),
+                      file.seek(step.originOrCount, step.offset))
+                << i;
+        }
+        std::uint32_t atFile = 1, atMemory = 2;
+        EXPECT_EQ(memory.tell(atMemory), file.tell(atFile)) << i;
+        EXPECT_EQ(atMemory, atFile) << i;
+    }
+    std::uint32_t done = 5;
+    EXPECT_EQ(memory.read(nullptr, 1, done), FSW_E_BAD_ARGUMENT);
+    EXPECT_EQ(memory.write(bytes.data(), 1, done), file.write(bytes.data(), 1, done));
+    EXPECT_EQ(done, 0u);
+    EXPECT_EQ(memory.write(nullptr, 1, done), FSW_E_BAD_ARGUMENT);
+    EXPECT_EQ(memory.close(), 0);
+    EXPECT_FALSE(memory.isOpen());
+    EXPECT_EQ(memory.read(&done, 1, done), MBDFStatus::FormatError);
+    EXPECT_EQ(memory.close(), MBDFStatus::FormatError);
+    ASSERT_EQ(memory.openImage(nullptr, 0), 0);
+    EXPECT_EQ(memory.read(&done, 4, done), FSW_END_OF_FILE);
+}

@@ -175,7 +175,7 @@ TEST_F(MBDFReadWriteTest, AnImageInMemoryReadsAsItsFileAndEveryTruncationIsRejec
 
     MBDF fromDisk, fromMemory;
     ASSERT_EQ(fromDisk.read(p.c_str()), 0);
-    ASSERT_EQ(fromMemory.readImage(image.data(), std::uint32_t(image.size())), 0);
+    ASSERT_EQ(fromMemory.readFromMemory(image), 0);
     EXPECT_TRUE(fromMemory.lastPath().empty());
     ASSERT_EQ(fromMemory.blockCount(), 1u);
     const MBDFAbstractBlock& disk = fromDisk.blockAt(fromDisk.blocksBegin());
@@ -186,8 +186,7 @@ TEST_F(MBDFReadWriteTest, AnImageInMemoryReadsAsItsFileAndEveryTruncationIsRejec
     EXPECT_TRUE(std::equal(fromMemory.uuid(), fromMemory.uuid() + 16, Uuid.begin()));
 
     for (std::size_t cut : {std::size_t{0}, std::size_t{20}, std::size_t{100}, image.size() - 1})
-        EXPECT_NE(MBDF().readImage(image.data(), std::uint32_t(cut)), 0) << cut;
-    EXPECT_EQ(MBDF().readImage(nullptr, 4), MBDFStatus::Failure);
+        EXPECT_NE(MBDF().readFromMemory(std::span(image).first(cut)), 0) << cut;
 }
 
 TEST_F(MBDFReadWriteTest, RejectsEveryTruncationOfAFile) {
@@ -382,4 +381,51 @@ TEST_F(MBDFReadWriteTest, ReloadSkipsEveryPart2) {
     EXPECT_EQ(block.part2Data(), nullptr);
     EXPECT_FALSE(block.isPart2Loaded());
     EXPECT_EQ(file.write(path("r2.kz16").c_str()), MBDFStatus::IoError);
+}
+
+TEST_F(MBDFReadWriteTest, ReadsBytesInMemoryAsTheFileHoldingThem) {
+    MBDF typed;
+    createPreset(typed);
+    MBDFFileInfoBlock info;
+    ASSERT_EQ(info.setInfo("20260102", "030405", "comment", true, false), 0);
+    ASSERT_EQ(typed.addBlock(info), 0);
+    addGeneric(typed, "#BLOCK", patternBytes(5), patternBytes(4097, 3));
+    ASSERT_EQ(typed.write(path("typed.kz16").c_str()), 0);
+    const Bytes golden = goldenFile();
+    const Bytes top(golden.begin(), golden.begin() + 72);
+    const Bytes end = header("#END", 0, 0);
+
+    std::vector<Bytes> inputs = {
+        contentOf(path("typed.kz16")),
+        concat({top, header("#X", 400, 0), end}),
+        concat({top, header("#X", 0, 0xFFFFFF00u), end}),
+        concat({top, header("#X", 0xFFFFFFFFu, 0xFFFFFFFFu), end}),
+        concat({golden, bytesOf("after the end")}),
+    };
+    // Cut inside every block's header and parts.
+    for (std::size_t length = 0; length < inputs[0].size(); length += length < 300 ? 11 : 401)
+        inputs.emplace_back(inputs[0].begin(), inputs[0].begin() + length);
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const std::string p = createFile("input", inputs[i]);
+        for (bool loadPart2 : {false, true}) {
+            MBDF fromFile, fromMemory;
+            EXPECT_EQ(fromMemory.readFromMemory(inputs[i], loadPart2),
+                      fromFile.read(p.c_str(), loadPart2))
+                << i;
+            EXPECT_EQ(fromMemory.validate(), fromFile.validate()) << i;
+            EXPECT_TRUE(fromMemory.lastPath().empty());
+            ASSERT_EQ(fromMemory.blockCount(), fromFile.blockCount()) << i;
+            for (auto a = fromMemory.blocksBegin(), b = fromFile.blocksBegin();
+                 a != fromMemory.blocksEnd(); ++a, ++b) {
+                EXPECT_EQ(typeid(**a), typeid(**b)) << i;
+                EXPECT_EQ((*a)->header(), (*b)->header()) << i;
+                EXPECT_EQ((*a)->isPart2Loaded(), (*b)->isPart2Loaded()) << i;
+                const auto size2 = static_cast<std::size_t>((*a)->part2Size(true));
+                EXPECT_TRUE(
+                    !(*a)->part2Data() ||
+                    std::equal((*a)->part2Data(), (*a)->part2Data() + size2, (*b)->part2Data()))
+                    << i;
+            }
+        }
+    }
 }

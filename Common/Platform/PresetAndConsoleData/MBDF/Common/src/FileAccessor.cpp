@@ -47,9 +47,10 @@ Tavo::Status FileAccessor::open(const char* path, int mode) {
 Tavo::Status FileAccessor::openImage(const std::uint8_t* bytes, std::uint32_t size) {
     if (isOpen())
         return MBDFStatus::FormatError;
-    if (!bytes)
+    static constexpr std::uint8_t kNoBytes = 0;
+    if (!bytes && size != 0)
         return FSW_E_BAD_ARGUMENT;
-    m_Image = bytes;
+    m_Image = bytes ? bytes : &kNoBytes;
     m_Windowed = true;
     m_WindowStart = m_Position = 0;
     m_WindowFill = size;
@@ -167,6 +168,8 @@ Tavo::Status FileAccessor::write(const void* buffer, std::uint32_t count, std::u
     done = 0;
     if (!isOpen())
         return MBDFStatus::FormatError;
+    if (m_Image) // as a file opened read-only answers
+        return buffer ? fsw_status_from_errno(EBADF) : FSW_E_BAD_ARGUMENT;
     return fsw_write(buffer, &done, count, &m_Handle);
 }
 

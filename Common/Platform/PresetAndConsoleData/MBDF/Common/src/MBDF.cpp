@@ -164,11 +164,13 @@ Tavo::Status MBDF::readFile(const char* path, bool loadPart2, const std::atomic_
     return readOpenFile(file, path, loadPart2, abortFlag, observer);
 }
 
-Tavo::Status MBDF::readImage(const std::uint8_t* bytes, std::uint32_t size, bool loadPart2) {
+Tavo::Status MBDF::readFromMemory(std::span<const std::uint8_t> bytes, bool loadPart2) {
     m_LastPath.clear();
+    if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
+        return MBDFStatus::IoError; // as a file beyond 32 bits
     FileAccessor file;
-    if (Tavo::failed(file.openImage(bytes, size)))
-        return MBDFStatus::Failure;
+    if (Tavo::failed(file.openImage(bytes.data(), static_cast<std::uint32_t>(bytes.size()))))
+        return MBDFStatus::IoError;
     return readOpenFile(file, "", loadPart2, nullptr, nullptr);
 }
 

@@ -33,7 +33,7 @@ public:
 
     Tavo::Status open(const char* path, int mode);
     // Opens size bytes in memory as a ReadOnly file of that content, which they must outlive;
-    // writes are refused. FSW_E_BAD_ARGUMENT for null bytes.
+    // writes are refused. FSW_E_BAD_ARGUMENT for null bytes of a size other than 0.
     Tavo::Status openImage(const std::uint8_t* bytes, std::uint32_t size);
     // Flushes (for a file opened to write) and closes; the result says whether the data are
     // on disk.

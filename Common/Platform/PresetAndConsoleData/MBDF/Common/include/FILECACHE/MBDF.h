@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 
@@ -43,11 +44,10 @@ public:
     virtual Tavo::Status read(const char* path, bool loadPart2 = true,
                               const std::atomic_bool* abortFlag = nullptr,
                               IMBDFObserver* observer = nullptr);
+    // Reads the bytes of a file as read reads the file; the last path becomes empty.
+    Tavo::Status readFromMemory(std::span<const std::uint8_t> bytes, bool loadPart2 = true);
     virtual Tavo::Status write(const char* path, const std::atomic_bool* abortFlag = nullptr,
                                IMBDFObserver* observer = nullptr);
-    // Reads the size bytes of a file's image in memory as read reads a file; the last path is
-    // then empty. Failure for null bytes.
-    Tavo::Status readImage(const std::uint8_t* bytes, std::uint32_t size, bool loadPart2 = true);
 
     // Clears, then sets up the top and end blocks; Failure when a step failed.
     Tavo::Status create(const char* fileType, const char* modelName, std::uint32_t version,
