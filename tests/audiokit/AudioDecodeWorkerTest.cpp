@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -66,6 +67,35 @@ TEST_F(AudioDecodeWorkerTest, DecodesAFileInMemoryAsItDecodesTheFile) {
         EXPECT_EQ(outcomes.takeFirst(), "Decoder initialization error");
     }
     EXPECT_TRUE(outcomes.isEmpty());
+}
+
+TEST_F(AudioDecodeWorkerTest, AResampledDecodeGivesTheSameClipEveryTime) {
+    const QString stereo = dir.filePath("stereo-44k.wav");
+    const QString mono = dir.filePath("mono-22k.wav");
+    ASSERT_TRUE(SoundFixtures::writeTone(stereo, SoundFixtures::kWav16, 2, 44100, 4410));
+    ASSERT_TRUE(SoundFixtures::writeTone(mono, SoundFixtures::kWav16, 1, 22050, 2205));
+    format.setChannelCount(2);
+    const auto decoded = [this](const QString& name) {
+        worker.doWorkFile(name, format);
+        EXPECT_EQ(outcomes.takeFirst(), "finished");
+        return lastClip;
+    };
+    const QByteArray first = decoded(stereo);
+    ASSERT_EQ(first.size(), 4800 * 2 * 2);
+    // A resampler of other channels between them, and one that starts on a fresh thread.
+    EXPECT_EQ(decoded(mono).size(), 4800 * 2 * 2);
+    EXPECT_EQ(decoded(stereo), first);
+    EXPECT_EQ(decoded(stereo), first);
+    QByteArray elsewhere;
+    std::thread([&] {
+        AudioDecodeWorker other(QThread::currentThread());
+        QObject::connect(&other, &AudioDecodeWorker::finished, [&](AudioKit::AudioClip* clip) {
+            elsewhere = clip->data();
+            delete clip;
+        });
+        other.doWorkFile(stereo, format);
+    }).join();
+    EXPECT_EQ(elsewhere, first);
 }
 
 TEST_F(AudioDecodeWorkerTest, AStopReachesTheOldestUnfinishedDecodeOnly) {
