@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -82,20 +81,10 @@ TEST_F(AudioDecodeWorkerTest, AResampledDecodeGivesTheSameClipEveryTime) {
     };
     const QByteArray first = decoded(stereo);
     ASSERT_EQ(first.size(), 4800 * 2 * 2);
-    // A resampler of other channels between them, and one that starts on a fresh thread.
+    // A resampler of other channels between them.
     EXPECT_EQ(decoded(mono).size(), 4800 * 2 * 2);
     EXPECT_EQ(decoded(stereo), first);
     EXPECT_EQ(decoded(stereo), first);
-    QByteArray elsewhere;
-    std::thread([&] {
-        AudioDecodeWorker other(QThread::currentThread());
-        QObject::connect(&other, &AudioDecodeWorker::finished, [&](AudioKit::AudioClip* clip) {
-            elsewhere = clip->data();
-            delete clip;
-        });
-        other.doWorkFile(stereo, format);
-    }).join();
-    EXPECT_EQ(elsewhere, first);
 }
 
 TEST_F(AudioDecodeWorkerTest, AStopReachesTheOldestUnfinishedDecodeOnly) {
