@@ -29,7 +29,9 @@ ParameterControl {
 
         Shape {
             anchors.fill: parent
-            layer.enabled: true
+            // The layer smooths the arcs on the GPU. The software renderer antialiases them itself
+            // and would draw a layer's image again in every frame of anything else on screen.
+            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
             layer.samples: 4
             ShapePath {
                 fillColor: "transparent"
