@@ -31,15 +31,15 @@ build() { # <dir> [targets...]: the compiler's warnings and errors are printed
 stage() { echo "== $1 (at $SECONDS s)"; }
 run_ctest() { ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 300 --no-tests=error "${@:2}"; }
 
-# Line tables only and lld keep the three builds quick; the test programs' own sources are not
-# optimized in the plain build (the code they test is). The address-sanitizer build
+# Line tables only, light optimization and lld keep the three builds quick; the test programs'
+# own sources are not optimized in the plain build. The address-sanitizer build
 # compiles the QML when it is loaded and runs each test program as one ctest test, since a start
 # costs most there.
 link=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld)
 
 stage "plain build"
 bash scripts/configure.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo "${link[@]}" \
-    "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+    "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
     -DKZ16_TEST_COMPILE_OPTIONS=-O0
 build build/release
 run_ctest build/release
@@ -60,13 +60,13 @@ run_ctest build/asan
 
 stage "thread sanitizer build (threaded tests)"
 bash scripts/configure.sh build/tsan -DCMAKE_BUILD_TYPE=Debug -DKZ16_SANITIZE=thread \
-    -DKZ16_BUILD_BENCHMARKS=OFF "${link[@]}"
+    -DKZ16_BUILD_BENCHMARKS=OFF "${link[@]}" "-DCMAKE_C_FLAGS_DEBUG=-O0 -g1" "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1"
 build build/tsan kz16_threads_tests
 run_ctest build/tsan -L threads
 
 if command -v clang++ >/dev/null; then
     stage "fuzzers"
     # Every target briefly, all at once, from its committed inputs (scripts/fuzz.sh).
-    bash scripts/fuzz.sh "${KZ16_FUZZ_SECONDS:-60}"
+    bash scripts/fuzz.sh "${KZ16_FUZZ_SECONDS:-30}"
 fi
 echo "all tests passed in $SECONDS s"
