@@ -3,6 +3,7 @@
 #include "FrameConverter.h"
 #include "SoundFileReader.h"
 
+#include <QBuffer>
 #include <QThread>
 
 #include <algorithm>
@@ -88,9 +89,21 @@ bool AudioDecodeWorker::cancelled() const {
 }
 
 void AudioDecodeWorker::doWorkFile(const QString& fileName, const QAudioFormat& format) {
+    doWork([&fileName](SoundFileReader& reader) { return reader.open(fileName); }, format);
+}
+
+void AudioDecodeWorker::doWorkData(const QByteArray& bytes, const QAudioFormat& format) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    doWork([&buffer](SoundFileReader& reader) { return reader.open(buffer); }, format);
+}
+
+void AudioDecodeWorker::doWork(const std::function<bool(SoundFileReader&)>& open,
+                               const QAudioFormat& format) {
     m_current = m_finished.load() + 1;
     try {
-        decode(fileName, format);
+        decode(open, format);
     } catch (const std::exception& e) {
         emit error(QString::fromLocal8Bit(e.what()));
     } catch (...) {
@@ -99,13 +112,14 @@ void AudioDecodeWorker::doWorkFile(const QString& fileName, const QAudioFormat& 
     m_finished.store(m_current);
 }
 
-void AudioDecodeWorker::decode(const QString& fileName, const QAudioFormat& format) {
+void AudioDecodeWorker::decode(const std::function<bool(SoundFileReader&)>& open,
+                               const QAudioFormat& format) {
     if (!isDecodable(format)) {
         emit error(kFormatError);
         return;
     }
     SoundFileReader reader;
-    if (!reader.open(fileName)) {
+    if (!open(reader)) {
         emit error(kInitializationError);
         return;
     }

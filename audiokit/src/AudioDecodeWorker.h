@@ -8,11 +8,15 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <mutex>
 
+class QByteArray;
 class QThread;
 
 namespace AudioKit::internal {
+
+class SoundFileReader;
 
 // Decodes files into clips on the thread it lives on, one decode per request in the order
 // they were made. Requests and cancellations come from other threads: request, noteRequest,
@@ -33,10 +37,13 @@ public:
     // Queues a decode of fileName into format; it runs on the worker's thread after the ones
     // requested before it.
     void request(const QString& fileName, const QAudioFormat& format);
-    // Counts a decode that the caller runs itself with doWorkFile.
+    // Counts a decode that the caller runs itself with doWorkFile or doWorkData.
     void noteRequest();
     // Ends the running decode and every later one; for shutting down.
     void shutDown();
+    // Decodes bytes that hold a whole audio file, as doWorkFile decodes a file, on the
+    // caller's thread.
+    void doWorkData(const QByteArray& bytes, const QAudioFormat& format);
 
 signals:
     // A new clip without parent in the requested format, living on the result thread.
@@ -58,7 +65,9 @@ private:
     };
 
     Q_INVOKABLE void runNext();
-    void decode(const QString& fileName, const QAudioFormat& format);
+    // Runs one decode of what open opens, as the next one counted, and emits how it ended.
+    void doWork(const std::function<bool(SoundFileReader&)>& open, const QAudioFormat& format);
+    void decode(const std::function<bool(SoundFileReader&)>& open, const QAudioFormat& format);
     bool cancelled() const;
 
     std::mutex m_requestsMutex;

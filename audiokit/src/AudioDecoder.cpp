@@ -18,6 +18,17 @@ QString filePath(const QUrl& url) {
     return QQmlFile::urlToLocalFileOrQrc(url);
 }
 
+// Milliseconds of an open reader's frames as the decoder would deliver them; -1 when the
+// file does not say how many it holds.
+qint64 durationOf(const internal::SoundFileReader& reader) {
+    if (reader.frames() < 0) {
+        return -1;
+    }
+    const qint64 frames =
+        internal::FrameConverter::outputFrames(reader.frames(), reader.sampleRate(), kProbeRate);
+    return qint64(double(frames) / kProbeRate * 1000.0);
+}
+
 bool sameFormat(const QAudioFormat& a, const QAudioFormat& b) {
     return a.sampleRate() == b.sampleRate() && a.channelCount() == b.channelCount() &&
            a.sampleFormat() == b.sampleFormat();
@@ -71,12 +82,12 @@ void AudioDecoder::stop() {
 
 qint64 AudioDecoder::probeDuration(const QString& fileName) {
     internal::SoundFileReader reader;
-    if (fileName.isEmpty() || !reader.open(fileName) || reader.frames() < 0) {
-        return -1;
-    }
-    const qint64 frames =
-        internal::FrameConverter::outputFrames(reader.frames(), reader.sampleRate(), kProbeRate);
-    return qint64(double(frames) / kProbeRate * 1000.0);
+    return fileName.isEmpty() || !reader.open(fileName) ? -1 : durationOf(reader);
+}
+
+qint64 AudioDecoder::probeDuration(QIODevice& device) {
+    internal::SoundFileReader reader;
+    return reader.open(device) ? durationOf(reader) : -1;
 }
 
 } // namespace AudioKit

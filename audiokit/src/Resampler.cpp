@@ -4,20 +4,47 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace AudioKit::internal {
+namespace {
+
+struct StateDeleter {
+    void operator()(SRC_STATE* state) const { src_delete(state); }
+};
+
+// libsamplerate allocates a large filter buffer for every converter it makes, so each thread
+// keeps the converter of its last resampler and the next one of as many channels resets and
+// takes it. Kept only for a few channels: the buffer grows with them.
+constexpr int kMaxSpareChannels = 8;
+thread_local std::unique_ptr<SRC_STATE, StateDeleter> spare;
+thread_local int spareChannels = 0;
+
+} // namespace
 
 Resampler::Resampler(int channels, int inputRate, int outputRate)
     : m_channels(channels)
     , m_ratio(double(outputRate) / double(inputRate)) {
-    if (channels > 0 && inputRate > 0 && outputRate > 0 && src_is_valid_ratio(m_ratio)) {
-        int error = 0;
-        m_state = src_new(SRC_SINC_FASTEST, channels, &error);
+    if (channels <= 0 || inputRate <= 0 || outputRate <= 0 || !src_is_valid_ratio(m_ratio)) {
+        return;
     }
+    if (spare && spareChannels == channels && src_reset(spare.get()) == 0) {
+        m_state = spare.release();
+        return;
+    }
+    int error = 0;
+    m_state = src_new(SRC_SINC_FASTEST, channels, &error);
 }
 
 Resampler::~Resampler() {
-    if (m_state) {
+    if (!m_state) {
+        return;
+    }
+    // One that failed is not trusted to start clean again.
+    if (m_channels <= kMaxSpareChannels && src_error(m_state) == 0) {
+        spare.reset(m_state);
+        spareChannels = m_channels;
+    } else {
         src_delete(m_state);
     }
 }

@@ -9,7 +9,8 @@ struct SRC_STATE_tag;
 namespace AudioKit::internal {
 
 // Streaming sample-rate conversion of interleaved float frames with libsamplerate. One thread
-// at a time.
+// at a time; the converter of the last one to end on a thread is reset for that thread's next
+// resampler of as many channels.
 class Resampler {
 public:
     Resampler(int channels, int inputRate, int outputRate);

@@ -9,8 +9,8 @@
 namespace AudioKit::internal {
 namespace {
 
-QFile& fileOf(void* userData) {
-    return *static_cast<QFile*>(userData);
+QIODevice& fileOf(void* userData) {
+    return *static_cast<QIODevice*>(userData);
 }
 
 sf_count_t fileLength(void* userData) {
@@ -18,7 +18,7 @@ sf_count_t fileLength(void* userData) {
 }
 
 sf_count_t seekFile(sf_count_t offset, int whence, void* userData) {
-    QFile& file = fileOf(userData);
+    QIODevice& file = fileOf(userData);
     qint64 base = 0;
     if (whence == SEEK_CUR) {
         base = file.pos();
@@ -84,20 +84,26 @@ bool SoundFileReader::open(const QString& fileName) {
     m_file.setFileName(fileName);
     // Buffered: libsndfile's small reads then copy from QFile's buffer instead of each
     // being a system call into the caller's (often not yet touched) memory.
-    if (!m_file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    m_info = {};
-    m_sndfile = sf_open_virtual(&virtualIo, SFM_READ, &m_info, &m_file);
+    return m_file.open(QIODevice::ReadOnly) && openDevice(m_file);
+}
+
+bool SoundFileReader::open(QIODevice& device) {
+    close();
+    return device.isReadable() && !device.isSequential() && device.seek(0) && openDevice(device);
+}
+
+bool SoundFileReader::openDevice(QIODevice& device) {
+    m_device = &device;
+    m_sndfile = sf_open_virtual(&virtualIo, SFM_READ, &m_info, m_device);
     if (!m_sndfile || m_info.channels <= 0 || m_info.samplerate <= 0) {
         close();
         return false;
     }
     const int major = m_info.format & SF_FORMAT_TYPEMASK;
     if (major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX) {
-        const qint64 position = m_file.pos();
-        const bool cutShort = riffDataRunsPastEnd(m_file);
-        if (cutShort || !m_file.seek(position)) {
+        const qint64 position = device.pos();
+        const bool cutShort = riffDataRunsPastEnd(device);
+        if (cutShort || !device.seek(position)) {
             close();
             return false;
         }
@@ -113,6 +119,7 @@ void SoundFileReader::close() {
         m_sndfile = nullptr;
     }
     m_info = {};
+    m_device = nullptr;
     m_file.close();
 }
 

@@ -8,8 +8,9 @@
 namespace AudioKit::internal {
 
 // An audio file read through libsndfile's virtual I/O over a QFile, so resource paths
-// (":/...") and paths in any script work. Reads WAV, FLAC, MP3 and whatever else the library
-// knows. One thread at a time.
+// (":/...") and paths in any script work, or over any other readable random-access device
+// (the bytes of a file in memory). Reads WAV, FLAC, MP3 and whatever else the library knows.
+// One thread at a time.
 class SoundFileReader {
 public:
     SoundFileReader() = default;
@@ -21,6 +22,10 @@ public:
     // channels or no sample rate, or is a RIFF file whose data chunk runs past its end (a file
     // cut short). The reader stays closed then.
     bool open(const QString& fileName);
+    // The same for a file that device holds from its start: device is open for reading, not
+    // sequential, and outlives the reader's use of it (until close, the next open or the
+    // reader's end); the reader moves its position but never closes it.
+    bool open(QIODevice& device);
 
     // The frames the file declares; -1 when it does not say. For MPEG streams without an
     // Info tag the count is an estimate from the file size (see lengthIsEstimate).
@@ -30,7 +35,7 @@ public:
     // MPEG streams carry no reliable length, so one that ends earlier than frames() says has
     // simply ended.
     bool lengthIsEstimate() const;
-    qint64 fileSize() const { return m_file.size(); }
+    qint64 fileSize() const { return m_device ? m_device->size() : 0; }
     // Whether the file stores integer PCM, which reads as integers exactly. Other files (float,
     // MP3, ...) are read as float: libsndfile reads float data as integers without scaling.
     bool samplesAreIntegers() const;
@@ -46,9 +51,13 @@ public:
     bool hasError() const;
 
 private:
+    // Opens the library on device, which is at its start; false, and closed, when open
+    // refuses the file.
+    bool openDevice(QIODevice& device);
     void close();
 
-    QFile m_file;
+    QFile m_file;                  // what open(fileName) reads
+    QIODevice* m_device = nullptr; // what the library reads while open: m_file or the caller's
     SNDFILE* m_sndfile = nullptr;
     SF_INFO m_info{};
 };

@@ -18,6 +18,7 @@ constexpr int kRiffHeaderSize = 12;
 constexpr int kChunkHeaderSize = 8;
 constexpr int kFmtFieldsSize = 16;
 constexpr int kHeaderSize = kRiffHeaderSize + kChunkHeaderSize + kFmtFieldsSize + kChunkHeaderSize;
+static_assert(kHeaderSize == kWaveHeaderSize);
 constexpr quint16 kTagPcm = 1;
 constexpr quint16 kTagFloat = 3;
 
@@ -109,10 +110,10 @@ std::unique_ptr<AudioClip> readWave(QIODevice& device) {
     return nullptr;
 }
 
-bool writeWave(QIODevice& device, const AudioClip& clip) {
+std::optional<std::array<char, kWaveHeaderSize>> waveHeader(const AudioClip& clip) {
     const QAudioFormat& format = clip.format();
     if (!format.isValid()) {
-        return false;
+        return std::nullopt;
     }
     const qint64 blockAlign = qint64(format.bytesPerSample()) * format.channelCount();
     const qint64 byteRate = blockAlign * format.sampleRate();
@@ -120,7 +121,7 @@ bool writeWave(QIODevice& device, const AudioClip& clip) {
     constexpr qint64 u16Max = std::numeric_limits<quint16>::max();
     constexpr qint64 u32Max = std::numeric_limits<quint32>::max();
     if (blockAlign > u16Max || byteRate > u32Max || dataSize > u32Max - (kHeaderSize - 8)) {
-        return false;
+        return std::nullopt;
     }
 
     std::array<char, kHeaderSize> header;
@@ -137,9 +138,13 @@ bool writeWave(QIODevice& device, const AudioClip& clip) {
     writeLE(&header[34], quint16(format.bytesPerSample() * 8));
     std::memcpy(&header[36], "data", 4);
     writeLE(&header[40], quint32(dataSize));
+    return header;
+}
 
-    return device.write(header.data(), header.size()) == qint64(header.size()) &&
-           device.write(clip.data()) == dataSize;
+bool writeWave(QIODevice& device, const AudioClip& clip) {
+    const auto header = waveHeader(clip);
+    return header && device.write(header->data(), header->size()) == qint64(header->size()) &&
+           device.write(clip.data()) == clip.data().size();
 }
 
 } // namespace AudioKit

@@ -14,10 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -25,6 +25,18 @@ using FILECACHE::MBDFStatus::Failure;
 
 QString fileNameOf(const QString& presetID) {
     return presetID + QLatin1String(PresetDataList::kExtension);
+}
+
+// A file on disk is read in place; one of the resources (the factory presets) from its bytes.
+Tavo::Status readMBDF(const QString& path, FILECACHE::MBDF& file) {
+    if (!path.startsWith(QLatin1Char(':')))
+        return file.read(path.toStdString().c_str(), true);
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return FILECACHE::MBDFStatus::IoError;
+    const QByteArray bytes = source.readAll();
+    return file.readFromMemory(
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())});
 }
 
 // Takes preset from a preset file read (status).
@@ -55,17 +67,10 @@ Tavo::Status assignPreset(const FILECACHE::MBDF& file, Tavo::Status status, Pres
     return preset.assign(uuid, info, std::move(chunks));
 }
 
-// Reads a preset file into preset. A resource is read through a temporary native copy, which
-// is gone when this returns.
+// Reads a preset file into preset.
 Tavo::Status readPresetFile(const QString& path, PresetData& preset) {
-    QFile source(path);
-    const std::unique_ptr<QTemporaryFile> copy(QTemporaryFile::createNativeFile(source));
-    if (copy)
-        copy->close();
-    const std::string readPath = (copy ? copy->fileName() : path).toStdString();
-
     FILECACHE::MBDF file;
-    return assignPreset(file, file.read(readPath.c_str(), true), preset);
+    return assignPreset(file, readMBDF(path, file), preset);
 }
 
 // The category whose name that is, or -1.

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace {
@@ -52,9 +53,15 @@ std::array<std::uint8_t, MBDF::uuidLength()> uuidBytes(const QUuid& uuid) {
     return bytes;
 }
 
+// The bytes of a QByteArray or a char array.
+template <typename Bytes>
+std::span<const std::uint8_t> bytesOf(const Bytes& bytes) {
+    return {reinterpret_cast<const std::uint8_t*>(std::data(bytes)), std::size_t(std::size(bytes))};
+}
+
 // The uuid of a pad set: it covers the parameters, the title, the creation date and the sounds.
 QUuid padSetUuid(const QByteArray& params, const QString& title, const QDateTime& created,
-                 const QList<QByteArray>& waves) {
+                 const std::vector<QByteArrayView>& waves) {
     // QUuid::createUuidV5(QUuid(), params + title + date + waves), hashed piece by piece: the
     // sounds are megabytes.
     QCryptographicHash hash(QCryptographicHash::Sha1);
@@ -62,7 +69,7 @@ QUuid padSetUuid(const QByteArray& params, const QString& title, const QDateTime
     hash.addData(params);
     hash.addData(title.toLocal8Bit());
     hash.addData(created.toString(Qt::TextDate).toLocal8Bit());
-    for (const QByteArray& wave : waves)
+    for (const QByteArrayView wave : waves)
         hash.addData(wave);
     QUuid uuid = QUuid::fromRfc4122(hash.result().left(16));
     uuid.data3 = (uuid.data3 & 0x0FFF) | (5 << 12);
@@ -85,14 +92,14 @@ Tavo::Status readKZ16File(std::span<const std::uint8_t> bytes, MBDF& file) {
     return checkKZ16File(file, file.readFromMemory(bytes));
 }
 
-// The blocks of file tagged Block::kTag, as Block.
+// The blocks of file tagged Block::kTag, taken out of it as Block.
 template <typename Block, typename Visit>
-void forEachBlock(const MBDF& file, Visit visit) {
+void forEachBlock(MBDF& file, Visit visit) {
     for (auto it = file.blocksBegin(); it != file.blocksEnd(); ++it) {
         if ((*it)->identifierText() != Block::kTag)
             continue;
         Block block;
-        if (Tavo::succeeded(block.assign(**it)) && block.isValid())
+        if (Tavo::succeeded(block.assign(std::move(**it))) && block.isValid())
             visit(block);
     }
 }
@@ -118,12 +125,12 @@ Tavo::Status readPadParamsOf(const MBDF& file, QByteArray& bytes, QString& chunk
     return kFailure;
 }
 
-QList<QByteArray> padWavesOf(const MBDF& file) {
+QList<QByteArray> padWavesOf(MBDF& file) {
     QList<QByteArray> waves(SoundPadFileData::kPadCount);
     forEachBlock<FILECACHE::MBDFPadWavBlock>(file, [&waves](const auto& block) {
         const std::int32_t pad = block.padIndex();
-        std::vector<std::uint8_t> wave;
-        if (pad >= 0 && pad < SoundPadFileData::kPadCount && Tavo::succeeded(block.waveData(wave)))
+        const std::span<const std::uint8_t> wave = block.wave();
+        if (pad >= 0 && pad < SoundPadFileData::kPadCount && !wave.empty())
             waves[pad] =
                 QByteArray(reinterpret_cast<const char*>(wave.data()), qsizetype(wave.size()));
     });
@@ -158,17 +165,26 @@ Tavo::Status SoundPadFileData::createFromDevice(const QString& folder, const QSt
         return kFailure;
     const QByteArray params(chunk.data(), qsizetype(chunk.size()));
 
-    QList<QByteArray> waves;
+    // Each image is put together in its block: the header and the samples, copied once.
+    std::vector<std::unique_ptr<FILECACHE::MBDFPadWavBlock>> waveBlocks;
     for (const QVariant& element : dataList) {
         const auto* data = qobject_cast<const SoundPadIO::SoundData*>(element.value<QObject*>());
         if (!data)
             continue;
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        if (!AudioKit::writeWave(buffer, *data->toClip()))
+        const std::unique_ptr<AudioKit::AudioClip> clip = data->toClip();
+        const auto header = AudioKit::waveHeader(*clip);
+        if (!header)
             return kFailure;
-        waves.append(buffer.data());
+        auto block = std::make_unique<FILECACHE::MBDFPadWavBlock>();
+        if (const Tavo::Status status = block->setPadWave(
+                std::int32_t(waveBlocks.size()), {bytesOf(*header), bytesOf(clip->data())});
+            Tavo::failed(status))
+            return status;
+        waveBlocks.push_back(std::move(block));
     }
+    std::vector<QByteArrayView> waves;
+    for (const auto& block : waveBlocks)
+        waves.emplace_back(block->part2Data(), qsizetype(block->part2Size()));
     const QUuid uuid = padSetUuid(params, title, created, waves);
 
     MBDF file;
@@ -185,13 +201,8 @@ Tavo::Status SoundPadFileData::createFromDevice(const QString& folder, const QSt
                                    reinterpret_cast<const std::uint8_t*>(params.constData()),
                                    std::uint32_t(params.size()));
     result |= file.addBlock(paramsBlock);
-    for (qsizetype pad = 0; pad < waves.size(); ++pad) {
-        const QByteArray& wave = waves[pad];
-        FILECACHE::MBDFPadWavBlock waveBlock;
-        result |= waveBlock.setPadWave(std::int32_t(pad),
-                                       std::vector<std::uint8_t>(wave.cbegin(), wave.cend()));
-        result |= file.addBlock(waveBlock);
-    }
+    for (auto& waveBlock : waveBlocks)
+        result |= file.addBlock(std::move(waveBlock));
     if (Tavo::failed(result))
         return result;
 
@@ -207,7 +218,7 @@ Tavo::Status SoundPadFileData::createFromDevice(const QString& folder, const QSt
     return result;
 }
 
-void SoundPadFileData::takeFileInfo(const MBDF& file) {
+void SoundPadFileData::takeFileInfo(MBDF& file) {
     FILECACHE::uuidFromBytes(m_uuid, file.uuid(), MBDF::uuidLength());
     m_title.clear();
     m_created = QDateTime();
@@ -311,7 +322,8 @@ Tavo::Status SoundPadFileData::rename(const QString& newTitle) {
     QList<QByteArray> waves;
     if (Tavo::failed(readPadParams(params, chunkName)) || Tavo::failed(readPadWaves(waves)))
         return kFailure;
-    const QUuid uuid = padSetUuid(params, newTitle, m_created, waves);
+    const QUuid uuid = padSetUuid(params, newTitle, m_created,
+                                  std::vector<QByteArrayView>(waves.begin(), waves.end()));
 
     MBDF file;
     if (Tavo::failed(readKZ16File(path(), file)))

@@ -1,4 +1,5 @@
-// Arbitrary bytes decoded as an audio file, through the worker that AudioDecoder runs.
+// Arbitrary bytes decoded as an audio file in memory, through the worker that AudioDecoder
+// runs.
 //
 // libsndfile and its codecs are not instrumented, so the fuzzer cannot find their magic
 // numbers by itself: the first byte picks what the rest becomes: the bytes alone, or the
@@ -8,36 +9,14 @@
 #include "AudioDecodeWorker.h"
 #include "AudioKit/AudioDecoder.h"
 
+#include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <QThread>
 #include <QtEndian>
 
 #include <cstdint>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
 
 namespace {
-
-// A folder of this process for the input file, removed at exit.
-struct Scratch {
-    Scratch()
-        : folder(std::filesystem::temp_directory_path() /
-                 ("fuzz_audio_decode." + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(folder);
-    }
-    ~Scratch() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    std::filesystem::path folder;
-};
-
-const std::filesystem::path& scratch() {
-    static const Scratch instance;
-    return instance.folder;
-}
 
 class Input {
 public:
@@ -130,6 +109,42 @@ QAudioFormat askedFormat(std::uint8_t choice) {
     return format;
 }
 
+// The worker and what it reported of the decode that runs, made once per process.
+struct Decode {
+    static Decode& instance() {
+        // Never destroyed: Qt may be gone by the time static objects are.
+        static Decode* const decode = new Decode;
+        return *decode;
+    }
+
+    Decode() {
+        using AudioKit::internal::AudioDecodeWorker;
+        QObject::connect(&worker, &AudioDecodeWorker::progressChanged, [this](double progress) {
+            // Progress never goes back and never passes 1.
+            if (progress < lastProgress || progress > 1.0) {
+                __builtin_trap();
+            }
+            lastProgress = progress;
+        });
+        QObject::connect(&worker, &AudioDecodeWorker::finished, [this](AudioKit::AudioClip* clip) {
+            ++outcomes;
+            // Whole frames of the format asked for, after progress reached 1.
+            if (clip->format() != format || clip->data().size() % format.bytesPerFrame() != 0 ||
+                lastProgress != 1.0) {
+                __builtin_trap();
+            }
+            delete clip;
+        });
+        QObject::connect(&worker, &AudioDecodeWorker::error,
+                         [this](const QString&) { ++outcomes; });
+    }
+
+    AudioKit::internal::AudioDecodeWorker worker{QThread::currentThread()};
+    QAudioFormat format;
+    int outcomes = 0;
+    double lastProgress = -1.0;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -150,43 +165,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     default:
         file = input.rest();
     }
-    const QString path = QString::fromStdString((scratch() / "input.audio").string());
     {
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            out.write(file) != file.size()) {
-            return 0;
-        }
+        QBuffer bytes;
+        bytes.setData(file);
+        bytes.open(QIODevice::ReadOnly);
+        (void)AudioKit::AudioDecoder::probeDuration(bytes);
     }
-    (void)AudioKit::AudioDecoder::probeDuration(path);
 
-    AudioKit::internal::AudioDecodeWorker worker(QThread::currentThread());
-    int outcomes = 0;
-    double lastProgress = -1.0;
-    QObject::connect(&worker, &AudioKit::internal::AudioDecodeWorker::progressChanged,
-                     [&lastProgress](double progress) {
-                         // Progress never goes back and never passes 1.
-                         if (progress < lastProgress || progress > 1.0) {
-                             __builtin_trap();
-                         }
-                         lastProgress = progress;
-                     });
-    QObject::connect(
-        &worker, &AudioKit::internal::AudioDecodeWorker::finished, [&](AudioKit::AudioClip* clip) {
-            ++outcomes;
-            // Whole frames of the format asked for, after progress reached 1.
-            if (clip->format() != format || clip->data().size() % format.bytesPerFrame() != 0 ||
-                lastProgress != 1.0) {
-                __builtin_trap();
-            }
-            delete clip;
-        });
-    QObject::connect(&worker, &AudioKit::internal::AudioDecodeWorker::error,
-                     [&outcomes](const QString&) { ++outcomes; });
-    worker.noteRequest();
-    worker.doWorkFile(path, format);
+    Decode& decode = Decode::instance();
+    decode.format = format;
+    decode.outcomes = 0;
+    decode.lastProgress = -1.0;
+    decode.worker.noteRequest();
+    decode.worker.doWorkData(file, format);
     // Every decode ends exactly once.
-    if (outcomes != 1) {
+    if (decode.outcomes != 1) {
         __builtin_trap();
     }
     return 0;

@@ -15,38 +15,35 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 namespace SysEx = KZ16::SysEx;
 
-Bytes frameOf(std::span<const std::uint8_t> piece) {
+// Appends the frame that piece becomes to stream.
+void appendFrame(std::span<const std::uint8_t> piece, Bytes& stream) {
     const std::uint8_t group = piece.empty() ? 0 : (piece[0] % 5) << 4;
-    Bytes body;
-    for (std::size_t i = 1; i < piece.size(); ++i) {
-        body.push_back(piece[i] & 0x7F);
-    }
-    Bytes frame{SysEx::Start, SysEx::ManufacturerId, group, SysEx::DeviceId};
+    const std::span<const std::uint8_t> rest = piece.empty() ? piece : piece.subspan(1);
+    stream.insert(stream.end(), {SysEx::Start, SysEx::ManufacturerId, group, SysEx::DeviceId});
+    const std::size_t length = rest.size();
     if (group == SysEx::LongGroup) {
-        // 14-bit length, model, then the body and its checksum.
-        const std::size_t length = body.size();
-        frame.push_back(static_cast<std::uint8_t>((length >> 7) & 0x7F));
-        frame.push_back(static_cast<std::uint8_t>(length & 0x7F));
-        frame.push_back(SysEx::ModelId);
-        frame.insert(frame.end(), body.begin(), body.end());
-        frame.push_back(SysEx::checksum(body));
+        // 14-bit length, then the model.
+        stream.push_back(static_cast<std::uint8_t>((length >> 7) & 0x7F));
+        stream.push_back(static_cast<std::uint8_t>(length & 0x7F));
     } else if (group == SysEx::SampleGroup) {
-        // Five-byte length (the frame less 12), model, then the body and the checksum over model
-        // and body.
-        const std::size_t length = body.size();
+        // Five-byte length (the frame less 12), then the model.
         for (int shift = 28; shift >= 0; shift -= 7) {
-            frame.push_back(static_cast<std::uint8_t>((length >> shift) & 0x7F));
+            stream.push_back(static_cast<std::uint8_t>((length >> shift) & 0x7F));
         }
-        Bytes covered{SysEx::ModelId};
-        covered.insert(covered.end(), body.begin(), body.end());
-        frame.insert(frame.end(), covered.begin(), covered.end());
-        frame.push_back(SysEx::checksum(covered));
-    } else {
-        frame.push_back(SysEx::ModelId);
-        frame.insert(frame.end(), body.begin(), body.end());
     }
-    frame.push_back(SysEx::End);
-    return frame;
+    stream.push_back(SysEx::ModelId);
+    const std::size_t body = stream.size();
+    for (const std::uint8_t byte : rest) {
+        stream.push_back(byte & 0x7F);
+    }
+    if (group == SysEx::LongGroup) {
+        // The checksum over the body.
+        stream.push_back(SysEx::checksum(std::span(stream).subspan(body)));
+    } else if (group == SysEx::SampleGroup) {
+        // The checksum over model and body.
+        stream.push_back(SysEx::checksum(std::span(stream).subspan(body - 1)));
+    }
+    stream.push_back(SysEx::End);
 }
 
 } // namespace
@@ -64,12 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t sent = 0;
     kz16.setOutputHandler([&](std::span<const std::uint8_t> bytes) { sent += bytes.size(); });
 
+    // A frame is at most 11 bytes longer than its piece, and there are fewer pieces than bytes.
     Bytes stream;
+    stream.reserve(input.size() * 12);
     std::size_t start = 1;
     for (std::size_t i = 1; i <= input.size(); ++i) {
         if (i == input.size() || input[i] == 0xFF) {
-            const Bytes frame = frameOf(input.subspan(start, i - start));
-            stream.insert(stream.end(), frame.begin(), frame.end());
+            appendFrame(input.subspan(start, i - start), stream);
             start = i + 1;
         }
     }

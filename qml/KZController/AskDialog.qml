@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Layouts
 import KZController.controls
 
-// The common question of the file screens, laid over its parent: a confirmation (delete, an
-// import that replaces the scenes) or a name to give (save, rename), with a comment where one
-// belongs. Return or the primary button answers; Escape or Cancel drops the question.
+// The common question of the screens, laid over its parent: a confirmation (delete, an import
+// that replaces the scenes), a name to give (save, rename), with a comment where one belongs,
+// or an alert (something could not be done) with OK alone. A name holds at most 64 bytes of UTF-8 and cannot be only spaces. Return or the
+// primary button answers; Escape or Cancel drops the question. The owner disables what lies
+// under it while it is open, so that the keyboard stays in the question.
 FocusScope {
     id: dialog
 
@@ -12,7 +14,14 @@ FocusScope {
     property string text: ""
     property string acceptText: qsTr("OK")
     property bool askName: false
+    // What the name is called: the legend above its entry and the entry's accessible name.
+    property string nameLegend: qsTr("NAME")
+    property string nameLabel: qsTr("Name")
     property bool askComment: false
+    // Drawn in the mute colour: the answer deletes or replaces something.
+    property bool destructive: false
+    // Only tells, in the refused colour: OK alone, which Escape also gives.
+    property bool alert: false
     property alias name: nameEntry.text
     property alias comment: commentEntry.text
     readonly property bool opened: visible
@@ -20,12 +29,19 @@ FocusScope {
     // Where the keyboard was before the question; it goes back there after the answer.
     property Item returnFocus: null
 
-    // Opens the question; onAccept(name, comment) runs when the user answers it.
+    // Opens the question; onAccept(name, comment) runs when the user answers it. options:
+    // title, text, acceptText, destructive or alert, and name and comment (the entries' first texts)
+    // where the question asks for them, with nameLegend and nameLabel where the name is called
+    // otherwise.
     function ask(options, onAccept) {
         title = options.title || "";
         text = options.text || "";
         acceptText = options.acceptText || qsTr("OK");
+        destructive = options.destructive === true;
+        alert = options.alert === true;
         askName = options.name !== undefined;
+        nameLegend = options.nameLegend || qsTr("NAME");
+        nameLabel = options.nameLabel || qsTr("Name");
         askComment = options.comment !== undefined;
         nameEntry.text = askName ? options.name : "";
         commentEntry.text = askComment ? options.comment : "";
@@ -38,6 +54,10 @@ FocusScope {
         } else {
             acceptButton.forceActiveFocus();
         }
+    }
+    // Tells that something could not be done: title, the text and OK.
+    function tell(title, text) {
+        ask({ title: title, text: text, alert: true }, null);
     }
     function accept() {
         if (askName && nameEntry.text.trim() === "")
@@ -58,6 +78,9 @@ FocusScope {
     anchors.fill: parent
     visible: false
     z: 10
+    Accessible.role: alert ? Accessible.AlertMessage : Accessible.Dialog
+    Accessible.name: title
+    Accessible.description: text
     Keys.onEscapePressed: close()
 
     Rectangle {
@@ -86,7 +109,7 @@ FocusScope {
             width: parent.width - 2
             height: 3
             radius: 2
-            color: Theme.select
+            color: dialog.alert ? Theme.refused : dialog.destructive ? Theme.mute : Theme.select
         }
         MouseArea {
             anchors.fill: parent
@@ -116,14 +139,14 @@ FocusScope {
             }
             Legend {
                 visible: dialog.askName
-                text: qsTr("NAME")
+                text: dialog.nameLegend
             }
             TextEntry {
                 id: nameEntry
                 objectName: "askName"
                 Layout.fillWidth: true
                 visible: dialog.askName
-                label: qsTr("Name")
+                label: dialog.nameLabel
                 onAccepted: dialog.accept()
             }
             Legend {
@@ -145,6 +168,7 @@ FocusScope {
                 Item { Layout.fillWidth: true }
                 DialogButton {
                     objectName: "askCancel"
+                    visible: !dialog.alert
                     text: qsTr("Cancel")
                     onClicked: dialog.close()
                 }
@@ -152,6 +176,7 @@ FocusScope {
                     id: acceptButton
                     objectName: "askAccept"
                     highlighted: true
+                    accent: dialog.destructive ? Theme.mute : Theme.select
                     enabled: !dialog.askName || nameEntry.text.trim() !== ""
                     text: dialog.acceptText
                     onClicked: dialog.accept()

@@ -74,6 +74,7 @@ MenuPage {
     Panel {
         anchors.fill: parent
         anchors.margins: 2 * Theme.spacing
+        enabled: !ask.opened
         title: qsTr("CONSOLE FILES")
         badge: String(page.files.length)
         accent: Theme.select

@@ -187,6 +187,7 @@ FocusScope {
         color: Theme.panel
         border.color: Theme.stripEdge
         radius: 6
+        enabled: !ask.opened
         Rectangle {
             x: 1
             y: 1

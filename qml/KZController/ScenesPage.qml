@@ -95,6 +95,7 @@ MenuPage {
     RowLayout {
         anchors.fill: parent
         anchors.margins: 2 * Theme.spacing
+        enabled: !ask.opened
         spacing: 2 * Theme.spacing
 
         Panel {

@@ -218,45 +218,55 @@ MenuPage {
         });
     }
 
-    // The dialogs that ask first.
+    // The questions asked first. An answered one leaves the keyboard on the list, as the
+    // operation may disable the button that asked.
+    function answered(operation) {
+        list.forceActiveFocus();
+        operation();
+    }
     function askSave() {
         if (count >= maxFiles) {
             save("");
             return;
         }
-        titleDialog.purpose = "save";
-        titleDialog.ask(qsTr("Pad set %1").arg(count + 1));
+        ask.ask({ title: qsTr("Save the pads"),
+                  text: qsTr("The six pads' names, colours, settings and sounds, and the pad reverb, are kept under this title."),
+                  acceptText: qsTr("Save"), name: qsTr("Pad set %1").arg(count + 1),
+                  nameLegend: qsTr("TITLE"), nameLabel: qsTr("Title") },
+                title => page.answered(() => page.save(title)));
     }
     function askRename(index) {
         if (!isIndex(index))
             return;
-        titleDialog.purpose = "rename";
-        titleDialog.index = index;
-        titleDialog.ask(entries[index].name);
+        ask.ask({ title: qsTr("Rename sound-pad file"), acceptText: qsTr("Rename"),
+                  name: entries[index].name, nameLegend: qsTr("TITLE"), nameLabel: qsTr("Title") },
+                title => page.answered(() => page.rename(index, title)));
     }
     function askRecall(index) {
         if (!isIndex(index))
             return;
-        confirm.ask("recall", index, qsTr("Recall sound-pad file?"),
-                    qsTr("The six pads' names, colours, settings and sounds, and the pad reverb, are replaced with those of “%1”.").arg(entries[index].name),
-                    qsTr("Recall"), false);
+        ask.ask({ title: qsTr("Recall sound-pad file?"),
+                  text: qsTr("The six pads' names, colours, settings and sounds, and the pad reverb, are replaced with those of “%1”.").arg(entries[index].name),
+                  acceptText: qsTr("Recall") },
+                () => page.answered(() => page.recall(index)));
     }
     function askRemove(index) {
         if (!isIndex(index))
             return;
-        confirm.ask("remove", index, qsTr("Delete sound-pad file?"),
-                    qsTr("“%1” is deleted from this computer. This cannot be undone.").arg(entries[index].name),
-                    qsTr("Delete"), true);
+        ask.ask({ title: qsTr("Delete sound-pad file?"),
+                  text: qsTr("“%1” is deleted from this computer. This cannot be undone.").arg(entries[index].name),
+                  acceptText: qsTr("Delete"), destructive: true },
+                () => page.answered(() => page.remove(index)));
     }
     function askImport(path) {
         if (count === 0) {
             importFrom(path);
             return;
         }
-        confirm.path = path;
-        confirm.ask("import", -1, qsTr("Import sound-pad files?"),
-                    qsTr("The %1 sound-pad files listed here are deleted and replaced with those in “%2”.").arg(count).arg(fileName(path)),
-                    qsTr("Import"), true);
+        ask.ask({ title: qsTr("Import sound-pad files?"),
+                  text: qsTr("The %1 sound-pad files listed here are deleted and replaced with those in “%2”.").arg(count).arg(fileName(path)),
+                  acceptText: qsTr("Import"), destructive: true },
+                () => page.answered(() => page.importFrom(path)));
     }
 
     // Qt::TextDate ("Wed Dec 16 09:10:11 2026") in the interface language's short form.
@@ -292,7 +302,7 @@ MenuPage {
     // The page under the dialogs.
     Item {
         anchors.fill: parent
-        enabled: !confirm.opened && !titleDialog.opened
+        enabled: !ask.opened
 
         ColumnLayout {
             anchors.fill: parent
@@ -535,50 +545,8 @@ MenuPage {
         }
     }
 
-    TitleDialog {
-        id: titleDialog
-        objectName: "titleDialog"
-        property string purpose: "save"
-        property int index: -1
-        title: purpose === "save" ? qsTr("Save the pads") : qsTr("Rename sound-pad file")
-        message: purpose === "save" ? qsTr("The six pads' names, colours, settings and sounds, and the pad reverb, are kept under this title.") : ""
-        acceptText: purpose === "save" ? qsTr("Save") : qsTr("Rename")
-        onAccepted: {
-            close();
-            if (purpose === "save")
-                page.save(enteredTitle);
-            else
-                page.rename(index, enteredTitle);
-            list.forceActiveFocus();
-        }
-        onRejected: list.forceActiveFocus()
-    }
-
-    PageDialog {
-        id: confirm
-        objectName: "confirmDialog"
-        property string purpose: ""
-        property int index: -1
-        property string path: ""
-        function ask(what, entry, heading, text, action, destroys) {
-            purpose = what;
-            index = entry;
-            title = heading;
-            message = text;
-            acceptText = action;
-            destructive = destroys;
-            open();
-        }
-        onAccepted: {
-            close();
-            if (purpose === "recall")
-                page.recall(index);
-            else if (purpose === "remove")
-                page.remove(index);
-            else if (purpose === "import")
-                page.importFrom(path);
-            list.forceActiveFocus();
-        }
-        onRejected: list.forceActiveFocus()
+    AskDialog {
+        id: ask
+        objectName: "soundPadFileAsk"
     }
 }

@@ -14,20 +14,6 @@ FocusScope {
 
     signal accepted()
 
-    // The longest start of text that fits in bytes bytes of UTF-8, whole characters only.
-    function fitted(text, bytes) {
-        let used = 0;
-        let end = 0;
-        for (const character of text) {
-            const code = character.codePointAt(0);
-            const size = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
-            if (used + size > bytes)
-                break;
-            used += size;
-            end += character.length;
-        }
-        return text.substring(0, end);
-    }
     function selectAll() {
         input.selectAll();
     }
@@ -70,7 +56,7 @@ FocusScope {
         Accessible.name: entry.label
         // Typing or pasting past the limit keeps what fits.
         onTextChanged: {
-            const kept = entry.fitted(text, entry.maxBytes);
+            const kept = Utf8.fitted(text, entry.maxBytes);
             if (kept !== text)
                 text = kept;
         }

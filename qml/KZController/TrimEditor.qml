@@ -80,7 +80,7 @@ Rectangle {
             return false;
         }
         if (decoder.duration >= longestFileMs) {
-            alert.show("tooLong", qsTr("This file is too long"),
+            alert.tell(qsTr("This file is too long"),
                        qsTr("%1 lasts 31 minutes or longer. Choose a shorter file: a pad holds a few seconds.")
                        .arg(path.name));
             return false;
@@ -101,7 +101,7 @@ Rectangle {
     }
 
     function showInvalidFormat(name) {
-        alert.show("invalidFormat", qsTr("This file cannot be used"),
+        alert.tell(qsTr("This file cannot be used"),
                    qsTr("%1 is not a WAV, FLAC or MP3 sound that the editor can read, or it is damaged.").arg(name));
     }
 
@@ -184,7 +184,7 @@ Rectangle {
         applied = part;
         PadSounds.applySound(pad, part, function (error) {
             if (error !== null) {
-                alert.show("applyFailed", qsTr("The sound was not put on the pad"), error);
+                alert.tell(qsTr("The sound was not put on the pad"), error);
                 return;
             }
             editor.load(editor.applied, qsTr("Sound of pad %1").arg(editor.pad + 1));
@@ -221,7 +221,7 @@ Rectangle {
         decodeFile(recorder.outputLocation, qsTr("Recording"));
     }
     function showNoInput() {
-        alert.show("noInput", qsTr("No audio input"),
+        alert.tell(qsTr("No audio input"),
                    qsTr("Nothing can be recorded: this computer has no working audio input. Connect a microphone or choose an input in the system's sound settings, then try again."));
     }
 
@@ -337,7 +337,7 @@ Rectangle {
                                     if (token !== peaks.generation)
                                         return;
                                     if (error !== null || !result) {
-                                        alert.show("peaks", qsTr("The waveform cannot be drawn"), error);
+                                        alert.tell(qsTr("The waveform cannot be drawn"), error);
                                         return;
                                     }
                                     waveform.setSamples(result.unpack());
@@ -835,7 +835,7 @@ Rectangle {
         }
     }
 
-    SoundAlert {
+    AskDialog {
         id: alert
         objectName: "soundAlert"
     }

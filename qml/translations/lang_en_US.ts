@@ -1857,17 +1857,6 @@
     </message>
 </context>
 <context>
-    <name>PageDialog</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
     <name>Pages</name>
     <message>
         <source>Simple</source>
@@ -2875,13 +2864,6 @@
     </message>
 </context>
 <context>
-    <name>SoundAlert</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>SoundCheck</name>
     <message>
         <source>No audio input was found, so the sound check cannot record. Connect a microphone or the KZ16 and come back here, or skip this step.</source>
@@ -3109,6 +3091,14 @@
     <message>
         <source>Rename</source>
         <translation>Rename</translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <translation>TITLE</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include "SoundFixtures.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QJSEngine>
 #include <QQmlComponent>
@@ -284,6 +285,14 @@ private slots:
         AudioDecoder decoder;
         decoder.setSource(QUrl::fromLocalFile(path(name)));
         QCOMPARE(decoder.duration(), duration);
+        // The same bytes in memory.
+        QFile stored(path(name));
+        if (stored.open(QIODevice::ReadOnly)) {
+            QBuffer bytes;
+            bytes.setData(stored.readAll());
+            QVERIFY(bytes.open(QIODevice::ReadOnly));
+            QCOMPARE(AudioDecoder::probeDuration(bytes), duration);
+        }
 
         const Decoded result = decode(path(name), padFormat());
         QVERIFY(!result.clip);

@@ -55,6 +55,10 @@ TEST(WaveIOTest, Int16MonoClipWritesTheGoldenImage) {
     const QByteArray bytes = written(clip);
     ASSERT_EQ(bytes.size(), 64);
     EXPECT_EQ(bytes.toHex(' '), expected.toHex(' '));
+    const auto header = AudioKit::waveHeader(clip);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(QByteArray(header->data(), qsizetype(header->size())).toHex(' '),
+              expected.first(AudioKit::kWaveHeaderSize).toHex(' '));
 
     const auto back = read(bytes);
     ASSERT_TRUE(back);
@@ -139,8 +143,10 @@ TEST_P(WaveUnwritableTest, WritesNothingAndAnswersFalse) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    EXPECT_FALSE(writeWave(buffer, AudioClip(QByteArray(8, '\0'), GetParam().format)));
+    const AudioClip clip(QByteArray(8, '\0'), GetParam().format);
+    EXPECT_FALSE(writeWave(buffer, clip));
     EXPECT_TRUE(bytes.isEmpty());
+    EXPECT_FALSE(AudioKit::waveHeader(clip));
 }
 
 INSTANTIATE_TEST_SUITE_P(

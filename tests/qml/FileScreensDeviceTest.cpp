@@ -221,9 +221,13 @@ void FileScreensDeviceTest::anExportedSceneReturnsByImport() {
     // The import asks first; Cancel leaves the scenes.
     run(QStringLiteral("askImport('%1')").arg(file.toString()), scenes);
     QQuickItem* ask = findItem(scenes, QStringLiteral("sceneAsk"));
-    QVERIFY(ask && ask->isVisible());
+    QQuickItem* importButton = findItem(scenes, QStringLiteral("sceneImport"));
+    QVERIFY(ask && ask->isVisible() && importButton);
+    // The page under the question takes no keys.
+    QVERIFY(!importButton->isEnabled());
     QTest::keyClick(m_window, Qt::Key_Escape);
     QTRY_VERIFY(!ask->isVisible());
+    QVERIFY(importButton->isEnabled());
     QCOMPARE(run(QStringLiteral("scenes.length"), scenes).toInt(), count - 1);
     run(QStringLiteral("askImport('%1')").arg(file.toString()), scenes);
     QTest::keyClick(m_window, Qt::Key_Return);

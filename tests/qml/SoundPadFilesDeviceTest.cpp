@@ -59,6 +59,7 @@ private slots:
     void theTenthSaveIsRefusedWithAMessage();
     void anExportImportedGivesTheFilesBack();
     void filesAreRenamedAndDeletedByKeyboard();
+    void aTitleKeepsAtMost64BytesOfUtf8InWholeCharacters();
 
 private:
     void run(const QString& script);
@@ -329,7 +330,7 @@ void SoundPadFilesDeviceTest::theTenthSaveIsRefusedWithAMessage() {
     page->setProperty("message", QString());
     button->forceActiveFocus();
     QTest::keyClick(m_window, Qt::Key_Space);
-    QVERIFY(!findItem(page, QStringLiteral("titleDialog"))->isVisible());
+    QVERIFY(!findItem(page, QStringLiteral("soundPadFileAsk"))->isVisible());
     QVERIFY(message(page).startsWith(QStringLiteral("Nine sound-pad files are kept at most.")));
     const QImage shot = m_window->grabWindow();
     QVERIFY(shot.save(QStringLiteral(KZ16_SCREENSHOT_DIR "/sound-pad-files-full.png")));
@@ -381,43 +382,89 @@ void SoundPadFilesDeviceTest::filesAreRenamedAndDeletedByKeyboard() {
     const QStringList before = padFiles(folder);
 
     QQuickItem* list = findItem(page, QStringLiteral("fileList"));
-    QQuickItem* titleDialog = findItem(page, QStringLiteral("titleDialog"));
-    QQuickItem* confirm = findItem(page, QStringLiteral("confirmDialog"));
-    QVERIFY(list && titleDialog && confirm);
+    QQuickItem* ask = findItem(page, QStringLiteral("soundPadFileAsk"));
+    QQuickItem* entry = findItem(page, QStringLiteral("askName"));
+    QVERIFY(list && ask && entry);
     list->forceActiveFocus();
     QTest::keyClick(m_window, Qt::Key_End);
     QCOMPARE(list->property("currentIndex").toInt(), 1);
 
-    // F2 asks for the new title, Return takes it; the file is renamed with it.
+    // F2 asks for the new title with the keyboard in it, Return takes it; the file is renamed
+    // with it.
     QTest::keyClick(m_window, Qt::Key_F2);
-    QVERIFY(titleDialog->isVisible());
+    QVERIFY(ask->isVisible());
+    QVERIFY(entry->hasActiveFocus());
+    QCOMPARE(entry->property("text").toString(), QStringLiteral("Second"));
     typeText(QStringLiteral("Encore"));
     QTest::keyClick(m_window, Qt::Key_Return);
-    QVERIFY(!titleDialog->isVisible());
+    QVERIFY(!ask->isVisible());
     QCOMPARE(titles(page), (QStringList{"First", "Encore"}));
     QCOMPARE(message(page), QString::fromUtf8("Renamed “Second” to “Encore”."));
     QCOMPARE(padFiles(folder).size(), 2);
     QVERIFY(padFiles(folder) != before);
     QCOMPARE(list->property("currentIndex").toInt(), 1);
 
-    // Delete asks first; Escape keeps the file, Return deletes it.
+    // Escape drops the question and keeps the title.
+    QTRY_VERIFY(list->hasActiveFocus());
+    QTest::keyClick(m_window, Qt::Key_F2);
+    QVERIFY(entry->hasActiveFocus());
+    typeText(QStringLiteral("Dropped"));
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QVERIFY(!ask->isVisible());
+    QVERIFY(page->isVisible());
+    QCOMPARE(titles(page), (QStringList{"First", "Encore"}));
+
+    // Delete asks first with the keyboard on the answer; Escape keeps the file, Enter deletes
+    // it.
     QTRY_VERIFY(list->hasActiveFocus());
     QTest::keyClick(m_window, Qt::Key_Delete);
-    QVERIFY(confirm->isVisible());
-    QCOMPARE(confirm->property("message").toString(),
+    QVERIFY(ask->isVisible());
+    QVERIFY(findItem(ask, QStringLiteral("askAccept"))->hasActiveFocus());
+    QCOMPARE(ask->property("text").toString(),
              QString::fromUtf8("“Encore” is deleted from this computer. This cannot be undone."));
     const QImage shot = m_window->grabWindow();
     QVERIFY(shot.save(QStringLiteral(KZ16_SCREENSHOT_DIR "/sound-pad-files-delete.png")));
     QTest::keyClick(m_window, Qt::Key_Escape);
-    QVERIFY(!confirm->isVisible());
+    QVERIFY(!ask->isVisible());
     QVERIFY(page->isVisible());
     QCOMPARE(titles(page).size(), 2);
+    QTRY_VERIFY(list->hasActiveFocus());
     QTest::keyClick(m_window, Qt::Key_Delete);
-    QVERIFY(confirm->isVisible());
-    QTest::keyClick(m_window, Qt::Key_Return);
+    QVERIFY(ask->isVisible());
+    QTest::keyClick(m_window, Qt::Key_Enter, Qt::KeypadModifier);
     QTRY_COMPARE(titles(page), QStringList{"First"});
     QCOMPARE(message(page), QString::fromUtf8("Deleted “Encore”."));
     QCOMPARE(padFiles(folder).size(), 1);
+    run(QStringLiteral("Navigation.back()"));
+}
+
+void SoundPadFilesDeviceTest::aTitleKeepsAtMost64BytesOfUtf8InWholeCharacters() {
+    QQuickItem* page = filesPage();
+    QVERIFY(page);
+    QQuickItem* ask = findItem(page, QStringLiteral("soundPadFileAsk"));
+    QQuickItem* entry = findItem(page, QStringLiteral("askName"));
+    QVERIFY(ask && entry);
+    // 1 + 30 * 3 bytes: 21 whole characters fit after the "A"; then 62 + 4 bytes: the emoji
+    // does not fit.
+    const QString cjk = QStringLiteral("A") + QString(30, QChar(0x97F3));
+    const QString emoji = QString(62, QLatin1Char('x')) + QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QStringList kept{QStringLiteral("A") + QString(21, QChar(0x97F3)),
+                           QString(62, QLatin1Char('x'))};
+
+    QQuickItem* button = findItem(page, QStringLiteral("savePads"));
+    for (const QString& title : {cjk, emoji}) {
+        button->forceActiveFocus();
+        QTest::keyClick(m_window, Qt::Key_Space);
+        QVERIFY(ask->isVisible());
+        QVERIFY(entry->hasActiveFocus());
+        entry->setProperty("text", title);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QVERIFY(!ask->isVisible());
+        QTRY_VERIFY(!page->property("busy").toBool());
+    }
+    QCOMPARE(titles(page), kept);
+    for (const QString& title : titles(page))
+        QVERIFY(title.toUtf8().size() <= 64);
     run(QStringLiteral("Navigation.back()"));
 }
 

@@ -266,10 +266,13 @@ void SoundPadsDeviceTest::aTextFileNamedMp3GivesTheInvalidFormatAlert() {
     QQuickItem* alert = findItem(editor, QStringLiteral("soundAlert"));
     QVERIFY(alert);
     QVERIFY(alert->isVisible());
-    QCOMPARE(alert->property("kind").toString(), QStringLiteral("invalidFormat"));
+    QCOMPARE(alert->property("title").toString(), QStringLiteral("This file cannot be used"));
+    // OK alone, with the keyboard on it.
+    QVERIFY(!findItem(alert, QStringLiteral("askCancel"))->isVisible());
+    QVERIFY(findItem(alert, QStringLiteral("askAccept"))->hasActiveFocus());
     const QImage shot = m_window->grabWindow();
     QVERIFY(shot.save(QStringLiteral(KZ16_SCREENSHOT_DIR "/trim-editor-invalid-format.png")));
-    press(m_window, findItem(alert, QStringLiteral("alertOk")));
+    press(m_window, findItem(alert, QStringLiteral("askAccept")));
     QVERIFY(!alert->isVisible());
 }
 
@@ -295,8 +298,8 @@ void SoundPadsDeviceTest::aFileOf31MinutesIsRefusedBeforeDecoding() {
     QCOMPARE(editor->property("activity").toString(), QString()); // nothing decodes
     QQuickItem* alert = findItem(editor, QStringLiteral("soundAlert"));
     QVERIFY(alert->isVisible());
-    QCOMPARE(alert->property("kind").toString(), QStringLiteral("tooLong"));
-    press(m_window, findItem(alert, QStringLiteral("alertOk")));
+    QCOMPARE(alert->property("title").toString(), QStringLiteral("This file is too long"));
+    QTest::keyClick(m_window, Qt::Key_Escape);
     QVERIFY(!alert->isVisible());
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QUrl>
 
+class QIODevice;
+
 namespace AudioKit {
 
 // The QML type AudioDecoder: turns an audio file (WAV, FLAC, MP3 and whatever else libsndfile
@@ -52,6 +54,9 @@ public:
     // Milliseconds of the file at fileName as the duration property gives them; -1 when it
     // cannot be read as audio.
     static qint64 probeDuration(const QString& fileName);
+    // The same for the audio file that device holds from its start (open for reading, not
+    // sequential); its position moves.
+    static qint64 probeDuration(QIODevice& device);
 
 signals:
     void finished(AudioKit::AudioClip* clip);

@@ -4,7 +4,9 @@
 
 #include <QIODevice>
 
+#include <array>
 #include <memory>
+#include <optional>
 
 namespace AudioKit {
 
@@ -19,6 +21,12 @@ namespace AudioKit {
 // sample sizes, no channels or rate, a chunk larger than what the device still
 // holds). Never throws.
 std::unique_ptr<AudioClip> readWave(QIODevice& device);
+
+// Bytes of the header writeWave puts before the clip's data.
+constexpr qint64 kWaveHeaderSize = 44;
+
+// The header writeWave puts before the clip's data; none where writeWave writes nothing.
+std::optional<std::array<char, kWaveHeaderSize>> waveHeader(const AudioClip& clip);
 
 // Writes the 44-byte header and the clip's data unchanged. False without
 // writing for an invalid format or one whose header fields do not fit (a block

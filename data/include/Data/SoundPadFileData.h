@@ -82,7 +82,7 @@ public:
 
 private:
     // Takes uuid, title and creation date from a file that read.
-    void takeFileInfo(const FILECACHE::MBDF& file);
+    void takeFileInfo(FILECACHE::MBDF& file);
     QString path() const;
     void clearFields();
 

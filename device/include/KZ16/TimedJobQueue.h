@@ -3,7 +3,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <limits>
 #include <map>
@@ -65,7 +64,7 @@ private:
     std::condition_variable m_wake;
     bool m_running = true;                               // guarded by m_mutex
     std::vector<Slot> m_slots;                           // guarded by m_mutex; indexed by SlotId
-    std::deque<SlotId> m_freeSlots;                      // guarded by m_mutex; last freed at back
+    std::vector<SlotId> m_freeSlots;                     // guarded by m_mutex; last freed at back
     std::multimap<Clock::time_point, SlotId> m_schedule; // guarded by m_mutex
     std::thread m_thread;                                // guarded by m_mutex
 };

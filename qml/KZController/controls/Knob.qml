@@ -29,7 +29,11 @@ ParameterControl {
 
         Shape {
             anchors.fill: parent
-            layer.enabled: true
+            // The layer smooths the arcs on the GPU. The software renderer antialiases them itself
+            // and would draw a layer's image again in every frame of anything else on screen.
+            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+            // As the layer does: the arcs' top row lies just outside the dial.
+            clip: true
             layer.samples: 4
             ShapePath {
                 fillColor: "transparent"

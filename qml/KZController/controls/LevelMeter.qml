@@ -39,11 +39,6 @@ Item {
     onAvailableChanged: if (!available) clear()
     onAccessorChanged: clear()
 
-    MeterTimer {
-        running: meter.available && meter.visible
-        onTriggered: meter.poll()
-    }
-
     // Peak lamp.
     Rectangle {
         visible: meter.lampHeight > 0
@@ -69,6 +64,10 @@ Item {
         gainReduction: meter.gainReduction
         holdPolls: meter.holdPolls
         peakPolls: meter.peakPolls
+        // On the shared meter clock while shown and reading.
+        clock: MeterTick
+        accessor: meter.accessor
+        polling: meter.available && meter.visible
         wellColor: Theme.meterOff
         rimColor: Theme.separator
         gapColor: Theme.meterGap

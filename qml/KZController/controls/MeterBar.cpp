@@ -97,6 +97,58 @@ MeterBar::MeterBar(QQuickItem* parent)
     connect(this, &MeterBar::lookChanged, this, &MeterBar::lookOutdated);
 }
 
+MeterBar::~MeterBar() {
+    m_polling = false;
+    followClock();
+}
+
+void MeterBar::setClock(QObject* clock) {
+    if (clock == m_clock)
+        return;
+    const bool polling = m_polling;
+    setPolling(false);
+    m_clock = clock;
+    emit clockChanged();
+    setPolling(polling);
+}
+
+void MeterBar::setAccessor(QObject* accessor) {
+    if (accessor == m_accessor)
+        return;
+    m_accessor = accessor;
+    emit accessorChanged();
+}
+
+void MeterBar::setPolling(bool polling) {
+    if (polling == m_polling)
+        return;
+    m_polling = polling;
+    followClock();
+    emit pollingChanged();
+}
+
+void MeterBar::followClock() {
+    const bool counted = m_polling && m_clock;
+    if (counted == m_counted)
+        return;
+    m_counted = counted;
+    if (!counted) {
+        disconnect(m_tick);
+        // Gone with the engine's singletons at the end: nothing left to count out of.
+        if (m_clock)
+            m_clock->setProperty("timers", m_clock->property("timers").toInt() - 1);
+        return;
+    }
+    const QMetaObject* type = m_clock->metaObject();
+    m_tick = connect(m_clock, type->method(type->indexOfSignal("ticked()")), this,
+                     staticMetaObject.method(staticMetaObject.indexOfSlot("tick()")));
+    m_clock->setProperty("timers", m_clock->property("timers").toInt() + 1);
+}
+
+void MeterBar::tick() {
+    poll(m_accessor);
+}
+
 void MeterBar::setGainReduction(bool gainReduction) {
     if (gainReduction == m_gainReduction)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QQuickItem>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -46,8 +47,16 @@ class MeterBar : public QQuickItem {
     // How brightly the unlit segments show (0 to 1).
     Q_PROPERTY(qreal unlitOpacity MEMBER m_unlitOpacity NOTIFY lookChanged)
 
+    // The meter clock (the MeterTick singleton: a ticked() signal and a timers count) and
+    // what the bar reads on each of its ticks while polling. While polling on a clock the bar
+    // counts itself among the clock's timers, as a MeterTimer does, and polls from C++.
+    Q_PROPERTY(QObject* clock READ clock WRITE setClock NOTIFY clockChanged)
+    Q_PROPERTY(QObject* accessor READ accessor WRITE setAccessor NOTIFY accessorChanged)
+    Q_PROPERTY(bool polling READ polling WRITE setPolling NOTIFY pollingChanged)
+
 public:
     explicit MeterBar(QQuickItem* parent = nullptr);
+    ~MeterBar() override;
 
     bool gainReduction() const { return m_gainReduction; }
     void setGainReduction(bool gainReduction);
@@ -55,6 +64,12 @@ public:
     qreal holdLevel() const { return m_holdLevel; }
     bool peaking() const { return m_peaking; }
     void setPeaking(bool peaking);
+    QObject* clock() const { return m_clock; }
+    void setClock(QObject* clock);
+    QObject* accessor() const { return m_accessor; }
+    void setAccessor(QObject* accessor);
+    bool polling() const { return m_polling; }
+    void setPolling(bool polling);
 
     // One reading of the meter clock from accessor (a VQMeterDataAccessor or anything with
     // its current(type) and peak() invokables): the Normalized reading as the share of the bar
@@ -74,13 +89,22 @@ signals:
     void holdLevelChanged();
     void peakingChanged();
     void lookChanged();
+    void clockChanged();
+    void accessorChanged();
+    void pollingChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
+private slots:
+    void tick();
+
 private:
+    // Counts the bar in or out of the clock's timers and connects its tick, as polling asks.
+    void followClock();
+
     // What the nodes show, in the item's coordinates: a frame is asked for only when it moves.
     struct Shown {
         qreal litTop = 0;
@@ -118,6 +142,13 @@ private:
     qreal m_midPosition = 0;
     qreal m_highPosition = 0;
     qreal m_unlitOpacity = 0;
+
+    QPointer<QObject> m_clock;
+    QPointer<QObject> m_accessor;
+    bool m_polling = false;
+    // Whether the bar counts among m_clock's timers and follows its ticks.
+    bool m_counted = false;
+    QMetaObject::Connection m_tick;
 
     Shown m_shown;
     // The images of the bar are made again on the next frame.

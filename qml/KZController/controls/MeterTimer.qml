@@ -1,7 +1,7 @@
 import QtQuick
 
-// A timer on the shared meter clock (MeterTick), for meters and meter readouts: while running
-// it is triggered on every tick. Use it instead of a Timer of one's own, with running bound to
+// A timer on the shared meter clock (MeterTick), for meter readouts (a LevelMeter's bar follows
+// the clock itself): while running it is triggered on every tick. Use it instead of a Timer of one's own, with running bound to
 // "shown and has readings", so that hidden pages stop polling.
 QtObject {
     id: timer

@@ -1,4 +1,5 @@
 import QtQuick
+import "Utf8.js" as Utf8
 
 // A name the unit keeps (an EQ setting's or a sound pad's): its text in a recessed field.
 // Return or a click on the focused field opens editing; Return stores the name, Escape drops
@@ -11,20 +12,6 @@ ParameterControl {
     property string placeholder: ""
     readonly property bool editing: editor.visible
 
-    // The longest start of text that fits in bytes bytes of UTF-8, whole characters only.
-    function fitted(text, bytes) {
-        var used = 0;
-        var end = 0;
-        for (const character of text) {
-            const code = character.codePointAt(0);
-            const size = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
-            if (used + size > bytes)
-                break;
-            used += size;
-            end += character.length;
-        }
-        return text.substring(0, end);
-    }
     function beginEdit() {
         if (!writable)
             return;
@@ -36,7 +23,7 @@ ParameterControl {
     function endEdit(commit) {
         if (!editor.visible)
             return;
-        var typed = fitted(editor.text, maxBytes);
+        var typed = Utf8.fitted(editor.text, maxBytes);
         editor.focus = false;
         editor.visible = false;
         field.forceActiveFocus();
@@ -87,7 +74,7 @@ ParameterControl {
             Accessible.name: field.label
             // Typing or pasting past the limit keeps what fits.
             onTextChanged: {
-                var kept = field.fitted(text, field.maxBytes);
+                var kept = Utf8.fitted(text, field.maxBytes);
                 if (kept !== text)
                     text = kept;
             }

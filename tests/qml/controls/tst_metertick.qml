@@ -20,6 +20,10 @@ Item {
         id: timerMaker
         MeterTimer { running: true }
     }
+    Component {
+        id: meterMaker
+        LevelMeter { height: 240; accessor: first }
+    }
 
     TestCase {
         name: "MeterTick"
@@ -65,6 +69,28 @@ Item {
             timer.destroy();
             wait(0);
             compare(MeterTick.timers, 2);
+        }
+
+        function test_aDestroyedMeterLeavesTheCount() {
+            var meter = createTemporaryObject(meterMaker, meters);
+            compare(MeterTick.timers, 3);
+            MeterTick.ticked();
+            compare(first.polls, 2);
+            meter.destroy();
+            wait(0);
+            compare(MeterTick.timers, 2);
+            MeterTick.ticked();
+            compare(first.polls, 3);
+        }
+
+        function test_aMeterReadsTheAccessorItIsGiven() {
+            firstMeter.accessor = second;
+            MeterTick.ticked();
+            compare(first.polls, 0);
+            compare(second.polls, 2);
+            firstMeter.accessor = first;
+            MeterTick.ticked();
+            compare(first.polls, 1);
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "MBDFTestFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace FILECACHE;
@@ -63,13 +64,91 @@ TEST_F(FileAccessorTest, AttributesAndDirectories) {
     EXPECT_TRUE(directory);
 }
 
+// A read-only file is read through a window: reads of every size across its edges, seeks
+// back, forward and from the end, and reads past the end give the file's bytes as an
+// unbuffered file gives them.
+TEST_F(FileAccessorTest, ReadOnlyReadsSeeksAndTellsMatchTheFile) {
+    const std::uint32_t window = FileAccessor::kWindowSize;
+    const Bytes content = patternBytes(3 * window + 123);
+    createFile("w", content);
+    FileAccessor file;
+    ASSERT_EQ(file.open(path("w").c_str(), FileAccessor::ReadOnly), 0);
+    std::uint32_t position = 0;
+    auto expectRead = [&](std::uint32_t count) {
+        Bytes got(count + 1, 0xEE);
+        std::uint32_t done = 0;
+        const std::uint32_t expected = std::min<std::uint32_t>(
+            count, std::uint32_t(content.size()) -
+                       std::min<std::uint32_t>(position, std::uint32_t(content.size())));
+        EXPECT_EQ(file.read(got.data(), count, done),
+                  count != 0 && expected == 0 ? FSW_END_OF_FILE : 0);
+        ASSERT_EQ(done, expected) << "at " << position << " reading " << count;
+        EXPECT_TRUE(std::equal(got.begin(), got.begin() + done, content.begin() + position));
+        EXPECT_EQ(got[done], 0xEE);
+        position += done;
+        EXPECT_EQ(file.position(), position);
+    };
+    expectRead(36);
+    expectRead(window - 40);
+    expectRead(10);         // across the window's end
+    expectRead(window + 5); // beyond what a window holds
+    expectRead(0);
+    ASSERT_EQ(file.seek(0, 7), 0);
+    position = 7;
+    expectRead(3);
+    ASSERT_EQ(file.seek(1, -5), 0);
+    position -= 5;
+    expectRead(2 * window);
+    ASSERT_EQ(file.seek(2, -100), 0);
+    position = std::uint32_t(content.size()) - 100;
+    EXPECT_EQ(file.position(), position);
+    expectRead(1000); // stops at the end
+    expectRead(1);
+    ASSERT_EQ(file.seek(2, 50), 0); // beyond the end, as a file allows
+    position = std::uint32_t(content.size()) + 50;
+    EXPECT_EQ(file.position(), position);
+    expectRead(4);
+
+    ASSERT_EQ(file.seek(0, 20), 0);
+    EXPECT_NE(file.seek(1, -21), 0); // before the start: refused, the position stays
+    EXPECT_EQ(file.position(), 20u);
+    position = 20;
+    expectRead(8);
+    std::uint32_t done = 1;
+    EXPECT_TRUE(Tavo::failed(file.write(content.data(), 1, done)));
+    EXPECT_EQ(file.close(), 0);
+}
+
+TEST_F(FileAccessorTest, AnImageReadsAndSeeksAsAFileAndRefusesWrites) {
+    const Bytes content = patternBytes(100);
+    FileAccessor image;
+    EXPECT_EQ(image.openImage(nullptr, 1), FSW_E_BAD_ARGUMENT);
+    EXPECT_FALSE(image.isOpen());
+    ASSERT_EQ(image.openImage(content.data(), 100), 0);
+    EXPECT_TRUE(image.isOpen());
+    EXPECT_EQ(image.openImage(content.data(), 100), MBDFStatus::FormatError);
+    Bytes got(60);
+    std::uint32_t done = 0;
+    ASSERT_EQ(image.seek(2, -60), 0);
+    ASSERT_EQ(image.read(got.data(), 60, done), 0);
+    EXPECT_EQ(done, 60u);
+    EXPECT_TRUE(std::equal(got.begin(), got.end(), content.begin() + 40));
+    EXPECT_EQ(image.read(got.data(), 1, done), FSW_END_OF_FILE);
+    EXPECT_EQ(image.position(), 100u);
+    EXPECT_NE(image.seek(0, -1), 0);
+    EXPECT_EQ(image.position(), 100u);
+    EXPECT_TRUE(Tavo::failed(image.write(content.data(), 1, done)));
+    EXPECT_EQ(image.close(), 0);
+    EXPECT_FALSE(image.isOpen());
+}
+
 TEST_F(FileAccessorTest, BytesInMemoryReadAsAReadOnlyFileOfThem) {
     const Bytes bytes = patternBytes(10);
     const std::string p = createFile("ten", bytes);
     FileAccessor file, memory;
     ASSERT_EQ(file.open(p.c_str(), FileAccessor::ReadOnly), 0);
-    ASSERT_EQ(memory.openBytes(bytes), 0);
-    EXPECT_EQ(memory.openBytes(bytes), MBDFStatus::FormatError);
+    ASSERT_EQ(memory.openImage(bytes.data(), std::uint32_t(bytes.size())), 0);
+    EXPECT_EQ(memory.openImage(bytes.data(), std::uint32_t(bytes.size())), MBDFStatus::FormatError);
     EXPECT_EQ(memory.open(p.c_str(), FileAccessor::ReadOnly), MBDFStatus::FormatError);
     EXPECT_TRUE(memory.isOpen());
 
@@ -111,6 +190,6 @@ TEST_F(FileAccessorTest, BytesInMemoryReadAsAReadOnlyFileOfThem) {
     EXPECT_FALSE(memory.isOpen());
     EXPECT_EQ(memory.read(&done, 1, done), MBDFStatus::FormatError);
     EXPECT_EQ(memory.close(), MBDFStatus::FormatError);
-    ASSERT_EQ(memory.openBytes({}), 0);
+    ASSERT_EQ(memory.openImage(nullptr, 0), 0);
     EXPECT_EQ(memory.read(&done, 4, done), FSW_END_OF_FILE);
 }

@@ -4,6 +4,8 @@
 
 #include "MBDFTestFiles.h"
 
+#include <utility>
+
 using namespace FILECACHE;
 
 namespace {
@@ -102,6 +104,24 @@ TEST(MBDFAbstractBlockTest, AssignCopiesDeeplyAndCopyFromClearsFirst) {
     ASSERT_EQ(copy.releasePart2(), 0);
     EXPECT_EQ(copy.part2Size(), 7u);
     EXPECT_FALSE(copy.isPart2Loaded());
+}
+
+TEST(MBDFAbstractBlockTest, AssignFromAnRvalueTakesThePartsOverAndClearsTheSource) {
+    MBDFAbstractBlock source;
+    ASSERT_EQ(source.setTag("#A"), 0);
+    const Bytes one = bytesOf("head"), two = bytesOf("payload");
+    ASSERT_EQ(source.setPart1(one.data(), 4), 0);
+    ASSERT_EQ(source.setPart2(two.data(), 7), 0);
+    const auto image = serialised(source);
+    const std::uint8_t* held = source.part2Data();
+    MBDFAbstractBlock taken;
+    ASSERT_EQ(taken.setTag("#OLD"), 0);
+    ASSERT_EQ(taken.assign(std::move(source)), 0);
+    EXPECT_EQ(serialised(taken), image);
+    EXPECT_EQ(taken.part2Data(), held);
+    EXPECT_FALSE(source.isValid());
+    EXPECT_EQ(source.part1Data(), nullptr);
+    EXPECT_EQ(source.part2Size(), 0u);
 }
 
 TEST(MBDFAbstractBlockTest, TagNameAndIdentifierText) {

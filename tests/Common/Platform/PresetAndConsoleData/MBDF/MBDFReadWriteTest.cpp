@@ -8,8 +8,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <typeinfo>
 
 using namespace FILECACHE;
@@ -134,6 +137,56 @@ TEST_F(MBDFReadWriteTest, RoundTripsBlocksOfEverySizeAndCount) {
             }
         }
     }
+}
+
+TEST_F(MBDFReadWriteTest, ABlockHandedOverIsAppendedItselfAndWrittenInOrder) {
+    MBDF file;
+    createPreset(file);
+    addGeneric(file, "#FIRST", patternBytes(5), {});
+    auto block = std::make_unique<MBDFAbstractBlock>();
+    const Bytes part2 = patternBytes(70001, 3);
+    ASSERT_EQ(block->setTag("#SECOND"), 0);
+    ASSERT_EQ(block->setPart2(part2.data(), std::uint32_t(part2.size())), 0);
+    const MBDFAbstractBlock* handedOver = block.get();
+    ASSERT_EQ(file.addBlock(std::move(block)), 0);
+    EXPECT_EQ(file.addBlock(std::unique_ptr<MBDFAbstractBlock>()), MBDFStatus::Failure);
+    ASSERT_EQ(file.blockCount(), 2u);
+    EXPECT_EQ(&file.blockAt(std::next(file.blocksBegin())), handedOver);
+
+    const std::string p = path("handed.kz16");
+    ASSERT_EQ(file.write(p.c_str()), 0);
+    MBDF back;
+    ASSERT_EQ(back.read(p.c_str()), 0);
+    ASSERT_EQ(back.blockCount(), 2u);
+    EXPECT_EQ(back.blockAt(back.blocksBegin()).tag(), "#FIRST");
+    const MBDFAbstractBlock& second = back.blockAt(std::next(back.blocksBegin()));
+    EXPECT_EQ(second.tag(), "#SECOND");
+    ASSERT_EQ(second.part2Size(), part2.size());
+    EXPECT_TRUE(std::equal(part2.begin(), part2.end(), second.part2Data()));
+}
+
+TEST_F(MBDFReadWriteTest, AnImageInMemoryReadsAsItsFileAndEveryTruncationIsRejected) {
+    MBDF file;
+    createPreset(file);
+    addGeneric(file, "#BLOCK", patternBytes(9), patternBytes(40000, 2));
+    const std::string p = path("image.kz16");
+    ASSERT_EQ(file.write(p.c_str()), 0);
+    const Bytes image = contentOf(p);
+
+    MBDF fromDisk, fromMemory;
+    ASSERT_EQ(fromDisk.read(p.c_str()), 0);
+    ASSERT_EQ(fromMemory.readFromMemory(image), 0);
+    EXPECT_TRUE(fromMemory.lastPath().empty());
+    ASSERT_EQ(fromMemory.blockCount(), 1u);
+    const MBDFAbstractBlock& disk = fromDisk.blockAt(fromDisk.blocksBegin());
+    const MBDFAbstractBlock& memory = fromMemory.blockAt(fromMemory.blocksBegin());
+    EXPECT_EQ(memory.header(), disk.header());
+    EXPECT_TRUE(
+        std::equal(disk.part2Data(), disk.part2Data() + disk.part2Size(true), memory.part2Data()));
+    EXPECT_TRUE(std::equal(fromMemory.uuid(), fromMemory.uuid() + 16, Uuid.begin()));
+
+    for (std::size_t cut : {std::size_t{0}, std::size_t{20}, std::size_t{100}, image.size() - 1})
+        EXPECT_NE(MBDF().readFromMemory(std::span(image).first(cut)), 0) << cut;
 }
 
 TEST_F(MBDFReadWriteTest, RejectsEveryTruncationOfAFile) {

@@ -9,6 +9,8 @@
 
 #include "MBDFTestFiles.h"
 
+#include <algorithm>
+
 using namespace FILECACHE;
 
 namespace {
@@ -157,11 +159,30 @@ TEST(MBDFTypedBlockTest, PadWavFields) {
     Bytes out{1};
     ASSERT_EQ(pad.waveData(out), 0);
     EXPECT_EQ(out, wave);
+    EXPECT_EQ(Bytes(pad.wave().begin(), pad.wave().end()), wave);
     EXPECT_EQ(pad.setPadWave(2, {}), MBDFStatus::Failure);
     EXPECT_EQ(pad.padIndex(), 2);
     out = {7};
     EXPECT_EQ(pad.waveData(out), MBDFStatus::Failure);
     EXPECT_EQ(out, Bytes{7});
+    EXPECT_TRUE(pad.wave().empty());
+}
+
+TEST(MBDFTypedBlockTest, PadWavFromPiecesIsTheJoinedImageWithZeroPadding) {
+    const Bytes header = bytesOf("RIFF....WAVE");
+    const Bytes samples = patternBytes(4001);
+    Bytes joined = header;
+    joined.insert(joined.end(), samples.begin(), samples.end());
+    MBDFPadWavBlock whole;
+    ASSERT_EQ(whole.setPadWave(3, joined), 0);
+    MBDFPadWavBlock pieces;
+    ASSERT_EQ(pieces.setPadWave(3, {header, samples}), 0);
+    EXPECT_EQ(pieces.header(), whole.header());
+    ASSERT_EQ(pieces.part2Size(true), whole.part2Size(true));
+    EXPECT_TRUE(std::equal(pieces.part2Data(), pieces.part2Data() + pieces.part2Size(true),
+                           whole.part2Data()));
+    EXPECT_EQ(pieces.part2Data()[pieces.part2Size(true) - 1], 0);
+    EXPECT_EQ(pieces.setPadWave(1, {Bytes{}, Bytes{}}), MBDFStatus::Failure);
 }
 
 TEST(MBDFTypedBlockTest, ConsoleDataHeaderRoundTripsAndRejectsLengthsThatDoNotAddUp) {

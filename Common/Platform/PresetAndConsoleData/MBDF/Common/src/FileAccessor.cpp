@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
+#include <new>
 
 namespace FILECACHE {
 
@@ -33,26 +35,36 @@ Tavo::Status FileAccessor::open(const char* path, int mode) {
         return FSW_E_BAD_ARGUMENT;
     fsw_handle handle = FSW_INVALID_HANDLE;
     const Tavo::Status opened = fsw_open(&handle, path, OpenFlags[mode]);
-    if (Tavo::succeeded(opened))
+    if (Tavo::succeeded(opened)) {
         m_Handle = handle;
+        m_Windowed = mode == ReadOnly;
+        m_WindowStart = m_Position = m_HandlePosition = 0;
+        m_End = -1;
+    }
     return opened;
 }
 
-Tavo::Status FileAccessor::openBytes(std::span<const std::uint8_t> bytes) {
+Tavo::Status FileAccessor::openImage(const std::uint8_t* bytes, std::uint32_t size) {
     if (isOpen())
         return MBDFStatus::FormatError;
-    m_InMemory = true;
-    m_Bytes = bytes;
-    m_Position = 0;
+    static constexpr std::uint8_t kNoBytes = 0;
+    if (!bytes && size != 0)
+        return FSW_E_BAD_ARGUMENT;
+    m_Image = bytes ? bytes : &kNoBytes;
+    m_Windowed = true;
+    m_WindowStart = m_Position = 0;
+    m_WindowFill = size;
+    m_End = size;
     return FSW_OK;
 }
 
 Tavo::Status FileAccessor::close() {
     if (!isOpen())
         return MBDFStatus::FormatError;
-    if (m_InMemory) {
-        m_InMemory = false;
-        m_Bytes = {};
+    m_Windowed = false;
+    m_WindowFill = 0;
+    if (m_Image) {
+        m_Image = nullptr;
         return FSW_OK;
     }
     return fsw_close(&m_Handle);
@@ -62,24 +74,101 @@ Tavo::Status FileAccessor::read(void* buffer, std::uint32_t count, std::uint32_t
     done = 0;
     if (!isOpen())
         return MBDFStatus::FormatError;
-    if (!m_InMemory)
-        return fsw_read(buffer, &done, count, &m_Handle);
-    if (!buffer)
-        return FSW_E_BAD_ARGUMENT;
-    const auto size = static_cast<std::int64_t>(m_Bytes.size());
-    done = static_cast<std::uint32_t>(
-        std::clamp<std::int64_t>(size - m_Position, 0, std::int64_t{count}));
-    if (done > 0)
-        std::memcpy(buffer, m_Bytes.data() + m_Position, done);
-    m_Position += done;
+    if (m_Windowed && buffer)
+        return readThroughWindow(static_cast<std::uint8_t*>(buffer), count, done);
+    return fsw_read(buffer, &done, count, &m_Handle);
+}
+
+Tavo::Status FileAccessor::moveHandle() {
+    m_WindowFill = 0;
+    m_WindowStart = m_Position;
+    if (m_HandlePosition < 0) {
+        if (const Tavo::Status moved = fsw_seek(0, 0, &m_Handle); Tavo::failed(moved))
+            return moved;
+        m_HandlePosition = 0;
+    }
+    // fsw seeks by signed 32-bit steps.
+    while (m_HandlePosition != m_Position) {
+        const std::int64_t step = std::clamp<std::int64_t>(
+            m_Position - m_HandlePosition, std::numeric_limits<std::int32_t>::min(),
+            std::numeric_limits<std::int32_t>::max());
+        if (const Tavo::Status moved = fsw_seek(static_cast<std::int32_t>(step), 1, &m_Handle);
+            Tavo::failed(moved))
+            return moved;
+        m_HandlePosition += step;
+    }
+    return FSW_OK;
+}
+
+Tavo::Status FileAccessor::readThroughWindow(std::uint8_t* buffer, std::uint32_t count,
+                                             std::uint32_t& done) {
+    while (done < count) {
+        const std::int64_t windowEnd = m_WindowStart + m_WindowFill;
+        if (m_Position >= m_WindowStart && m_Position < windowEnd) {
+            const auto available = static_cast<std::uint32_t>(
+                std::min<std::int64_t>(windowEnd - m_Position, count - done));
+            std::memcpy(buffer + done, windowBytes() + (m_Position - m_WindowStart), available);
+            done += available;
+            m_Position += available;
+            continue;
+        }
+        if (m_Image)
+            break;
+        if (const Tavo::Status moved = moveHandle(); Tavo::failed(moved))
+            return moved;
+        // What the window cannot hold is read straight into the caller's buffer.
+        const std::uint32_t rest = count - done;
+        const bool direct = rest >= kWindowSize;
+        std::uint8_t* target = buffer + done;
+        if (!direct) {
+            if (!m_Window)
+                m_Window.reset(new (std::nothrow) std::uint8_t[kWindowSize]);
+            if (!m_Window)
+                return FSW_E_OUT_OF_MEMORY;
+            target = m_Window.get();
+        }
+        std::uint32_t got = 0;
+        const Tavo::Status result = fsw_read(target, &got, direct ? rest : kWindowSize, &m_Handle);
+        m_HandlePosition += got;
+        if (direct) {
+            done += got;
+            m_Position += got;
+            m_WindowStart = m_Position;
+        } else {
+            m_WindowFill = got;
+        }
+        if (result == FSW_END_OF_FILE || (direct && Tavo::succeeded(result)))
+            break;
+        if (Tavo::failed(result))
+            return result;
+    }
     return count != 0 && done == 0 ? FSW_END_OF_FILE : FSW_OK;
+}
+
+Tavo::Status FileAccessor::seekInWindow(std::uint32_t origin, std::int32_t offset) {
+    if (origin == 2 && m_End < 0) {
+        std::uint32_t end = 0;
+        if (const Tavo::Status moved = fsw_seek(0, 2, &m_Handle); Tavo::failed(moved))
+            return moved;
+        m_WindowFill = 0;
+        m_WindowStart = m_Position;
+        m_HandlePosition = -1;
+        if (const Tavo::Status told = fsw_tell(&end, &m_Handle); Tavo::failed(told))
+            return told;
+        m_End = m_HandlePosition = end;
+    }
+    const std::int64_t base = origin == 0 ? 0 : origin == 1 ? m_Position : m_End;
+    if (base + offset < 0) // refused as fsw refuses it: the position stays
+        return fsw_status_from_errno(EINVAL);
+    m_Position = base + offset;
+    return FSW_OK;
 }
 
 Tavo::Status FileAccessor::write(const void* buffer, std::uint32_t count, std::uint32_t& done) {
     done = 0;
     if (!isOpen())
         return MBDFStatus::FormatError;
-    if (m_InMemory)
+    if (m_Image) // as a file opened read-only answers
         return buffer ? fsw_status_from_errno(EBADF) : FSW_E_BAD_ARGUMENT;
     return fsw_write(buffer, &done, count, &m_Handle);
 }
@@ -89,22 +178,17 @@ Tavo::Status FileAccessor::seek(std::uint32_t origin, std::int32_t offset) {
         return MBDFStatus::FormatError;
     if (origin > 2)
         return FSW_E_BAD_ARGUMENT;
-    if (!m_InMemory)
-        return fsw_seek(offset, origin, &m_Handle);
-    const std::int64_t base[] = {0, m_Position, static_cast<std::int64_t>(m_Bytes.size())};
-    const std::int64_t target = base[origin] + offset;
-    if (target < 0)
-        return fsw_status_from_errno(EINVAL);
-    m_Position = target;
-    return FSW_OK;
+    if (m_Windowed)
+        return seekInWindow(origin, offset);
+    return fsw_seek(offset, origin, &m_Handle);
 }
 
 Tavo::Status FileAccessor::tell(std::uint32_t& position) const {
     if (!isOpen())
         return MBDFStatus::FormatError;
-    if (!m_InMemory)
+    if (!m_Windowed)
         return fsw_tell(&position, &m_Handle);
-    if (m_Position > 0xFFFFFFFF)
+    if (m_Position > std::int64_t(std::numeric_limits<std::uint32_t>::max()))
         return FSW_E_BEYOND_32_BITS;
     position = static_cast<std::uint32_t>(m_Position);
     return FSW_OK;

@@ -102,6 +102,13 @@ Tavo::Status MBDF::clear() {
     return MBDFStatus::Ok;
 }
 
+Tavo::Status MBDF::addBlock(std::unique_ptr<MBDFAbstractBlock> block) {
+    if (!block)
+        return MBDFStatus::Failure;
+    m_Blocks.push_back(block.release());
+    return MBDFStatus::Ok;
+}
+
 bool MBDF::isModel(const char* text) const {
     return text && m_Top.modelName() == text;
 }
@@ -151,28 +158,29 @@ Tavo::Status MBDF::readFile(const char* path, bool loadPart2, const std::atomic_
     if (!path)
         return MBDFStatus::Failure;
     m_LastPath = path;
-    DummyMBDFObserver dummy;
-    IMBDFObserver& sink = observer ? *observer : dummy;
-
     FileAccessor file;
     if (Tavo::failed(file.open(path, FileAccessor::ReadOnly)))
         return MBDFStatus::IoError;
-    return readBlocks(file, FileAccessor::fileSize(path), path, loadPart2, abortFlag, sink);
+    return readOpenFile(file, path, loadPart2, abortFlag, observer);
 }
 
 Tavo::Status MBDF::readFromMemory(std::span<const std::uint8_t> bytes, bool loadPart2) {
     m_LastPath.clear();
     if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
         return MBDFStatus::IoError; // as a file beyond 32 bits
-    DummyMBDFObserver sink;
     FileAccessor file;
-    file.openBytes(bytes);
-    return readBlocks(file, static_cast<std::uint32_t>(bytes.size()), "", loadPart2, nullptr, sink);
+    if (Tavo::failed(file.openImage(bytes.data(), static_cast<std::uint32_t>(bytes.size()))))
+        return MBDFStatus::IoError;
+    return readOpenFile(file, "", loadPart2, nullptr, nullptr);
 }
 
-Tavo::Status MBDF::readBlocks(FileAccessor& file, std::uint32_t size, const char* path,
-                              bool loadPart2, const std::atomic_bool* abortFlag,
-                              IMBDFObserver& sink) {
+Tavo::Status MBDF::readOpenFile(FileAccessor& file, const char* path, bool loadPart2,
+                                const std::atomic_bool* abortFlag, IMBDFObserver* observer) {
+    DummyMBDFObserver dummy;
+    IMBDFObserver& sink = observer ? *observer : dummy;
+    std::uint32_t size = 0;
+    if (Tavo::failed(file.seek(2, 0)) || Tavo::failed(file.tell(size)))
+        size = 0;
     clear();
     if (Tavo::failed(file.seek(0, 0)))
         return MBDFStatus::IoError;

@@ -17,6 +17,12 @@ constexpr std::uint32_t Part2SizeOffset = 28;
 constexpr std::uint8_t HeapSlot = 0;
 constexpr const char* BufferTag = "MBDF block part";
 
+// The bytes of a part given as a pointer and a size; none for null.
+std::span<const std::uint8_t> bytesOf(const void* data, std::uint32_t size) {
+    return data ? std::span(static_cast<const std::uint8_t*>(data), size)
+                : std::span<const std::uint8_t>();
+}
+
 // Relative seek over a distance that may exceed one 32-bit signed step.
 Tavo::Status skip(FileAccessor& accessor, std::uint64_t distance) {
     while (distance > 0) {
@@ -52,7 +58,7 @@ std::unique_ptr<MBDFAbstractBlock::Buffer> MBDFAbstractBlock::allocatePadded(std
         new (std::nothrow) Buffer(HeapSlot, static_cast<std::uint32_t>(padded), BufferTag));
     if (!buffer || !buffer->data())
         return nullptr;
-    std::memset(buffer->data(), 0, buffer->size());
+    std::memset(buffer->data() + size, 0, buffer->size() - size);
     return buffer;
 }
 
@@ -93,28 +99,38 @@ Tavo::Status MBDFAbstractBlock::copyFrom(const MBDFAbstractBlock& block, bool de
 }
 
 Tavo::Status MBDFAbstractBlock::setPart(std::unique_ptr<Buffer>& part, std::uint32_t sizeOffset,
-                                        const void* data, std::uint32_t size) {
+                                        std::initializer_list<Piece> pieces) {
     if (tag().empty())
         return MBDFStatus::NotWritable;
     part.reset();
     BinaryAccessor::writeUInt(m_Header.data() + sizeOffset, 4, 0, true);
-    if (!data || size == 0)
+    std::uint64_t size = 0;
+    for (const Piece& piece : pieces)
+        size += piece.size();
+    if (size == 0)
         return MBDFStatus::Ok;
     auto buffer = allocatePadded(size);
     if (!buffer)
         return MBDFStatus::OutOfMemory;
-    std::memcpy(buffer->data(), data, size);
+    std::uint8_t* at = buffer->data();
+    for (const Piece& piece : pieces)
+        at = std::copy(piece.begin(), piece.end(), at);
     part = std::move(buffer);
-    BinaryAccessor::writeUInt(m_Header.data() + sizeOffset, 4, size, true);
+    BinaryAccessor::writeUInt(m_Header.data() + sizeOffset, 4, static_cast<std::uint32_t>(size),
+                              true);
     return MBDFStatus::Ok;
 }
 
 Tavo::Status MBDFAbstractBlock::setPart1(const void* data, std::uint32_t size) {
-    return setPart(m_Part1, Part1SizeOffset, data, size);
+    return setPart(m_Part1, Part1SizeOffset, {bytesOf(data, size)});
 }
 
 Tavo::Status MBDFAbstractBlock::setPart2(const void* data, std::uint32_t size) {
-    return setPart(m_Part2, Part2SizeOffset, data, size);
+    return setPart(m_Part2, Part2SizeOffset, {bytesOf(data, size)});
+}
+
+Tavo::Status MBDFAbstractBlock::setPart2Pieces(std::initializer_list<Piece> pieces) {
+    return setPart(m_Part2, Part2SizeOffset, pieces);
 }
 
 Tavo::Status MBDFAbstractBlock::clear() {
@@ -145,6 +161,8 @@ Tavo::Status MBDFAbstractBlock::readPart(FileAccessor& accessor, std::unique_ptr
         return MBDFStatus::OutOfMemory;
     std::uint32_t done = 0;
     const Tavo::Status result = accessor.read(part->data(), static_cast<std::uint32_t>(size), done);
+    if (Tavo::failed(result) || done < size)
+        std::memset(part->data() + done, 0, size - done);
     if (Tavo::failed(result))
         return MBDFStatus::IoError;
     if (done < size)
@@ -279,6 +297,17 @@ Tavo::Status MBDFAbstractBlock::assign(const MBDFAbstractBlock& block) {
         }
         std::memcpy((*target)->data(), (*source)->data(), (*target)->size());
     }
+    return MBDFStatus::Ok;
+}
+
+Tavo::Status MBDFAbstractBlock::assign(MBDFAbstractBlock&& block) {
+    if (&block == this)
+        return MBDFStatus::Ok;
+    clear();
+    m_Header = block.m_Header;
+    m_Part1 = std::move(block.m_Part1);
+    m_Part2 = std::move(block.m_Part2);
+    block.clear();
     return MBDFStatus::Ok;
 }
 

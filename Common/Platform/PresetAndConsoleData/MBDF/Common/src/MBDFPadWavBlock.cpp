@@ -9,14 +9,23 @@
 namespace FILECACHE {
 
 Tavo::Status MBDFPadWavBlock::setPadWave(std::int32_t padIndex,
-                                         const std::vector<std::uint8_t>& bytes) {
-    if (padIndex < 0 || bytes.size() > std::numeric_limits<std::uint32_t>::max() - 4)
+                                         std::span<const std::uint8_t> bytes) {
+    return setPadWave(padIndex, {bytes});
+}
+
+Tavo::Status
+MBDFPadWavBlock::setPadWave(std::int32_t padIndex,
+                            std::initializer_list<std::span<const std::uint8_t>> pieces) {
+    std::uint64_t size = 0;
+    for (const auto& piece : pieces)
+        size += piece.size();
+    if (padIndex < 0 || size > std::numeric_limits<std::uint32_t>::max() - 4)
         return MBDFStatus::Failure;
     std::array<std::uint8_t, 4> part1{};
     BinaryAccessor::writeInt(part1.data(), 4, padIndex, true);
     Tavo::Status result = setTag(kTag) | setName(nullptr) | setPart1(part1.data(), 4);
-    result |= setPart2(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    return bytes.empty() ? MBDFStatus::Failure : result;
+    result |= setPart2Pieces(pieces);
+    return size == 0 ? MBDFStatus::Failure : result;
 }
 
 std::int32_t MBDFPadWavBlock::padIndex() const {
@@ -24,10 +33,17 @@ std::int32_t MBDFPadWavBlock::padIndex() const {
 }
 
 Tavo::Status MBDFPadWavBlock::waveData(std::vector<std::uint8_t>& out) const {
-    if (part2Size() == 0 || !part2Data())
+    const std::span<const std::uint8_t> image = wave();
+    if (image.empty())
         return MBDFStatus::Failure;
-    out.assign(part2Data(), part2Data() + part2Size());
+    out.assign(image.begin(), image.end());
     return MBDFStatus::Ok;
+}
+
+std::span<const std::uint8_t> MBDFPadWavBlock::wave() const {
+    if (part2Size() == 0 || !part2Data())
+        return {};
+    return {part2Data(), static_cast<std::size_t>(part2Size())};
 }
 
 bool MBDFPadWavBlock::isValid() const {

@@ -4,17 +4,21 @@
 #include "fsw/fsw.h"
 
 #include <cstdint>
-#include <span>
+#include <memory>
 
 namespace FILECACHE {
 
-// One file of the fsw API, or bytes in memory read as such a file, closed by the destructor.
-// Results: MBDFStatus::FormatError when already open (open, openBytes) or not open (the
-// others), FSW_E_BAD_ARGUMENT for a bad argument, else the fsw result unchanged (for bytes in
-// memory, the result a read-only file of those bytes would give). Used from one thread at a
-// time.
+// One file of the fsw API, closed by the destructor. Results: MBDFStatus::FormatError when
+// already open (open) or not open (the others), FSW_E_BAD_ARGUMENT for a bad argument, else
+// the fsw result unchanged. Used from one thread at a time.
+//
+// A file opened ReadOnly is read through a window of kWindowSize bytes kept here, so that the
+// small reads, seeks and tells of a block reader cost no system call; its end is asked once
+// (others cannot write it while it is open: a writer has a file alone).
 class FileAccessor {
 public:
+    static constexpr std::uint32_t kWindowSize = 32 * 1024;
+
     enum Mode : int {
         CreateAlways = 0, // read and write, created or truncated
         OpenAlways = 1,   // read and write, created when missing
@@ -28,8 +32,9 @@ public:
     virtual ~FileAccessor();
 
     Tavo::Status open(const char* path, int mode);
-    // Opens bytes, which must stay until close, as a read-only file holding them.
-    Tavo::Status openBytes(std::span<const std::uint8_t> bytes);
+    // Opens size bytes in memory as a ReadOnly file of that content, which they must outlive;
+    // writes are refused. FSW_E_BAD_ARGUMENT for null bytes of a size other than 0.
+    Tavo::Status openImage(const std::uint8_t* bytes, std::uint32_t size);
     // Flushes (for a file opened to write) and closes; the result says whether the data are
     // on disk.
     Tavo::Status close();
@@ -43,7 +48,7 @@ public:
 
     // Current position, 0 when not open or unknown.
     std::uint32_t position() const;
-    bool isOpen() const { return m_Handle != FSW_INVALID_HANDLE || m_InMemory; }
+    bool isOpen() const { return m_Handle != FSW_INVALID_HANDLE || m_Image; }
 
     // Size of a file, 0 when it cannot be asked.
     static std::uint32_t fileSize(const char* path);
@@ -55,11 +60,25 @@ public:
     static Tavo::Status makeDirectories(const char* path);
 
 private:
+    Tavo::Status readThroughWindow(std::uint8_t* buffer, std::uint32_t count, std::uint32_t& done);
+    Tavo::Status seekInWindow(std::uint32_t origin, std::int32_t offset);
+    // Puts the handle at m_Position and empties the window there.
+    Tavo::Status moveHandle();
+
+    const std::uint8_t* windowBytes() const { return m_Image ? m_Image : m_Window.get(); }
+
     fsw_handle m_Handle = FSW_INVALID_HANDLE;
-    // The bytes opened by openBytes and the position in them, which may lie beyond their end.
-    bool m_InMemory = false;
-    std::span<const std::uint8_t> m_Bytes;
+    // ReadOnly: the window holds m_WindowFill bytes of the file from m_WindowStart; the handle
+    // stands at m_HandlePosition (-1: not known), m_Position is where the next read starts;
+    // m_End once asked, else -1. An image is the window itself, with no handle.
+    bool m_Windowed = false;
+    const std::uint8_t* m_Image = nullptr;
+    std::unique_ptr<std::uint8_t[]> m_Window;
+    std::uint32_t m_WindowFill = 0;
+    std::int64_t m_WindowStart = 0;
     std::int64_t m_Position = 0;
+    std::int64_t m_HandlePosition = 0;
+    std::int64_t m_End = -1;
 };
 
 } // namespace FILECACHE

@@ -82,6 +82,8 @@ public:
         m_Blocks.push_back(copy.release());
         return MBDFStatus::Ok;
     }
+    // Appends block itself, without a copy; Failure (nothing added) for null.
+    Tavo::Status addBlock(std::unique_ptr<MBDFAbstractBlock> block);
 
     // Failure for a null tag; the first registration of a tag stays. The factory must live
     // until the process ends. GUI thread.
@@ -90,9 +92,9 @@ public:
 private:
     Tavo::Status readFile(const char* path, bool loadPart2, const std::atomic_bool* abortFlag,
                           IMBDFObserver* observer);
-    // Reads the blocks of an open file of size bytes; path names it to the observer.
-    Tavo::Status readBlocks(FileAccessor& file, std::uint32_t size, const char* path,
-                            bool loadPart2, const std::atomic_bool* abortFlag, IMBDFObserver& sink);
+    // The container from an open file; path names it in the progress reports.
+    Tavo::Status readOpenFile(FileAccessor& file, const char* path, bool loadPart2,
+                              const std::atomic_bool* abortFlag, IMBDFObserver* observer);
     Tavo::Status writeFile(const char* path, const std::atomic_bool* abortFlag,
                            IMBDFObserver* observer);
     Tavo::Status writeBlocks(FileAccessor& file, const char* path,

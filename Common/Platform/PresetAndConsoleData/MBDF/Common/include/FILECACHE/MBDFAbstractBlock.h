@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace FILECACHE {
@@ -78,11 +80,18 @@ public:
 
     // Deep copy of header and held parts; on OutOfMemory the block ends up cleared.
     Tavo::Status assign(const MBDFAbstractBlock& block);
+    // Takes over header and parts without a copy; block is left cleared.
+    Tavo::Status assign(MBDFAbstractBlock&& block);
 
 protected:
     using Buffer = VLIB::VBuffer<std::uint8_t>;
+    using Piece = std::span<const std::uint8_t>;
 
-    // A zero-filled buffer of the padded size, or null when memory runs out.
+    // Part 2 as the pieces one after the other, each copied once; as setPart2 otherwise.
+    Tavo::Status setPart2Pieces(std::initializer_list<Piece> pieces);
+
+    // A buffer of the padded size whose padding is zero and whose first size bytes are left
+    // for the caller to fill, or null when memory runs out.
     static std::unique_ptr<Buffer> allocatePadded(std::uint64_t size);
     void setPart1Size(std::uint32_t size);
     void setPart2Size(std::uint32_t size);
@@ -90,8 +99,8 @@ protected:
     Tavo::Status writeHeaderAndPart1(FileAccessor& accessor) const;
 
 private:
-    Tavo::Status setPart(std::unique_ptr<Buffer>& part, std::uint32_t sizeOffset, const void* data,
-                         std::uint32_t size);
+    Tavo::Status setPart(std::unique_ptr<Buffer>& part, std::uint32_t sizeOffset,
+                         std::initializer_list<Piece> pieces);
     Tavo::Status readPart(FileAccessor& accessor, std::unique_ptr<Buffer>& part,
                           std::uint64_t size);
 
