@@ -1,5 +1,7 @@
 #include "KZ16ControllerApplication.h"
 
+#include "AgreementVersions.h"
+
 #include "ApplicationSettings.h"
 #include "AudioKit/AudioKitTypes.h"
 #include "ConsoleFileManagement/ConsoleFileListImpl.h"
@@ -52,10 +54,6 @@
 #include <thread>
 
 namespace {
-
-// Document versions that main.qml compares with the ones the user last accepted.
-constexpr char kPrivacyPolicyVersion[] = "9f197b2d-195f-43d4-969b-9b255686690e";
-constexpr char kEulaVersion[] = "4fa2cd6f-191a-454f-9ed9-08a9f5233cf4";
 
 constexpr const char* kFonts[] = {
     ":/Common/NotoSansCJKjp-Regular.otf",
@@ -168,8 +166,9 @@ KZ16ControllerApplication::KZ16ControllerApplication(int& argc, char** argv) {
     QQmlContext* context = engine->rootContext();
     context->setContextProperty(QStringLiteral("QML_DEBUG"), false);
     context->setContextProperty(QStringLiteral("PRIVACY_POLICY"),
-                                QString::fromLatin1(kPrivacyPolicyVersion));
-    context->setContextProperty(QStringLiteral("EULA"), QString::fromLatin1(kEulaVersion));
+                                QString::fromLatin1(AgreementVersions::privacyPolicy));
+    context->setContextProperty(QStringLiteral("EULA"),
+                                QString::fromLatin1(AgreementVersions::eula));
 
     AudioKit::registerTypes();
     SoundPadIO::registerTypes();

@@ -8,6 +8,7 @@
 //
 // The program is its own temporary user; the offscreen platform when there is no display.
 
+#include "FirstUseWizardSteps.h"
 #include "FrameWatch.h"
 #include "KZ16ControllerApplication.h"
 
@@ -105,9 +106,7 @@ bool setUp(benchmark::State& state) {
         state.SkipWithError("the interface has no window");
         return false;
     }
-    // The first start asks for the agreements; accept them.
-    if (QObject* agreement = bench.window->findChild<QObject*>(QStringLiteral("agreement")))
-        QMetaObject::invokeMethod(agreement, "accepted");
+    finishFirstUseWizard(*bench.window);
     if (!bench.unit->waitForHost(10s) ||
         !spinUntil(
             [] { return bench.unit->kz16().receivedCount(KZ16::KZ16SyncRequestMessage::Kind) > 0; },

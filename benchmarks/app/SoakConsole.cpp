@@ -13,6 +13,7 @@
 // Exit status: 0 when every write arrived, memory stayed within the bound and nothing hung;
 // 1 for lost writes or memory growth, 2 for a hang, 3 for bad options or a failed start.
 
+#include "FirstUseWizardSteps.h"
 #include "KZ16ControllerApplication.h"
 
 #include "KZ16/DeviceEnvironment.h"
@@ -296,10 +297,8 @@ private:
 
     void acceptAgreements() {
         spinFor(10s, [] { return !QGuiApplication::topLevelWindows().isEmpty(); });
-        for (QWindow* window : QGuiApplication::topLevelWindows()) {
-            if (QObject* agreement = window->findChild<QObject*>(QStringLiteral("agreement")))
-                QMetaObject::invokeMethod(agreement, "accepted");
-        }
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            finishFirstUseWizard(*window);
     }
 
     // The unit is served and its device holds the unit's state.

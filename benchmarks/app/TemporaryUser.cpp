@@ -1,5 +1,7 @@
 #include "TemporaryUser.h"
 
+#include "AgreementVersions.h"
+
 #include <cstdlib>
 #include <fstream>
 
@@ -13,6 +15,12 @@ TemporaryUser::TemporaryUser() {
     std::string pattern = (fs::temp_directory_path() / "kz16-bench.XXXXXX").string();
     m_root = ::mkdtemp(pattern.data());
     std::ofstream(m_root / "logging.ini") << "[Rules]\nqt.scenegraph.time.renderloop.debug=true\n";
+    // The program's settings store as a returning user leaves it: the first start is over and
+    // the agreements are accepted.
+    fs::create_directories(m_root / "config/Quorin");
+    std::ofstream(m_root / "config/Quorin/kz16-controller.conf")
+        << "[General]\nfirstLaunch=false\nacceptedPrivacyPolicy="
+        << AgreementVersions::privacyPolicy << "\nacceptedEula=" << AgreementVersions::eula << "\n";
     m_environment = {
         "XDG_DATA_HOME=" + (m_root / "data").string(),
         "XDG_CONFIG_HOME=" + (m_root / "config").string(),

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-// Folders of a throwaway user (data, settings, cache and runtime under one temporary folder,
-// removed with the object), and the logging rule that reports each rendered frame on stderr.
+// Folders of a throwaway returning user (data, settings, cache and runtime under one temporary
+// folder, removed with the object; the program's settings say the first start is over and the
+// agreements are accepted), and the logging rule that reports each rendered frame on stderr.
 // The environment is this process's own with those folders, on the offscreen platform when
 // there is no display.
 class TemporaryUser {
