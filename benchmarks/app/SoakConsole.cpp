@@ -20,6 +20,7 @@
 #include "KZ16/KZ16AbstractDevice.h"
 #include "KZ16/ParameterIndex.h"
 #include "KZ16/Simulator/LocalSocketKZ16.h"
+#include "KZ16/Simulator/SimulatedKZ16.h"
 #include "KZ16/Simulator/UnitDescription.h"
 #include "Tavo/DeviceRegistry.h"
 #include "Tavo/ParameterAddress.h"
@@ -439,7 +440,12 @@ int main(int argc, char** argv) {
     std::filesystem::create_directory(folder);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 
-    LocalSocketKZ16 unit(folder.string(), "soak", KZ16::Simulator::unitDescription(UnitName));
+    // Nothing here reads the unit's request log: one entry keeps its records (up to 100,000,
+    // a few MB by the end of a run) out of the resident figures, which are the program's.
+    KZ16::Simulator::SimulatorOptions unitOptions;
+    unitOptions.logLimit = 1;
+    LocalSocketKZ16 unit(folder.string(), "soak", KZ16::Simulator::unitDescription(UnitName),
+                         unitOptions);
     int status = 0;
     {
         int qtArgc = 1;
