@@ -185,7 +185,9 @@ TEST_F(SimulatorProgramTest, RecordsOnItsPadsStallsThemOrDropsOffInATransferAsTo
         return std::count(kinds.begin(), kinds.end(), kind);
     };
     {
-        SimulatorProgram program({"--folder", folder, "--name", "KZ16 Recorder", "--record", "3@1"},
+        // The recording's frames reach only a session open by then: 3 s leaves room for the
+        // program to start and the session to open on a busy machine.
+        SimulatorProgram program({"--folder", folder, "--name", "KZ16 Recorder", "--record", "3@3"},
                                  output);
         ASSERT_TRUE(program.started());
         ASSERT_TRUE(listsDevices(1));
