@@ -4,9 +4,10 @@ import KZController.controls
 
 // The common question of the screens, laid over its parent: a confirmation (delete, an import
 // that replaces the scenes), a name to give (save, rename), with a comment where one belongs,
-// or an alert (something could not be done) with OK alone. A name holds at most 64 bytes of UTF-8 and cannot be only spaces. Return or the
-// primary button answers; Escape or Cancel drops the question. The owner disables what lies
-// under it while it is open, so that the keyboard stays in the question.
+// or an alert (something could not be done) with OK alone. A name holds at most 64 bytes of
+// UTF-8 and cannot be only spaces. Return or the primary button answers; Escape or Cancel
+// drops the question. The owner disables what lies under it while it is open, so that the
+// keyboard stays in the question.
 FocusScope {
     id: dialog
 
@@ -30,9 +31,9 @@ FocusScope {
     property Item returnFocus: null
 
     // Opens the question; onAccept(name, comment) runs when the user answers it. options:
-    // title, text, acceptText, destructive or alert, and name and comment (the entries' first texts)
-    // where the question asks for them, with nameLegend and nameLabel where the name is called
-    // otherwise.
+    // title, text, acceptText, destructive or alert, and name and comment (the entries' first
+    // texts) where the question asks for them, with nameLegend and nameLabel where the name is
+    // called otherwise.
     function ask(options, onAccept) {
         title = options.title || "";
         text = options.text || "";
