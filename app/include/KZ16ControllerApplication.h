@@ -50,7 +50,7 @@ public:
     KZ16ControllerApplication& operator=(const KZ16ControllerApplication&) = delete;
 
 private:
-    // Imports the current scene file, read up to the size of the area's image, into the
+    // Imports the current scene file (CurrentSceneFile::restore) into the
     // "CurScene" area of the first registered device when that is the virtual device, as a
     // whole or not at all (no value is reported or marked changed). False when the file
     // cannot be read, the first device is another, or the import refuses the image (the
