@@ -292,6 +292,12 @@ void start(QObject* target, const QMetaMethod& method, const QVariantList& args,
                 promise->addResult(std::move(result));
             }
             promise->finish();
+            {
+                // The last of the future's owners clears its results: when that is this
+                // thread, after the completion handler read them under the mutex.
+                const std::lock_guard lock(resultMutex);
+                promise.reset();
+            }
             // Queued after the outcome, so the completion handler still finds the hold.
             hold->releaseLater();
         });
