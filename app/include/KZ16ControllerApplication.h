@@ -50,11 +50,10 @@ public:
     KZ16ControllerApplication& operator=(const KZ16ControllerApplication&) = delete;
 
 private:
-    // Imports the current scene file, read up to the size of the area's image, into the
-    // "CurScene" area of the first registered device when that is the virtual device, as a
-    // whole or not at all (no value is reported or marked changed). False when the file
-    // cannot be read, the first device is another, or the import refuses the image (the
-    // area then keeps what it held).
+    // Imports the current scene file (CurrentSceneFile::restore) into the "CurScene" area of
+    // the first registered device when that is the virtual device, as a whole or not at all
+    // (no value is reported or marked changed). False when the file cannot be read, the first
+    // device is another, or the import refuses the image (the area then keeps what it held).
     bool restoreCurrentScene();
     // Writes the "CurScene" area of the first registered device (connected or virtual) to the
     // current scene file, atomically. False, leaving the file as it was, when there is no

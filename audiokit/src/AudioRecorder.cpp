@@ -79,6 +79,14 @@ qreal AudioRecorder::level() const {
     return std::min(peak, 1.0f);
 }
 
+qint64 AudioRecorder::CappedBuffer::writeData(const char* data, qint64 length) {
+    const qint64 kept = std::clamp<qint64>(m_limit - pos(), 0, length);
+    if (kept > 0 && QBuffer::writeData(data, kept) != kept) {
+        return -1;
+    }
+    return length;
+}
+
 void AudioRecorder::discardFile() {
     // Closes the temporary file and removes it; the file at outputLocation is untouched.
     m_file.cancelWriting();
@@ -98,6 +106,9 @@ void AudioRecorder::record() {
     m_buffer.open(QIODevice::WriteOnly | QIODevice::Truncate);
     m_capture.reset();
     m_capture = m_captureFactory ? m_captureFactory(m_audioInput, m_audioFormat) : nullptr;
+    if (m_capture) {
+        m_buffer.setLimit(m_capture->format().bytesForDuration(kLongestRecordingMs * 1000));
+    }
     if (!m_capture || !m_capture->start(&m_buffer)) {
         // No input: nothing recorded, the file stays as it was.
         m_capture.reset();

@@ -1,24 +1,30 @@
 #include "SoundFileReader.h"
 
+#include "AudioKit/WaveIO.h"
+
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace AudioKit::internal {
 namespace {
 
-QIODevice& fileOf(void* userData) {
-    return *static_cast<QIODevice*>(userData);
+using VirtualFile = SoundFileReader::VirtualFile;
+
+VirtualFile& fileOf(void* userData) {
+    return *static_cast<VirtualFile*>(userData);
 }
 
 sf_count_t fileLength(void* userData) {
-    return fileOf(userData).size();
+    return fileOf(userData).device->size();
 }
 
 sf_count_t seekFile(sf_count_t offset, int whence, void* userData) {
-    QIODevice& file = fileOf(userData);
+    QIODevice& file = *fileOf(userData).device;
     qint64 base = 0;
     if (whence == SEEK_CUR) {
         base = file.pos();
@@ -34,8 +40,20 @@ sf_count_t seekFile(sf_count_t offset, int whence, void* userData) {
 }
 
 sf_count_t readFile(void* ptr, sf_count_t count, void* userData) {
-    const qint64 got = fileOf(userData).read(static_cast<char*>(ptr), count);
-    return got < 0 ? 0 : got;
+    const VirtualFile& file = fileOf(userData);
+    const qint64 at = file.device->pos();
+    const qint64 got = file.device->read(static_cast<char*>(ptr), count);
+    if (got <= 0) {
+        return 0;
+    }
+    if (file.unendedSizeAt >= 0) {
+        const qint64 from = std::max(at, file.unendedSizeAt);
+        const qint64 to = std::min(at + got, file.unendedSizeAt + 4);
+        if (from < to) {
+            std::memset(static_cast<char*>(ptr) + (from - at), 0xFF, size_t(to - from));
+        }
+    }
+    return got;
 }
 
 sf_count_t writeNothing(const void*, sf_count_t, void*) {
@@ -43,34 +61,39 @@ sf_count_t writeNothing(const void*, sf_count_t, void*) {
 }
 
 sf_count_t tellFile(void* userData) {
-    return fileOf(userData).pos();
+    return fileOf(userData).device->pos();
 }
 
 SF_VIRTUAL_IO virtualIo{&fileLength, &seekFile, &readFile, &writeNothing, &tellFile};
 
-// Sizes of 0 and 0xFFFFFFFF stand for "up to the end of the file" (a recording that was never
-// closed, RF64), so only other sizes can overrun the file.
-bool riffDataRunsPastEnd(QIODevice& file) {
+// The data chunk of a RIFF/WAVE file: where its size field lies, and the size it declares.
+struct DataChunk {
+    qint64 sizeAt = 0;
+    quint32 size = 0;
+};
+
+// The first data chunk of the file, found by walking the chunks from the start; none when the
+// file is no RIFF/WAVE file or holds none. Moves the file's position.
+std::optional<DataChunk> findDataChunk(QIODevice& file) {
     std::array<char, 12> riff{};
     if (!file.seek(0) || file.read(riff.data(), riff.size()) != qint64(riff.size()) ||
         std::memcmp(riff.data(), "RIFF", 4) != 0 || std::memcmp(riff.data() + 8, "WAVE", 4) != 0) {
-        return false;
+        return std::nullopt;
     }
     const qint64 size = file.size();
     qint64 chunk = qint64(riff.size());
     std::array<char, 8> header{};
     while (chunk + qint64(header.size()) <= size) {
         if (!file.seek(chunk) || file.read(header.data(), header.size()) != qint64(header.size())) {
-            return false;
+            return std::nullopt;
         }
         const quint32 chunkSize = qFromLittleEndian<quint32>(header.data() + 4);
-        const qint64 body = chunk + qint64(header.size());
         if (std::memcmp(header.data(), "data", 4) == 0) {
-            return chunkSize != 0 && chunkSize != 0xFFFFFFFFu && body + chunkSize > size;
+            return DataChunk{chunk + 4, chunkSize};
         }
-        chunk = body + chunkSize + (chunkSize & 1u);
+        chunk += qint64(header.size()) + chunkSize + (chunkSize & 1u);
     }
-    return false;
+    return std::nullopt;
 }
 
 } // namespace
@@ -93,20 +116,21 @@ bool SoundFileReader::open(QIODevice& device) {
 }
 
 bool SoundFileReader::openDevice(QIODevice& device) {
-    m_device = &device;
-    m_sndfile = sf_open_virtual(&virtualIo, SFM_READ, &m_info, m_device);
-    if (!m_sndfile || m_info.channels <= 0 || m_info.samplerate <= 0) {
+    // The library takes a data size of 0 for an empty file, yet 0xFFFFFFFF for data up to the
+    // end: both mean the end here (a recording that was never closed), so it is shown the
+    // latter. Only other sizes can overrun the file (a file cut short).
+    const std::optional<DataChunk> data = findDataChunk(device);
+    const qint64 dataEnd = data ? data->sizeAt + 4 + qint64(data->size) : 0;
+    const bool runsToEnd = data && dataRunsToEnd(data->size);
+    if ((data && !runsToEnd && dataEnd > device.size()) || !device.seek(0)) {
         close();
         return false;
     }
-    const int major = m_info.format & SF_FORMAT_TYPEMASK;
-    if (major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX) {
-        const qint64 position = device.pos();
-        const bool cutShort = riffDataRunsPastEnd(device);
-        if (cutShort || !device.seek(position)) {
-            close();
-            return false;
-        }
+    m_source = VirtualFile{&device, data && data->size == 0 ? data->sizeAt : -1};
+    m_sndfile = sf_open_virtual(&virtualIo, SFM_READ, &m_info, &m_source);
+    if (!m_sndfile || m_info.channels <= 0 || m_info.samplerate <= 0) {
+        close();
+        return false;
     }
     // Float data read as integers is clipped rather than wrapped around.
     sf_command(m_sndfile, SFC_SET_CLIPPING, nullptr, SF_TRUE);
@@ -119,7 +143,7 @@ void SoundFileReader::close() {
         m_sndfile = nullptr;
     }
     m_info = {};
-    m_device = nullptr;
+    m_source = {};
     m_file.close();
 }
 

@@ -20,7 +20,8 @@ public:
 
     // False when the file cannot be opened, is not audio that the library reads, declares no
     // channels or no sample rate, or is a RIFF file whose data chunk runs past its end (a file
-    // cut short). The reader stays closed then.
+    // cut short). The reader stays closed then. A RIFF data size of 0 or 0xFFFFFFFF reads the
+    // data up to the end of the file (a recording that was never closed).
     bool open(const QString& fileName);
     // The same for a file that device holds from its start: device is open for reading, not
     // sequential, and outlives the reader's use of it (until close, the next open or the
@@ -35,7 +36,7 @@ public:
     // MPEG streams carry no reliable length, so one that ends earlier than frames() says has
     // simply ended.
     bool lengthIsEstimate() const;
-    qint64 fileSize() const { return m_device ? m_device->size() : 0; }
+    qint64 fileSize() const { return m_source.device ? m_source.device->size() : 0; }
     // Whether the file stores integer PCM, which reads as integers exactly. Other files (float,
     // MP3, ...) are read as float: libsndfile reads float data as integers without scaling.
     bool samplesAreIntegers() const;
@@ -50,14 +51,21 @@ public:
     // Whether the library reported a decoding error since the file was opened.
     bool hasError() const;
 
+    // What the library reads: the device, with the 4 bytes at unendedSizeAt (a RIFF data size
+    // of 0, unless -1) read as 0xFFFFFFFF.
+    struct VirtualFile {
+        QIODevice* device = nullptr;
+        qint64 unendedSizeAt = -1;
+    };
+
 private:
     // Opens the library on device, which is at its start; false, and closed, when open
     // refuses the file.
     bool openDevice(QIODevice& device);
     void close();
 
-    QFile m_file;                  // what open(fileName) reads
-    QIODevice* m_device = nullptr; // what the library reads while open: m_file or the caller's
+    QFile m_file;         // what open(fileName) reads
+    VirtualFile m_source; // what the library reads while open: m_file or the caller's device
     SNDFILE* m_sndfile = nullptr;
     SF_INFO m_info{};
 };

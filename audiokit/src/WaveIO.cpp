@@ -89,16 +89,17 @@ std::unique_ptr<AudioClip> readWave(QIODevice& device) {
 
     std::array<char, kChunkHeaderSize> chunk;
     while (readExactly(device, chunk.data(), chunk.size())) {
-        const quint32 size = readLE<quint32>(&chunk[4]);
+        const quint32 declared = readLE<quint32>(&chunk[4]);
         if (!hasId(&chunk[0], "data")) {
-            if (!skipChunkBody(device, size)) {
+            if (!skipChunkBody(device, declared)) {
                 return nullptr;
             }
             continue;
         }
+        const qint64 size = dataRunsToEnd(declared) ? device.bytesAvailable() : qint64(declared);
         // The frame count must fit the clip's int.
         if (size > device.bytesAvailable() ||
-            size / quint32(format.bytesPerFrame()) > quint32(std::numeric_limits<int>::max())) {
+            size / format.bytesPerFrame() > std::numeric_limits<int>::max()) {
             return nullptr;
         }
         QByteArray data(qsizetype(size), Qt::Uninitialized);

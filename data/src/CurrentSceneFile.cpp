@@ -13,8 +13,7 @@ bool restore(const QString& path, KZ16::KZ16ParameterDB& db) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    // No more than the area's own image: what lies beyond could not belong to it.
-    const QByteArray bytes = file.read(qint64(db.getChunkData(kArea).size()));
+    const QByteArray bytes = file.read(kMaxImageBytes);
     file.close();
     // Checking the image is the import's business. It runs on a copy of the memory, which
     // replaces the device's only when the whole image was taken, so that a file damaged in

@@ -76,42 +76,66 @@ QJSValue toScriptValue(QJSEngine& engine, const QList<QObject*>& result) {
     return array;
 }
 
-// Keeps the target of one call alive while its method runs on the pool. The deferred
-// deletions (deleteLater, QML's destroy(), the engine collecting the target) of the target and
-// of every ancestor whose deletion would take it along wait until the method has returned; a
-// target that goes, or is about to, before the method starts is never called.
+// The objects that the arguments point to: QML hands its objects over as QObject*.
+QList<QObject*> objectArguments(const QVariantList& args) {
+    QList<QObject*> objects;
+    for (const QVariant& arg : args) {
+        if (!arg.metaType().flags().testFlag(QMetaType::PointerToQObject))
+            continue;
+        if (QObject* object = *static_cast<QObject* const*>(arg.constData()))
+            objects.append(object);
+    }
+    return objects;
+}
+
+// Keeps the target of one call and the objects of its arguments alive while its method runs on
+// the pool. The deferred deletions (deleteLater, QML's destroy(), the engine collecting an
+// object) of these objects and of every ancestor whose deletion would take one along wait until
+// the method has returned; when one goes, or is about to, before the method starts, the target
+// is never called. A call that outlives one of its objects has no callback.
 //
 // Lives on the target's thread, which alone touches the watched and postponed lists; the
-// mutex guards the target pointer and the running flag, which the pool thread reads in enter()
-// and clears in exit(). The hold deletes itself in release(), which the task queues under the
-// mutex once the call's outcome has been handed to its watcher, so that the sanitizer sees the
-// hand-over as well.
+// mutex guards the target pointer and the running and dropped flags, which the pool thread
+// sets in enter() and exit(). The hold deletes itself in release(), which the task queues under
+// the mutex once the call's outcome has been handed to its watcher, so that the sanitizer sees
+// the hand-over as well.
 class CallHold final : public QObject {
     Q_OBJECT
 public:
-    explicit CallHold(QObject* target)
+    CallHold(QObject* target, const QList<QObject*>& arguments)
         : m_target(target) {
-        QObject::connect(
-            target, &QObject::destroyed, this,
-            [this] {
-                const std::lock_guard lock(m_mutex);
-                m_target = nullptr;
-            },
-            Qt::DirectConnection);
+        QList<QObject*> held{target};
+        held.append(arguments);
+        for (QObject* object : std::as_const(held)) {
+            QObject::connect(
+                object, &QObject::destroyed, this,
+                [this] {
+                    const std::lock_guard lock(m_mutex);
+                    m_target = nullptr;
+                },
+                Qt::DirectConnection);
+        }
         if (target->thread() != QThread::currentThread()) {
             moveToThread(target->thread());
             return; // its deferred deletions cannot be watched from here
         }
-        for (QObject* object = target; object; object = object->parent()) {
-            object->installEventFilter(this);
-            m_watched.append(object);
+        for (QObject* object : std::as_const(held)) {
+            // An ancestor watched already has its own ancestors watched.
+            for (; object && !m_watched.contains(object); object = object->parent()) {
+                if (object->thread() != thread())
+                    break;
+                object->installEventFilter(this);
+                m_watched.append(object);
+            }
         }
     }
 
-    // Pool thread: the target, held until exit(); null when it is gone or going.
+    // Pool thread: the target, held with the arguments' objects until exit(); null when one
+    // of them is gone or going, and the callback is then dropped.
     QObject* enter() {
         const std::lock_guard lock(m_mutex);
         m_running = m_target != nullptr;
+        m_dropped = !m_running;
         return m_target;
     }
     // Pool thread: the method has returned; the target is not called again.
@@ -120,8 +144,12 @@ public:
         m_running = false;
         m_target = nullptr;
     }
-    // Target's thread: whether a deletion waited for the call; its callback is then dropped.
-    bool deletionPostponed() const { return !m_postponed.isEmpty(); }
+    // Target's thread: whether the call was not made because one of its objects went, or a
+    // deletion waited for it; its callback is then dropped.
+    bool callbackDropped() {
+        const std::lock_guard lock(m_mutex);
+        return m_dropped || !m_postponed.isEmpty();
+    }
     // Pool thread, once the task is done: release() runs on the target's thread.
     void releaseLater() {
         const std::lock_guard lock(m_mutex);
@@ -153,40 +181,44 @@ protected:
             m_postponed.append(watched);
             return true;
         }
-        m_target = nullptr; // going now: a task that has not started leaves it alone
+        m_target = nullptr; // going now: a task that has not started leaves the call alone
         return false;
     }
 
 private:
     std::mutex m_mutex;
-    QObject* m_target;      // guarded by m_mutex; null once gone, going or called
+    QObject* m_target;      // guarded by m_mutex; null once an object is gone, going or called
     bool m_running = false; // guarded by m_mutex: the method runs
+    bool m_dropped = false; // guarded by m_mutex: the call was not made, an object went
     QList<QPointer<QObject>> m_watched;
     QList<QPointer<QObject>> m_postponed;
 };
 
 // Pool-thread side: converts the arguments in place and calls the method, on the target the
-// hold lets it have, when every one converted; otherwise T's default value.
+// hold lets it have, when every one converted; otherwise T's default value. The conversions
+// run under the hold, since those of object arguments look into the objects.
 template <typename T>
 T invokeOnPoolThread(CallHold& hold, const QMetaMethod& method, QVariantList& args, QThread* home) {
     T result{};
     const int count = method.parameterCount();
     if (count > kMaxParameters)
         return result;
-    std::array<QByteArray, kMaxParameters> typeNames;
-    std::array<QGenericArgument, kMaxParameters> arguments;
-    for (int i = 0; i < count; ++i) {
-        if (!args[i].convert(method.parameterMetaType(i)))
-            return result;
-        typeNames[i] = method.parameterTypeName(i);
-        arguments[i] = QGenericArgument(typeNames[i].constData(), args[i].constData());
-    }
     QObject* object = hold.enter();
     if (!object)
         return result;
-    method.invoke(object, Qt::DirectConnection, QGenericReturnArgument(method.typeName(), &result),
-                  arguments[0], arguments[1], arguments[2], arguments[3], arguments[4],
-                  arguments[5]);
+    std::array<QByteArray, kMaxParameters> typeNames;
+    std::array<QGenericArgument, kMaxParameters> arguments;
+    bool converted = true;
+    for (int i = 0; i < count && converted; ++i) {
+        converted = args[i].convert(method.parameterMetaType(i));
+        typeNames[i] = method.parameterTypeName(i);
+        arguments[i] = QGenericArgument(typeNames[i].constData(), args[i].constData());
+    }
+    if (converted) {
+        method.invoke(object, Qt::DirectConnection,
+                      QGenericReturnArgument(method.typeName(), &result), arguments[0],
+                      arguments[1], arguments[2], arguments[3], arguments[4], arguments[5]);
+    }
     hold.exit();
     adoptResult(result, home);
     return result;
@@ -220,7 +252,7 @@ void startOnPool(std::function<void()> task) {
 template <typename T>
 void start(QObject* target, const QMetaMethod& method, const QVariantList& args,
            const QJSValue& callback, const QPointer<QJSEngine>& callerEngine) {
-    auto* hold = new CallHold(target);
+    auto* hold = new CallHold(target, objectArguments(args));
     // A child of the target: destroyed with it, which also drops the completion handler.
     auto* watcher = new QFutureWatcher<T>(target);
     QObject::connect(
@@ -237,11 +269,16 @@ void start(QObject* target, const QMetaMethod& method, const QVariantList& args,
                 if (watcher->future().resultCount() > 0)
                     result = watcher->result();
             }
-            // A target whose deletion waited for the call goes without a callback.
-            if (hold && hold->deletionPostponed())
+            if (!result || !engine)
                 return;
-            if (result && engine && callback.isCallable())
-                callback.call({QJSValue(QJSValue::NullValue), toScriptValue(*engine, *result)});
+            // Hands the result objects to the engine, which collects them when no callback
+            // keeps them.
+            const QJSValue value = toScriptValue(*engine, *result);
+            // A call that outlived one of its objects goes without a callback.
+            if (hold && hold->callbackDropped())
+                return;
+            if (callback.isCallable())
+                callback.call({QJSValue(QJSValue::NullValue), value});
         });
 
     auto promise = std::make_shared<QPromise<T>>();
@@ -255,6 +292,12 @@ void start(QObject* target, const QMetaMethod& method, const QVariantList& args,
                 promise->addResult(std::move(result));
             }
             promise->finish();
+            {
+                // The last of the future's owners clears its results: when that is this
+                // thread, after the completion handler read them under the mutex.
+                const std::lock_guard lock(resultMutex);
+                promise.reset();
+            }
             // Queued after the outcome, so the completion handler still finds the hold.
             hold->releaseLater();
         });

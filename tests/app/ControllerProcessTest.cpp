@@ -60,7 +60,8 @@ QByteArray sceneBrokenAfterThePan() {
     return {};
 }
 
-// The changed scene behind a chunk of another name: the file is longer than the area's image.
+// The changed scene behind a chunk of another name, as a later build may write it: the file
+// is longer than this build's image of the area.
 QByteArray sceneBehindAFiller() {
     QByteArray filler(32 + 64, '\0');
     filler.replace(0, 8, "X_filler");
@@ -152,12 +153,12 @@ private slots:
         const QByteArray broken = sceneBrokenAfterThePan();
         QVERIFY(broken.size() == changed.size() && broken != changed);
         QTest::newRow("damaged in its middle") << true << broken << initialScene();
-        QTest::newRow("more than the area holds") << true << sceneBehindAFiller() << initialScene();
+        QTest::newRow("behind a chunk of a later build") << true << sceneBehindAFiller() << changed;
     }
 
     // The scene of the last run is imported into the virtual device at start, and the
     // device's scene written back at exit: what is written tells what the device held. A
-    // refused file leaves the virtual device in its initial state.
+    // refused (damaged) file leaves the virtual device in its initial state.
     void currentSceneSurvivesARestart() {
         QFETCH(bool, previousFileExists);
         QFETCH(QByteArray, previousFile);

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <cmath>
 #include <cstring>
@@ -297,6 +298,43 @@ private slots:
         const Decoded result = decode(path(name), padFormat());
         QVERIFY(!result.clip);
         QCOMPARE(result.errors, QStringList{message});
+    }
+
+    // A recording that was never closed leaves its data size at 0 or 0xFFFFFFFF: either way
+    // its data runs to the end of the file.
+    void unendedWavDataRunsToTheEnd_data() {
+        QTest::addColumn<quint32>("dataSize");
+        QTest::newRow("0") << 0u;
+        QTest::newRow("0xFFFFFFFF") << 0xffffffffu;
+    }
+    void unendedWavDataRunsToTheEnd() {
+        QFETCH(quint32, dataSize);
+        const QString file = path(QStringLiteral("unended.wav"));
+        QVERIFY(writeTone(file, kWav16, 1, 48000, 48000));
+        QByteArray bytes;
+        {
+            QFile wav(file);
+            QVERIFY(wav.open(QIODevice::ReadWrite));
+            bytes = wav.readAll();
+            const qsizetype sizeAt = bytes.indexOf("data") + 4;
+            QVERIFY(sizeAt > 4);
+            qToLittleEndian(dataSize, bytes.data() + sizeAt);
+            QVERIFY(wav.seek(0));
+            QCOMPARE(wav.write(bytes), bytes.size());
+        }
+        const QByteArray samples = bytes.right(48000 * 2);
+
+        AudioDecoder decoder;
+        decoder.setSource(QUrl::fromLocalFile(file));
+        QCOMPARE(decoder.duration(), qint64(1000));
+        QBuffer inMemory(&bytes);
+        QVERIFY(inMemory.open(QIODevice::ReadOnly));
+        QCOMPARE(AudioDecoder::probeDuration(inMemory), qint64(1000));
+        const Decoded result = decode(file, padFormat());
+        QCOMPARE(result.errors, QStringList());
+        QVERIFY(result.clip);
+        QCOMPARE(result.clip->frameCount(), 48000);
+        QCOMPARE(result.clip->data(), samples);
     }
 
     void reportsProgressPerBlock() {

@@ -5,13 +5,18 @@
 #include "AudioKit/AudioDecoder.h"
 #include "AudioKit/AudioKitTypes.h"
 #include "AudioKit/AudioRecorder.h"
+#include "AudioKit/WaveIO.h"
 
 #include "QuickToolkit/PackedRealArray.h"
 #include "QuickToolkit/QuickToolkitTypes.h"
 
+#include <QFile>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QtQml/qqml.h>
 
 #include <memory>
@@ -140,6 +145,61 @@ private slots:
         QCOMPARE(peaks->thread(), QThread::currentThread());
         // Three stereo frames, step 2, two peaks: over frames 0-1, then 1-2.
         QCOMPARE(peaks->unpack(), (QList<qreal>{1.0, 1.0}));
+    }
+
+    // Loading another sound replaces the view while the pool still extracts the old one's
+    // peaks; the engine then collects the old view and clip on this thread. They stay until
+    // the extraction is done (otherwise the address sanitizer sees the pool read freed
+    // samples).
+    void viewCollectedDuringItsExtractionWaitsForIt() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("long.wav"));
+        {
+            QAudioFormat format;
+            format.setSampleRate(48000);
+            format.setChannelCount(1);
+            format.setSampleFormat(QAudioFormat::Int16);
+            QByteArray data(2 * 48000 * 120, '\0'); // two minutes
+            for (qsizetype i = 0; i < data.size(); i += 2) {
+                data[i] = char(i);
+            }
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(AudioKit::writeWave(file, AudioKit::AudioClip(data, format)));
+        }
+        const auto object = create(R"qml(
+            property var clip: null
+            property var view: null
+            function extract(url) {
+                clip = WaveLoader.loadFile(url)
+                view = NewSampleView.fromClip(clip)
+                QuickConcurrent.run(PeakExtractor,
+                    "extractFromSampleView(AudioKit::SampleView*, int, int, int, int)",
+                    [view, 0, clip.frameCount * clip.channelCount, clip.channelCount, 5000],
+                    function () {})
+                return view
+            }
+            function replace() {
+                clip = null
+                view = null
+            }
+        )qml");
+        QVERIFY(object);
+        QVariant view;
+        QVERIFY(QMetaObject::invokeMethod(object.get(), "extract", Q_RETURN_ARG(QVariant, view),
+                                          Q_ARG(QVariant, QUrl::fromLocalFile(path))));
+        const QPointer<QObject> oldView = view.value<QObject*>();
+        view.clear();
+        QVERIFY(oldView);
+        // Time for the pool to start the extraction, which then runs for longer; when it has
+        // not started yet, the view collected first is never read.
+        QTest::qWait(20);
+        QVERIFY(QMetaObject::invokeMethod(object.get(), "replace"));
+        m_engine.collectGarbage();
+        QTRY_VERIFY(!oldView); // collected, once the extraction let it go
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
     }
 };
 

@@ -158,6 +158,28 @@ private slots:
         recorder->stop();
     }
 
+    // Only the interface's timer stops a recording: past the longest one the input's PCM is
+    // dropped, and stop() writes what was kept.
+    void keepsNoMoreThanTheLongestRecording() {
+        Feed feed;
+        feed.delivered = format(1, 1000, QAudioFormat::Int16); // 2000 bytes a second
+        const qsizetype kept = AudioRecorder::kLongestRecordingMs * 2;
+        for (qsizetype i = 0; i < kept + 3000; ++i) {
+            feed.firstPart.append(char(i * 7));
+        }
+        feed.secondPart = QByteArray(2, '\x55');
+        const auto recorder = recorderFedBy(feed);
+        recorder->record();
+        QCOMPARE(recorder->recorderState(), AudioRecorder::RecordingState);
+        recorder->stop();
+        QFile file(m_dir.filePath("take.wav"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto clip = AudioKit::readWave(file);
+        QVERIFY(clip);
+        QCOMPARE(clip->data(), feed.firstPart.left(kept));
+        QCOMPARE(clip->duration(), AudioRecorder::kLongestRecordingMs * 1000.0);
+    }
+
     void aSecondRecordingStartsEmpty() {
         Feed feed;
         feed.firstPart = QByteArray(8, '\x11');

@@ -223,6 +223,25 @@ TEST(WaveIOTest, ReadingStopsAfterTheDataChunk) {
     EXPECT_EQ(buffer.pos(), image.size());
 }
 
+// A recording that was never closed leaves its data size at 0 or 0xFFFFFFFF: the data runs
+// to the end.
+class WaveUnendedDataTest : public testing::TestWithParam<quint32> {};
+
+TEST_P(WaveUnendedDataTest, ReadsUpToTheEnd) {
+    Builder samples;
+    for (int i = 0; i < 48000; ++i) {
+        samples.u16(quint16(i * 3));
+    }
+    const QByteArray data = samples.take();
+    const auto clip =
+        read(header(16, 1, 1, 48000, 16).text("data").u32(GetParam()).bytes(data).take());
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->frameCount(), 48000);
+    EXPECT_EQ(clip->data(), data);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WaveUnendedDataTest, testing::Values(0u, 0xffffffffu));
+
 struct RejectCase {
     const char* name;
     QByteArray bytes;
@@ -266,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"fmtShorterThanFields", u32At(16, 14)},
         RejectCase{"fmtBeyondFile", u32At(16, 0xffffffffu)},
         RejectCase{"dataBeyondFile", u32At(40, 21)},
-        RejectCase{"dataSizeHuge", u32At(40, 0xffffffffu)},
+        RejectCase{"dataSizeHuge", u32At(40, 0xfffffffeu)},
         RejectCase{"dataChunkRenamed", patched(36, "LIST")},
         RejectCase{"otherChunkHuge", patched(36, Builder().text("LIST").u32(0xfffffff0u).take())},
         RejectCase{"noDataChunk", golden().left(36) + Builder().text("LIST").u32(2).u16(0).take()}),

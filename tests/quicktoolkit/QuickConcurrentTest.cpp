@@ -67,6 +67,8 @@ public:
     Q_INVOKABLE int six(int a, int b, int c, int d, int e, int f) {
         return note(a + b + c + d + e + f);
     }
+    // Never looks into the object, so that a dangling one shows only as the call being made.
+    Q_INVOKABLE int given(QObject* object) { return note(object ? 1 : 0); }
 
 private:
     template <typename T>
@@ -94,11 +96,22 @@ public:
         --running;
         return value;
     }
+    Q_INVOKABLE int slowWith(QObject* argument) { return slow(argument ? 1 : 0); }
 
     static inline std::atomic<int> running{0};
     static inline std::atomic<bool> destroyedWhileRunning{false};
     static inline std::binary_semaphore entered{0};
     static inline std::binary_semaphore proceed{0};
+};
+
+// An argument of a slow call, noting whether it was destroyed while the call ran.
+class SlowArgument : public QObject {
+    Q_OBJECT
+public:
+    ~SlowArgument() override {
+        if (SlowTarget::running > 0)
+            SlowTarget::destroyedWhileRunning = true;
+    }
 };
 
 // Keeps every callback's arguments and the thread it ran on.
@@ -413,21 +426,57 @@ private slots:
         QVERIFY(recorder.calls.isEmpty());
     }
 
+    void argumentDestroyedBeforeItsTaskRunsDropsTheCall_data() {
+        QTest::addColumn<bool>("deferred");
+        QTest::newRow("deleted") << false;
+        QTest::newRow("deleted later") << true;
+    }
+    void argumentDestroyedBeforeItsTaskRunsDropsTheCall() {
+        QFETCH(bool, deferred);
+        auto* argument = new QObject;
+        const QPointer<QObject> watched(argument);
+        {
+            PoolGate gate;
+            call("given(QObject*)", {QVariant::fromValue(argument)});
+            if (deferred) {
+                argument->deleteLater();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            } else {
+                delete argument;
+            }
+            QVERIFY(!watched);
+            gate.release();
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(target.calls.load(), 0);
+        QVERIFY(recorder.calls.isEmpty());
+    }
+
     void deletionAskedForDuringTheCallWaitsForIt_data() {
+        QTest::addColumn<bool>("argumentGoes");
         QTest::addColumn<bool>("parentGoes");
-        QTest::newRow("the target") << false;
-        QTest::newRow("its parent") << true;
+        QTest::newRow("the target") << false << false;
+        QTest::newRow("its parent") << false << true;
+        QTest::newRow("an argument's object") << true << false;
+        QTest::newRow("that object's parent") << true << true;
     }
     void deletionAskedForDuringTheCallWaitsForIt() {
+        QFETCH(bool, argumentGoes);
         QFETCH(bool, parentGoes);
-        auto* parent = new QObject;
+        auto* targetParent = new QObject;
+        auto* argumentParent = new QObject;
         auto* slow = new SlowTarget;
-        slow->setParent(parent);
-        const QPointer<SlowTarget> watched(slow);
+        slow->setParent(targetParent);
+        auto* argument = new SlowArgument;
+        argument->setParent(argumentParent);
+        const QPointer<QObject> watched(argumentGoes ? static_cast<QObject*>(argument) : slow);
+        QObject* const parent = argumentGoes ? argumentParent : targetParent;
+        QObject* const going = parentGoes ? parent : watched.data();
         std::unique_ptr<QObject> slowCaller = createCaller(*engine, slow, &recorder);
         QVERIFY(slowCaller);
         SlowTarget::destroyedWhileRunning = false;
-        QVERIFY(callFrom(slowCaller.get(), "call", QStringLiteral("slow(int)"), QVariantList{5}));
+        QVERIFY(callFrom(slowCaller.get(), "call", QStringLiteral("slowWith(QObject*)"),
+                         QVariantList{QVariant::fromValue<QObject*>(argument)}));
         SlowTarget::entered.acquire();
         // Lets the method return, at the latest when the test ends.
         struct Release {
@@ -439,7 +488,6 @@ private slots:
             ~Release() { now(); }
         } release;
 
-        QObject* const going = parentGoes ? parent : slow;
         going->deleteLater();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(watched); // held while its method runs
@@ -447,12 +495,12 @@ private slots:
         release.now();
         QTRY_VERIFY(!watched); // and deleted once it has returned
         QVERIFY(!SlowTarget::destroyedWhileRunning);
-        if (!parentGoes) {
+        if (!parentGoes)
             delete parent;
-        }
+        delete (argumentGoes ? targetParent : argumentParent);
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
-        QVERIFY(recorder.calls.isEmpty()); // a target that went has no callback
+        QVERIFY(recorder.calls.isEmpty()); // a call that outlived its objects has no callback
     }
 
     void callbackAfterItsQmlOwnerDiedDoesNotCrash() {

@@ -22,6 +22,10 @@ namespace AudioKit {
 // outputLocation, so a recording that fails or never starts leaves the file as it was.
 // duration and level are polled: they have no change signal of their own.
 //
+// A recording keeps at most kLongestRecordingMs of audio (the longest pad sound, 128 chunks of
+// 7168 bytes of 48 kHz 16-bit mono or 9.6 s, with a margin), whoever stops it: what the input
+// delivers beyond is dropped while the recording goes on until stop().
+//
 // Thread: the GUI thread.
 class AudioRecorder : public QObject {
     Q_OBJECT
@@ -37,6 +41,8 @@ class AudioRecorder : public QObject {
 public:
     enum RecorderState { StoppedState = 0, RecordingState = 1 };
     Q_ENUM(RecorderState)
+
+    static constexpr qint64 kLongestRecordingMs = 12'000;
 
     explicit AudioRecorder(QObject* parent = nullptr);
     ~AudioRecorder() override;
@@ -69,6 +75,19 @@ signals:
     void durationChanged();
 
 private:
+    // The PCM of a recording up to a limit in bytes; what is written past it is taken and
+    // dropped, so that the input goes on unhindered.
+    class CappedBuffer : public QBuffer {
+    public:
+        void setLimit(qint64 bytes) { m_limit = bytes; }
+
+    protected:
+        qint64 writeData(const char* data, qint64 length) override;
+
+    private:
+        qint64 m_limit = 0;
+    };
+
     void discardFile();
 
     AudioCaptureFactory m_captureFactory;
@@ -76,8 +95,8 @@ private:
     RecorderState m_state = StoppedState;
     QUrl m_outputLocation;
     QAudioFormat m_audioFormat;
-    QSaveFile m_file; // open exactly while recording
-    QBuffer m_buffer; // the PCM of the recording; the capture writes into it
+    QSaveFile m_file;      // open exactly while recording
+    CappedBuffer m_buffer; // the PCM of the recording; the capture writes into it
     std::unique_ptr<IAudioCapture> m_capture; // the latest recording's, until the next one
 };
 

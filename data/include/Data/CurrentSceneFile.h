@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace KZ16 {
 class KZ16ParameterDB;
@@ -11,10 +12,15 @@ class KZ16ParameterDB;
 namespace CurrentSceneFile {
 
 inline constexpr char kArea[] = "CurScene";
+// The most of the file that is read: the image lists its parameters and finds its chunks by
+// walking them, so one from a build with more parameters or chunks is longer than this
+// build's export, but never by this much.
+inline constexpr qint64 kMaxImageBytes = 1 << 20;
 
-// Imports the file at path, read up to the size of the area's image, into db's "CurScene"
-// area as a whole or not at all (no value is reported or marked changed). False when the file
-// cannot be read or the import refuses the image: the area then keeps what it held.
+// Imports the file at path, read up to kMaxImageBytes, into db's "CurScene" area as a whole
+// or not at all (no value is reported or marked changed); values of parameters and chunks
+// that this build does not know are passed over. False when the file cannot be read or the
+// import refuses the image (a damaged file): the area then keeps what it held.
 bool restore(const QString& path, KZ16::KZ16ParameterDB& db);
 // Writes db's "CurScene" area to path atomically: written aside and renamed over the file, so
 // that a failed or cut-off write keeps the last scene. False, leaving the file as it was, when

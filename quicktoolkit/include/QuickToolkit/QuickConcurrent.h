@@ -20,13 +20,13 @@ namespace QuickToolkit {
 //
 // Thread: run() is called on the GUI thread. The method runs on a pool thread while its
 // object lives elsewhere, so only methods that are safe off their object's thread may be
-// called. While the method runs, the target is held: deferred deletions (deleteLater, QML's
-// destroy(), the engine collecting the target) of the target and of its ancestors wait until
-// it has returned, and its callback is then dropped. A target destroyed, or about to be,
-// before its task starts the method is never called into, and its callback is never called.
-// The target must not be deleted directly (delete, or a parent deleted directly) while its
-// method runs. Objects that the method returns without parent are moved to the target's
-// thread and handed to the script engine.
+// called. While the method runs, the target and the objects its arguments point to are held:
+// deferred deletions (deleteLater, QML's destroy(), the engine collecting an object) of them
+// and of their ancestors wait until it has returned, and the callback is then dropped. When
+// one of them is destroyed, or about to be, before the task starts the method, the method is
+// never called and the callback never called. None of them may be deleted directly (delete,
+// or a parent deleted directly) while the method runs. Objects that the method returns
+// without parent are moved to the target's thread and handed to the script engine.
 class QuickConcurrent : public QObject {
     Q_OBJECT
 public:
