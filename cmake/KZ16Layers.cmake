@@ -66,10 +66,10 @@ kz16_layer(simulation TARGETS simulator kz16-simulator USES kz16 driver)
 kz16_layer(framework TARGETS vqframework vqframework_typeinfo USES device meterscale qt-gui)
 # Presets, scenes, console and sound-pad files, and their bridge to QML.
 kz16_layer(files TARGETS data USES device formats audio qt-gui)
-# The type information of the program's own QML modules and the toolkit, for the QML tools
+# The type information of the modules the program registers by hand, for the QML tools
 # (not linked).
-kz16_layer(typeinfo TARGETS quicktoolkit_typeinfo kz16_typeinfo audiokit_typeinfo soundpadio_typeinfo
-    quickgadget_typeinfo USES toolkit audio utilities device files framework qt-qml)
+kz16_layer(typeinfo TARGETS kz16_typeinfo audiokit_typeinfo soundpadio_typeinfo
+    USES toolkit audio utilities device files framework qt-qml)
 # The factory presets: their set, the tool that writes them at build time, and the resources
 # that carry them.
 kz16_layer(factorypresets
