@@ -27,21 +27,18 @@ function(_kz16_write_links)
         if(NOT links)
             set(links "")
         endif()
-        # Only the project's targets and Qt's modules: generator expressions and directory
-        # markers are Qt's own plumbing.
-        set(kept "")
-        foreach(link IN LISTS links)
-            if(link MATCHES "^Qt6::" OR (TARGET ${link} AND NOT link MATCHES "::"))
-                list(APPEND kept ${link})
-            endif()
-        endforeach()
+        # The links as given, generator expressions included (CheckLayers.cmake reads them);
+        # only the directory markers of links made from another folder are dropped.
+        list(FILTER links EXCLUDE REGEX "^::@")
+        string(REGEX REPLACE "([\\\"$])" "\\\\\\1" links "${links}")
         string(MAKE_C_IDENTIFIER ${target} id)
         string(APPEND content
-            "set(KZ16_FOLDER_${id} \"${folder}\")\nset(KZ16_LINKS_${id} \"${kept}\")\n")
+            "set(KZ16_FOLDER_${id} \"${folder}\")\nset(KZ16_LINKS_${id} \"${links}\")\n")
         list(APPEND written ${target})
     endforeach()
+    # Every target of the project, whatever its kind, to tell them from other libraries.
     file(WRITE ${CMAKE_BINARY_DIR}/layers/links.cmake
-        "set(KZ16_TARGETS \"${written}\")\n${content}")
+        "set(KZ16_TARGETS \"${written}\")\nset(KZ16_PROJECT_TARGETS \"${targets}\")\n${content}")
 endfunction()
 
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _kz16_write_links)

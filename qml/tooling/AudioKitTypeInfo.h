@@ -8,6 +8,7 @@
 #include "AudioKit/SampleView.h"
 #include "AudioKit/SampleViewProvider.h"
 #include "AudioKit/Trimmer.h"
+#include "AudioKit/WaveLoader.h"
 #include "AudioKit/WaveWriter.h"
 
 #include <QtQml/qqml.h>
@@ -52,6 +53,12 @@ struct PeakExtractorInfo {
     Q_GADGET
     QML_FOREIGN(AudioKit::PeakExtractor)
     QML_NAMED_ELEMENT(PeakExtractor)
+    QML_SINGLETON
+};
+struct WaveLoaderInfo {
+    Q_GADGET
+    QML_FOREIGN(AudioKit::WaveLoader)
+    QML_NAMED_ELEMENT(WaveLoader)
     QML_SINGLETON
 };
 struct WaveWriterInfo {

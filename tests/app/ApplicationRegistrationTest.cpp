@@ -19,14 +19,20 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QResource>
 #include <QUuid>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -89,6 +95,70 @@ constexpr RegisteredName kRegisteredNames[] = {
     {"com.quorin.kz16", "PresetCategoryID", Kind::Uncreatable},
     {"com.quorin.kz16", "PresetCategoryMask", Kind::Uncreatable},
 };
+
+// A type as the QML tools read it from a module's qmltypes file: one name it is exported under.
+struct DescribedType {
+    QString className;
+    QString module;
+    QString name;
+    int majorVersion = 0;
+    int minorVersion = 0;
+    Kind kind = Kind::Creatable;
+};
+
+// The exported types of a qmltypes file: the name, exports and kind of each component.
+std::vector<DescribedType> describedTypes(const QString& text) {
+    static const QRegularExpression exported(
+        QStringLiteral(R"re("([\w.]+)/(\w+) (\d+)\.(\d+)")re"));
+    static const QRegularExpression className(QStringLiteral(R"re(^name: "([^"]+)")re"));
+    std::vector<DescribedType> types;
+    int depth = 0;
+    QString name;
+    QString exports;
+    bool inExports = false;
+    bool singleton = false;
+    bool uncreatable = false;
+    for (const QString& rawLine : text.split(QLatin1Char('\n'))) {
+        const QString line = rawLine.trimmed();
+        // The lines of a component's own (depth 2: Module, then Component).
+        if (depth == 2) {
+            if (inExports || line.startsWith(QLatin1String("exports:"))) {
+                exports += line;
+                inExports = !line.contains(QLatin1Char(']'));
+            } else if (const QRegularExpressionMatch match = className.match(line);
+                       match.hasMatch()) {
+                name = match.captured(1);
+            } else if (line == QLatin1String("isSingleton: true")) {
+                singleton = true;
+            } else if (line == QLatin1String("isCreatable: false") ||
+                       line == QLatin1String("accessSemantics: \"none\"") ||
+                       line == QLatin1String("accessSemantics: \"value\"")) {
+                // Namespaces and value types are not created as objects either.
+                uncreatable = true;
+            }
+        }
+        bool quoted = false;
+        for (const QChar c : line) {
+            if (c == QLatin1Char('"'))
+                quoted = !quoted;
+            else if (!quoted && c == QLatin1Char('{'))
+                ++depth;
+            else if (!quoted && c == QLatin1Char('}') && --depth == 1) {
+                for (const QRegularExpressionMatch& match : exported.globalMatch(exports)) {
+                    types.push_back({name, match.captured(1), match.captured(2),
+                                     match.captured(3).toInt(), match.captured(4).toInt(),
+                                     singleton     ? Kind::Singleton
+                                     : uncreatable ? Kind::Uncreatable
+                                                   : Kind::Creatable});
+                }
+                name.clear();
+                exports.clear();
+                singleton = uncreatable = false;
+            }
+        }
+    }
+    return types;
+}
 
 class ApplicationRegistrationTest : public testing::Test {
 protected:
@@ -216,6 +286,65 @@ TEST_F(ApplicationRegistrationTest, EveryRegisteredNameResolvesUnderItsModuleVer
             import + "QtObject { property QtObject instance: " + registered.name + " }\n", errors);
         ASSERT_NE(probe, nullptr) << errors.toStdString();
         EXPECT_NE(probe->property("instance").value<QObject*>(), nullptr);
+    }
+}
+
+// The QML tools read each module's types from a qmltypes file: those of qml/tooling, written by
+// hand for the modules registered by hand, and those the QML modules make of their own
+// declarations. Each type described there is registered under the same module, version and
+// name, of the same kind and class. A module's description names all it registers, but
+// com.quorin.kz16's, which names only what the interface uses.
+TEST_F(ApplicationRegistrationTest, TheQmlToolsTypeDescriptionsMatchTheRegistrations) {
+    std::vector<DescribedType> described;
+    for (const QString& path : QStringLiteral(KZ16_QMLTYPES_FILES).split(QLatin1Char('|'))) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const std::vector<DescribedType> types = describedTypes(QString::fromUtf8(file.readAll()));
+        EXPECT_FALSE(types.empty()) << path.toStdString();
+        described.insert(described.end(), types.begin(), types.end());
+    }
+    for (const DescribedType& type : described) {
+        const QString qmlName = type.module + QLatin1Char('/') + type.name;
+        SCOPED_TRACE(qmlName.toStdString());
+        const int id = qmlTypeId(qPrintable(type.module), type.majorVersion, type.minorVersion,
+                                 qPrintable(type.name));
+        EXPECT_GE(id, 0);
+        if (id < 0)
+            continue;
+        QObject* const singleton = engine()->singletonInstance<QObject*>(id);
+        EXPECT_EQ(singleton != nullptr, type.kind == Kind::Singleton);
+        if (singleton) {
+            EXPECT_TRUE(singleton->inherits(qPrintable(type.className)))
+                << singleton->metaObject()->className();
+            continue;
+        }
+        const QByteArray import = "import QtQml\nimport " + type.module.toUtf8() + ' ' +
+                                  QByteArray::number(type.majorVersion) + '.' +
+                                  QByteArray::number(type.minorVersion) + '\n';
+        QString errors;
+        const std::unique_ptr<QObject> object =
+            create(import + type.name.toUtf8() + " {}\n", errors);
+        if (type.kind == Kind::Uncreatable) {
+            EXPECT_EQ(object, nullptr);
+            continue;
+        }
+        ASSERT_NE(object, nullptr) << errors.toStdString();
+        EXPECT_TRUE(object->inherits(qPrintable(type.className)))
+            << object->metaObject()->className();
+    }
+
+    std::set<std::pair<std::string, std::string>> describedNames;
+    for (const DescribedType& type : described)
+        describedNames.emplace(type.module.toStdString(), type.name.toStdString());
+    for (const RegisteredName& registered : kRegisteredNames) {
+        const bool describedModule =
+            std::any_of(described.begin(), described.end(), [&](const DescribedType& type) {
+                return type.module == QLatin1String(registered.module);
+            });
+        if (!describedModule || std::string_view(registered.module) == "com.quorin.kz16")
+            continue;
+        EXPECT_TRUE(describedNames.count({registered.module, registered.name}))
+            << registered.module << " " << registered.name << " is not described";
     }
 }
 

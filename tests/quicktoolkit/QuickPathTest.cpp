@@ -145,8 +145,9 @@ private slots:
         QTest::newRow("no such decoder")
             << "utf8.txt" << QByteArray("no-such-encoding") << QString();
         QTest::newRow("missing file") << "absent.txt" << QByteArray() << QString();
-        QTest::newRow("resource") << ":/QuickToolkit/qmldir" << QByteArray()
-                                  << QStringLiteral("module QuickToolkit\n");
+        QTest::newRow("resource") << ":/QuickToolkit/private/TimeoutTimer.qml" << QByteArray()
+                                  << QStringLiteral(
+                                         "import QtQml\n\nTimer {\n    repeat: false\n}\n");
     }
     void readText() {
         QFETCH(QString, file);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QList>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace QuickGadget {
 
@@ -13,6 +14,7 @@ namespace QuickGadget {
 // while the GUI thread is blocked, so it reads the members without a lock.
 class WaveformGeometry : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(int sampleCount READ sampleCount NOTIFY sampleCountChanged)
     Q_PROPERTY(QColor waveColor READ waveColor WRITE setWaveColor NOTIFY waveColorChanged)
     Q_PROPERTY(int barWidth READ barWidth WRITE setBarWidth NOTIFY barWidthChanged)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QList>
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace QuickGadget {
 
@@ -12,6 +13,7 @@ namespace QuickGadget {
 // Setters and setSamples run on the GUI thread.
 class WaveformPainted : public QQuickPaintedItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(int sampleCount READ sampleCount NOTIFY sampleCountChanged)
     Q_PROPERTY(QColor waveColor READ waveColor WRITE setWaveColor NOTIFY waveColorChanged)
     Q_PROPERTY(int barWidth READ barWidth WRITE setBarWidth NOTIFY barWidthChanged)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace QuickToolkit {
 
@@ -10,6 +11,7 @@ namespace QuickToolkit {
 // Thread: the GUI thread once handed to QML; producers may fill it on another thread first.
 class PackedRealArray : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     // Declared constant: a binding reads it once; a fresh read after pack() gives the new count.
     Q_PROPERTY(int length READ length CONSTANT)
 public:

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace QuickToolkit {
 
@@ -9,6 +10,8 @@ namespace QuickToolkit {
 // parent; returned to QML, they belong to the calling script engine.
 class PackedRealArrayProvider : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(NewPackedRealArray)
+    QML_SINGLETON
 public:
     explicit PackedRealArrayProvider(QObject* parent = nullptr);
 

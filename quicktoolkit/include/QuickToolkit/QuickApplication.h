@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 #include <QScreen>
 
@@ -14,6 +15,8 @@ namespace QuickToolkit {
 // QGuiApplication.
 class QuickApplication : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(QList<QScreen*> screens READ screens NOTIFY screensChanged)
 public:
     explicit QuickApplication(QObject* parent = nullptr);

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 namespace QuickToolkit {
 
@@ -29,6 +30,8 @@ namespace QuickToolkit {
 // without parent are moved to the target's thread and handed to the script engine.
 class QuickConcurrent : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 public:
     explicit QuickConcurrent(QObject* parent = nullptr);
 

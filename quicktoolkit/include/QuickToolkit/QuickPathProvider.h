@@ -3,12 +3,15 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 namespace QuickToolkit {
 
 // Makes QuickPath objects for QML (singleton NewPath); the script engine owns them.
 class QuickPathProvider : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(NewPath)
+    QML_SINGLETON
 public:
     explicit QuickPathProvider(QObject* parent = nullptr);
 

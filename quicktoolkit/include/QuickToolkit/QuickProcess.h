@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QString>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 namespace QuickToolkit {
 
@@ -10,6 +11,7 @@ namespace QuickToolkit {
 // directly, never through a shell: each argument reaches it as one argument, as text.
 class QuickProcess : public QProcess {
     Q_OBJECT
+    QML_ELEMENT
 public:
     explicit QuickProcess(QObject* parent = nullptr);
 

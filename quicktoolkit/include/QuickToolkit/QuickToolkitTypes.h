@@ -2,9 +2,11 @@
 
 namespace QuickToolkit {
 
-// Initialises the module's resources (qrc:/QuickToolkit: promisify.js, timeout.js) and
-// registers the QML module "QuickToolkit" 1.0. Called once on the GUI thread, before a QML
-// engine loads anything; each engine gets singletons of its own, which it owns.
+// Registers the QML module "QuickToolkit" 1.0: the singletons QuickConcurrent,
+// NewPackedRealArray, NewPath and QuickApplication and the creatable types PackedRealArray,
+// QuickProcess and QuickWindowProperties. Its resources (qrc:/QuickToolkit: promisify.js,
+// timeout.js) come with linking it. Called once on the GUI thread, before a QML engine loads
+// anything; each engine gets singletons of its own, which it owns.
 void registerTypes();
 
 } // namespace QuickToolkit

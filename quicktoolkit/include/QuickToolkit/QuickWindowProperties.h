@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QRect>
+#include <QtQml/qqmlregistration.h>
 
 namespace QuickToolkit {
 
@@ -13,6 +14,7 @@ namespace QuickToolkit {
 // values have no change signal. Thread: the GUI thread.
 class QuickWindowProperties : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QQuickWindow* target READ target WRITE setTarget NOTIFY targetChanged)
     Q_PROPERTY(QRect geometry READ geometry NOTIFY geometryChanged)
     Q_PROPERTY(QRect frameGeometry READ frameGeometry)
