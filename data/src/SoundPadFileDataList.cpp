@@ -159,8 +159,8 @@ Tavo::Status SoundPadFileDataList::importExport(const QString& localPath) {
     if (Tavo::failed(file.read(nativePath(localPath).c_str())) || !exportedFileNames(file, names))
         return kFailure;
 
-    // Everything is extracted aside first, so that a block that cannot be extracted costs
-    // no listed file.
+    // Everything is extracted aside first, so that a block that cannot be extracted or is
+    // larger than a pad set costs no listed file.
     const QTemporaryDir staging(m_soundPadFileDir + QStringLiteral("/.import-XXXXXX"));
     if (!staging.isValid())
         return FILECACHE::MBDFStatus::IoError;
@@ -168,8 +168,8 @@ Tavo::Status SoundPadFileDataList::importExport(const QString& localPath) {
     for (auto it = file.blocksBegin(); it != file.blocksEnd(); ++it) {
         if ((*it)->identifierText() != FILECACHE::MBDFFileBlock::kTag)
             continue;
-        if (const Tavo::Status result =
-                FILECACHE::MBDFFileBlock::extractFile(**it, stagingFolder.c_str());
+        if (const Tavo::Status result = FILECACHE::MBDFFileBlock::extractFile(
+                **it, stagingFolder.c_str(), SoundPadFileData::kMaxFileSize);
             Tavo::failed(result))
             return result;
     }

@@ -170,6 +170,20 @@ void writeExport(const QString& path, const std::vector<StoredFile>& stored,
     QCOMPARE(file.write(native(path).c_str()), 0);
 }
 
+// A zlib stream of size zero bytes, as the file block compresses them (from a sparse file).
+QByteArray deflatedZeros(std::uint64_t size) {
+    QTemporaryDir folder;
+    QFile zeros(folder.filePath(QStringLiteral("zeros")));
+    if (!zeros.open(QIODevice::WriteOnly) || !zeros.resize(qint64(size)))
+        return {};
+    zeros.close();
+    FILECACHE::MBDFFileBlock block;
+    if (block.storeFile("z", false, native(folder.path()).c_str(), "zeros", true, 6, 0) != 0)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(block.part2Data()),
+                      qsizetype(block.part2Size()));
+}
+
 // Records the change origins the database reports.
 class OriginLog : public Tavo::IParameterDBObserver {
 public:
@@ -597,6 +611,7 @@ enum class BadExport {
     Colon,
     ZeroByte,
     BrokenStream,
+    BeyondAPadSet,
     SinglePadFile,
     OtherFileType,
     OtherModel,
@@ -616,6 +631,7 @@ void SoundPadFilesTest::refusedImportExtractsNothingAndDeletesNothing_data() {
     QTest::newRow("c:x") << BadExport::Colon;
     QTest::newRow("a zero byte in the name") << BadExport::ZeroByte;
     QTest::newRow("a broken zlib stream") << BadExport::BrokenStream;
+    QTest::newRow("a stream beyond a pad set") << BadExport::BeyondAPadSet;
     QTest::newRow("a single sound-pad file") << BadExport::SinglePadFile;
     QTest::newRow("another file type") << BadExport::OtherFileType;
     QTest::newRow("another model") << BadExport::OtherModel;
@@ -666,6 +682,12 @@ void SoundPadFilesTest::refusedImportExtractsNothingAndDeletesNothing() {
     case BadExport::BrokenStream:
         writeExport(crafted, {{"good.kz16pad", pad}, {"broken.kz16pad", "not zlib", true}});
         break;
+    case BadExport::BeyondAPadSet: {
+        const QByteArray bomb = deflatedZeros(SoundPadFileData::kMaxFileSize + 1);
+        QVERIFY(!bomb.isEmpty());
+        writeExport(crafted, {{"good.kz16pad", pad}, {"bomb.kz16pad", bomb, true}});
+        break;
+    }
     case BadExport::SinglePadFile:
         QVERIFY(QFile::copy(folder() + '/' + before.firstKey(), crafted));
         break;
