@@ -57,7 +57,7 @@ bool exportedFileNames(const MBDF& file, std::vector<std::string>& names) {
         if (Tavo::failed(block.assign(**it)))
             return false;
         const std::string name = block.storedName();
-        if (!FILECACHE::isPlainFileName(name) || name.find('\0') != std::string::npos)
+        if (!FILECACHE::isPlainFileName(name))
             return false;
         names.push_back(name);
     }

@@ -61,8 +61,8 @@ public:
     // deleted and the new ones moved in. Refused, deleting nothing: a file that is not a
     // readable, valid export of model "KZ16" (file type "Pad", no pad parameters or sounds of
     // its own), or one whose "#FILE" blocks store a name that is not a plain file name
-    // (empty, ".", "..", or holding '/', '\\', ':' or a zero byte), cannot be extracted or
-    // inflate beyond SoundPadFileData::kMaxFileSize.
+    // (FILECACHE::isPlainFileName), cannot be extracted or inflate beyond
+    // SoundPadFileData::kMaxFileSize.
     // An export of no files is valid and empties the folder of its listed files.
     Q_INVOKABLE void importFile(const QUrl& filePathUrl, const QJSValue& callback);
     // Writes every listed file into one exported file (compressed, in list order).
