@@ -1,6 +1,7 @@
 #include "Data/SoundPadFileDataList.h"
 
 #include "Data/CallWhenReady.h"
+#include "DataLog.h"
 #include "FILECACHE/DataFileFunctions.h"
 #include "FILECACHE/MBDF.h"
 #include "FILECACHE/MBDFFileBlock.h"
@@ -96,15 +97,26 @@ void SoundPadFileDataList::setSoundPadFileDir(const QString& folder) {
 }
 
 void SoundPadFileDataList::reloadCurrentSoundPadFilesDir() {
-    if (!folderExists())
+    if (!folderExists()) {
+        // Nothing of an earlier folder stays listed.
+        if (!m_entries.empty()) {
+            m_entries.clear();
+            emit soundPadFileDataListUpdated(Refresh, {});
+        }
         return;
+    }
     const QStringList names =
         QDir(m_soundPadFileDir).entryList(QStringList{QStringLiteral("*.kz16pad")});
     m_entries.clear();
     for (const QString& name : names) {
         auto entry = std::make_unique<SoundPadFileData>();
-        if (Tavo::failed(entry->load(m_soundPadFileDir, name)))
-            return;
+        if (const Tavo::Status status = entry->load(m_soundPadFileDir, name);
+            Tavo::failed(status)) {
+            qCWarning(lcDataFiles, "Skipping the sound-pad file %s (status %#x)",
+                      qUtf8Printable(m_soundPadFileDir + QLatin1Char('/') + name),
+                      static_cast<unsigned>(status));
+            continue;
+        }
         // After every entry created at the same time or earlier: oldest first, ties by name.
         const auto at = std::upper_bound(m_entries.begin(), m_entries.end(), entry->created(),
                                          [](const QDateTime& created, const auto& listed) {

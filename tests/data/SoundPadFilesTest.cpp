@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -222,7 +223,8 @@ private slots:
     void addThatCannotMakeAFileWritesNothing();
     void atMostNineAreAddedButAReloadListsEveryFile();
     void listIsOrderedByCreationDateOldestFirst();
-    void damagedFileEndsTheReloadWithoutRefresh();
+    void aFileThatDoesNotLoadIsSkippedAndTheListReported();
+    void aFolderThatDoesNotExistListsNothing();
     void renameGivesANewFileAndKeepsDateAndPosition();
     void recallPutsTheParametersBackAsABulkChange();
     void soundsComeBackInPadOrder();
@@ -398,7 +400,7 @@ void SoundPadFilesTest::listIsOrderedByCreationDateOldestFirst() {
     QCOMPARE(m_updates->size(), 2);
 }
 
-void SoundPadFilesTest::damagedFileEndsTheReloadWithoutRefresh() {
+void SoundPadFilesTest::aFileThatDoesNotLoadIsSkippedAndTheListReported() {
     writePadFile(folder() + "/1.kz16pad", "first", "20240301", "100000");
     QFile damaged(folder() + "/2.kz16pad");
     QVERIFY(damaged.open(QIODevice::WriteOnly));
@@ -406,9 +408,30 @@ void SoundPadFilesTest::damagedFileEndsTheReloadWithoutRefresh() {
     damaged.close();
     writePadFile(folder() + "/3.kz16pad", "third", "20240301", "090000");
     m_updates->clear();
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("Skipping the sound-pad file .*/2.kz16pad"));
     m_list->reloadCurrentSoundPadFilesDir();
-    QCOMPARE(titles(*m_list), QStringList{"first"});
-    QCOMPARE(m_updates->size(), 0);
+    QCOMPARE(titles(*m_list), (QStringList{"third", "first"}));
+    QCOMPARE(m_updates->size(), 1);
+    QCOMPARE(m_updates->at(0).at(0).toInt(), int(SoundPadFileDataList::Refresh));
+}
+
+void SoundPadFilesTest::aFolderThatDoesNotExistListsNothing() {
+    QVERIFY(add(*m_list, QStringLiteral("A")));
+    QVERIFY(add(*m_list, QStringLiteral("B")));
+    const QStringList files = padFiles(folder());
+    m_updates->clear();
+
+    m_list->setSoundPadFileDir(m_root->filePath(QStringLiteral("missing")));
+    QCOMPARE(m_list->count(), 0);
+    QVERIFY(m_list->soundPadFileDataList().isEmpty());
+    QCOMPARE(m_updates->size(), 1);
+    QCOMPARE(m_updates->at(0).at(0).toInt(), int(SoundPadFileDataList::Refresh));
+    // Nothing of the earlier folder is reached.
+    QVERIFY(!m_list->removeSoundPadFileData(0).get());
+    QVERIFY(!m_list->recall(0, virtualID).get());
+    QCOMPARE(padFiles(folder()), files);
+    QCOMPARE(m_updates->size(), 1);
 }
 
 void SoundPadFilesTest::renameGivesANewFileAndKeepsDateAndPosition() {
