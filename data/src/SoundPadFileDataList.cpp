@@ -65,6 +65,19 @@ bool exportedFileNames(const MBDF& file, std::vector<std::string>& names) {
     return true;
 }
 
+// Moves the named files from one folder into another, in order, until a move fails; moved
+// lists those that went.
+Tavo::Status moveFiles(const std::vector<std::string>& names, const std::string& from,
+                       const std::string& to, std::vector<std::string>& moved) {
+    for (const std::string& name : names) {
+        if (const Tavo::Status result = FILECACHE::replaceFile(from + '/' + name, to + '/' + name);
+            Tavo::failed(result))
+            return result;
+        moved.push_back(name);
+    }
+    return FILECACHE::MBDFStatus::Ok;
+}
+
 } // namespace
 
 SoundPadFileDataList::SoundPadFileDataList(QObject* parent)
@@ -154,15 +167,6 @@ Tavo::Status SoundPadFileDataList::remove(int index) {
     return FILECACHE::MBDFStatus::Ok;
 }
 
-Tavo::Status SoundPadFileDataList::removeAll() {
-    while (!m_entries.empty()) {
-        if (Tavo::failed(m_entries.front()->removeFile()))
-            return kFailure;
-        m_entries.erase(m_entries.begin());
-    }
-    return FILECACHE::MBDFStatus::Ok;
-}
-
 Tavo::Status SoundPadFileDataList::importExport(const QString& localPath) {
     if (!folderExists())
         return kFailure;
@@ -171,8 +175,8 @@ Tavo::Status SoundPadFileDataList::importExport(const QString& localPath) {
     if (Tavo::failed(file.read(nativePath(localPath).c_str())) || !exportedFileNames(file, names))
         return kFailure;
 
-    // Everything is extracted aside first, so that a block that cannot be extracted or is
-    // larger than a pad set costs no listed file.
+    // Everything is extracted aside and loaded there first, so that a file that cannot be
+    // extracted, is larger than a pad set or is no pad set costs no listed file.
     const QTemporaryDir staging(m_soundPadFileDir + QStringLiteral("/.import-XXXXXX"));
     if (!staging.isValid())
         return FILECACHE::MBDFStatus::IoError;
@@ -185,18 +189,46 @@ Tavo::Status SoundPadFileDataList::importExport(const QString& localPath) {
             Tavo::failed(result))
             return result;
     }
-
-    if (Tavo::failed(removeAll())) {
-        // Some files are gone: the list shows what the folder now holds.
-        reloadCurrentSoundPadFilesDir();
-        return kFailure;
-    }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
-    Tavo::Status result = FILECACHE::MBDFStatus::Ok;
+    for (const std::string& name : names) {
+        SoundPadFileData extracted;
+        if (const Tavo::Status status =
+                extracted.load(staging.path(), QFile::decodeName(name.c_str()));
+            Tavo::failed(status)) {
+            qCWarning(lcDataFiles, "Not importing %s: its file %s is no sound-pad file",
+                      qUtf8Printable(localPath), name.c_str());
+            return kFailure;
+        }
+    }
+
+    // The listed files go aside and the new ones come in; the old ones are deleted only once
+    // every move succeeded, and put back otherwise.
+    QTemporaryDir aside(m_soundPadFileDir + QStringLiteral("/.replaced-XXXXXX"));
+    if (!aside.isValid())
+        return FILECACHE::MBDFStatus::IoError;
     const std::string folder = nativePath(m_soundPadFileDir);
-    for (const std::string& name : names)
-        result |= FILECACHE::replaceFile(stagingFolder + '/' + name, folder + '/' + name);
+    const std::string asideFolder = nativePath(aside.path());
+    std::vector<std::string> listed, setAside, movedIn;
+    for (const auto& entry : m_entries)
+        listed.push_back(nativePath(entry->fileName()));
+    Tavo::Status result = moveFiles(listed, folder, asideFolder, setAside);
+    if (Tavo::succeeded(result))
+        result = moveFiles(names, stagingFolder, folder, movedIn);
+    if (Tavo::failed(result)) {
+        for (const std::string& name : movedIn)
+            FILECACHE::removeFile(folder + '/' + name);
+        bool restored = true;
+        for (const std::string& name : setAside)
+            restored &= Tavo::succeeded(
+                FILECACHE::replaceFile(asideFolder + '/' + name, folder + '/' + name));
+        if (!restored) {
+            aside.setAutoRemove(false);
+            qCWarning(lcDataFiles, "Could not put the sound-pad files back from %s",
+                      asideFolder.c_str());
+        }
+    }
+    // The list shows what the folder now holds (also when a listed file had gone).
     reloadCurrentSoundPadFilesDir();
     return result;
 }
