@@ -1,6 +1,7 @@
 #include "ConsoleFileManagement/ConsoleFileListImpl.h"
 
 #include "Data/ConsoleFiles.h"
+#include "FILECACHE/PathFunctions.h"
 #include "ReadyFuture.h"
 #include "SceneManagement/SceneList.h"
 #include "SceneManagement/SceneListOperation.h"
@@ -58,8 +59,8 @@ QVariantList ConsoleFileListImpl::files() const {
 
 std::future<bool> ConsoleFileListImpl::saveFile(const QString& name) {
     const QString fileName = name + QLatin1String(ConsoleFiles::kExtension);
-    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/')) ||
-        name.contains(QLatin1Char('\\')) || fileName == QFileInfo(m_consoleFile).fileName())
+    if (!FILECACHE::isPlainFileName(name.toStdString()) || name.startsWith(QLatin1Char('.')) ||
+        fileName == QFileInfo(m_consoleFile).fileName())
         return Data::readyFuture(false);
     return Data::readyFuture(
         m_files->saveConsoleFile(m_files->folder(), fileName, m_scenes, false, false) == 0);

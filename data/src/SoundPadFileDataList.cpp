@@ -1,6 +1,7 @@
 #include "Data/SoundPadFileDataList.h"
 
 #include "Data/CallWhenReady.h"
+#include "DataLog.h"
 #include "FILECACHE/DataFileFunctions.h"
 #include "FILECACHE/MBDF.h"
 #include "FILECACHE/MBDFFileBlock.h"
@@ -57,11 +58,24 @@ bool exportedFileNames(const MBDF& file, std::vector<std::string>& names) {
         if (Tavo::failed(block.assign(**it)))
             return false;
         const std::string name = block.storedName();
-        if (!FILECACHE::isPlainFileName(name) || name.find('\0') != std::string::npos)
+        if (!FILECACHE::isPlainFileName(name))
             return false;
         names.push_back(name);
     }
     return true;
+}
+
+// Moves the named files from one folder into another, in order, until a move fails; moved
+// lists those that went.
+Tavo::Status moveFiles(const std::vector<std::string>& names, const std::string& from,
+                       const std::string& to, std::vector<std::string>& moved) {
+    for (const std::string& name : names) {
+        if (const Tavo::Status result = FILECACHE::replaceFile(from + '/' + name, to + '/' + name);
+            Tavo::failed(result))
+            return result;
+        moved.push_back(name);
+    }
+    return FILECACHE::MBDFStatus::Ok;
 }
 
 } // namespace
@@ -96,15 +110,26 @@ void SoundPadFileDataList::setSoundPadFileDir(const QString& folder) {
 }
 
 void SoundPadFileDataList::reloadCurrentSoundPadFilesDir() {
-    if (!folderExists())
+    if (!folderExists()) {
+        // Nothing of an earlier folder stays listed.
+        if (!m_entries.empty()) {
+            m_entries.clear();
+            emit soundPadFileDataListUpdated(Refresh, {});
+        }
         return;
+    }
     const QStringList names =
         QDir(m_soundPadFileDir).entryList(QStringList{QStringLiteral("*.kz16pad")});
     m_entries.clear();
     for (const QString& name : names) {
         auto entry = std::make_unique<SoundPadFileData>();
-        if (Tavo::failed(entry->load(m_soundPadFileDir, name)))
-            return;
+        if (const Tavo::Status status = entry->load(m_soundPadFileDir, name);
+            Tavo::failed(status)) {
+            qCWarning(lcDataFiles, "Skipping the sound-pad file %s (status %#x)",
+                      qUtf8Printable(m_soundPadFileDir + QLatin1Char('/') + name),
+                      static_cast<unsigned>(status));
+            continue;
+        }
         // After every entry created at the same time or earlier: oldest first, ties by name.
         const auto at = std::upper_bound(m_entries.begin(), m_entries.end(), entry->created(),
                                          [](const QDateTime& created, const auto& listed) {
@@ -142,15 +167,6 @@ Tavo::Status SoundPadFileDataList::remove(int index) {
     return FILECACHE::MBDFStatus::Ok;
 }
 
-Tavo::Status SoundPadFileDataList::removeAll() {
-    while (!m_entries.empty()) {
-        if (Tavo::failed(m_entries.front()->removeFile()))
-            return kFailure;
-        m_entries.erase(m_entries.begin());
-    }
-    return FILECACHE::MBDFStatus::Ok;
-}
-
 Tavo::Status SoundPadFileDataList::importExport(const QString& localPath) {
     if (!folderExists())
         return kFailure;
@@ -159,8 +175,8 @@ Tavo::Status SoundPadFileDataList::importExport(const QString& localPath) {
     if (Tavo::failed(file.read(nativePath(localPath).c_str())) || !exportedFileNames(file, names))
         return kFailure;
 
-    // Everything is extracted aside first, so that a block that cannot be extracted costs
-    // no listed file.
+    // Everything is extracted aside and loaded there first, so that a file that cannot be
+    // extracted, is larger than a pad set or is no pad set costs no listed file.
     const QTemporaryDir staging(m_soundPadFileDir + QStringLiteral("/.import-XXXXXX"));
     if (!staging.isValid())
         return FILECACHE::MBDFStatus::IoError;
@@ -168,23 +184,51 @@ Tavo::Status SoundPadFileDataList::importExport(const QString& localPath) {
     for (auto it = file.blocksBegin(); it != file.blocksEnd(); ++it) {
         if ((*it)->identifierText() != FILECACHE::MBDFFileBlock::kTag)
             continue;
-        if (const Tavo::Status result =
-                FILECACHE::MBDFFileBlock::extractFile(**it, stagingFolder.c_str());
+        if (const Tavo::Status result = FILECACHE::MBDFFileBlock::extractFile(
+                **it, stagingFolder.c_str(), SoundPadFileData::kMaxFileSize);
             Tavo::failed(result))
             return result;
     }
-
-    if (Tavo::failed(removeAll())) {
-        // Some files are gone: the list shows what the folder now holds.
-        reloadCurrentSoundPadFilesDir();
-        return kFailure;
-    }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
-    Tavo::Status result = FILECACHE::MBDFStatus::Ok;
+    for (const std::string& name : names) {
+        SoundPadFileData extracted;
+        if (const Tavo::Status status =
+                extracted.load(staging.path(), QFile::decodeName(name.c_str()));
+            Tavo::failed(status)) {
+            qCWarning(lcDataFiles, "Not importing %s: its file %s is no sound-pad file",
+                      qUtf8Printable(localPath), name.c_str());
+            return kFailure;
+        }
+    }
+
+    // The listed files go aside and the new ones come in; the old ones are deleted only once
+    // every move succeeded, and put back otherwise.
+    QTemporaryDir aside(m_soundPadFileDir + QStringLiteral("/.replaced-XXXXXX"));
+    if (!aside.isValid())
+        return FILECACHE::MBDFStatus::IoError;
     const std::string folder = nativePath(m_soundPadFileDir);
-    for (const std::string& name : names)
-        result |= FILECACHE::replaceFile(stagingFolder + '/' + name, folder + '/' + name);
+    const std::string asideFolder = nativePath(aside.path());
+    std::vector<std::string> listed, setAside, movedIn;
+    for (const auto& entry : m_entries)
+        listed.push_back(nativePath(entry->fileName()));
+    Tavo::Status result = moveFiles(listed, folder, asideFolder, setAside);
+    if (Tavo::succeeded(result))
+        result = moveFiles(names, stagingFolder, folder, movedIn);
+    if (Tavo::failed(result)) {
+        for (const std::string& name : movedIn)
+            FILECACHE::removeFile(folder + '/' + name);
+        bool restored = true;
+        for (const std::string& name : setAside)
+            restored &= Tavo::succeeded(
+                FILECACHE::replaceFile(asideFolder + '/' + name, folder + '/' + name));
+        if (!restored) {
+            aside.setAutoRemove(false);
+            qCWarning(lcDataFiles, "Could not put the sound-pad files back from %s",
+                      asideFolder.c_str());
+        }
+    }
+    // The list shows what the folder now holds (also when a listed file had gone).
     reloadCurrentSoundPadFilesDir();
     return result;
 }

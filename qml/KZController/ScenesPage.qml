@@ -57,8 +57,11 @@ MenuPage {
     }
     function remove(index) {
         const name = sceneName(index);
+        const before = scenes.length;
         if (SceneList.remove(index))
             report(qsTr("Deleted \u201c%1\u201d.").arg(name), false);
+        else if (scenes.length < before)
+            report(qsTr("Deleted \u201c%1\u201d, but the scenes could not be stored.").arg(name), true);
         else
             report(qsTr("The scene could not be deleted."), true);
     }

@@ -2720,6 +2720,10 @@
         <source>Import scenes</source>
         <translation>Import scenes</translation>
     </message>
+    <message>
+        <source>Deleted “%1”, but the scenes could not be stored.</source>
+        <translation>Deleted “%1”, but the scenes could not be stored.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPage</name>

@@ -2713,6 +2713,10 @@
         <source>Import scenes</source>
         <translation>シーンを読み込む</translation>
     </message>
+    <message>
+        <source>Deleted “%1”, but the scenes could not be stored.</source>
+        <translation>「%1」を削除しましたが、シーンを保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPage</name>

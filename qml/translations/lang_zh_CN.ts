@@ -2713,6 +2713,10 @@
         <source>Import scenes</source>
         <translation>导入场景</translation>
     </message>
+    <message>
+        <source>Deleted “%1”, but the scenes could not be stored.</source>
+        <translation>已删除“%1”,但无法存储场景。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsPage</name>

@@ -241,9 +241,11 @@ TEST_F(ConsoleFilesTest, ConsolesSavedInTheFolderAreListedLoadedAndDeleted) {
 TEST_F(ConsoleFilesTest, NamesThatLeaveTheConsolesFolderOrNameTheCurrentFileAreRefused) {
     takeScenes(*console, {QStringLiteral("Intro")});
     const std::string current = contentOf(console->consoleFile.toStdString());
-    for (const char* name : {"", "../outside", "sub/show", "back\\slash", ".hidden", "current"}) {
+    for (const char* name :
+         {"", "../outside", "sub/show", "back\\slash", "c:show", ".hidden", "current"}) {
         EXPECT_FALSE(console->consoleFileList.saveFile(QString::fromUtf8(name)).get()) << name;
     }
+    EXPECT_FALSE(console->consoleFileList.saveFile(QStringLiteral("zero") + QChar(0)).get());
     EXPECT_FALSE(QFile::exists(qpath("outside.kz16")));
     EXPECT_EQ(contentOf(console->consoleFile.toStdString()), current);
     // Neither loaded nor removed: it is not listed.

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -100,6 +101,15 @@ QByteArray contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The folder's "*.kz16pad" files (files only) by name, with their contents.
+QMap<QString, QByteArray> padContents(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    for (const QString& name :
+         QDir(folder).entryList(QStringList{QStringLiteral("*.kz16pad")}, QDir::Files))
+        files.insert(name, contents(folder + '/' + name));
+    return files;
+}
+
 std::string native(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
@@ -170,6 +180,20 @@ void writeExport(const QString& path, const std::vector<StoredFile>& stored,
     QCOMPARE(file.write(native(path).c_str()), 0);
 }
 
+// A zlib stream of size zero bytes, as the file block compresses them (from a sparse file).
+QByteArray deflatedZeros(std::uint64_t size) {
+    QTemporaryDir folder;
+    QFile zeros(folder.filePath(QStringLiteral("zeros")));
+    if (!zeros.open(QIODevice::WriteOnly) || !zeros.resize(qint64(size)))
+        return {};
+    zeros.close();
+    FILECACHE::MBDFFileBlock block;
+    if (block.storeFile("z", false, native(folder.path()).c_str(), "zeros", true, 6, 0) != 0)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(block.part2Data()),
+                      qsizetype(block.part2Size()));
+}
+
 // Records the change origins the database reports.
 class OriginLog : public Tavo::IParameterDBObserver {
 public:
@@ -208,7 +232,8 @@ private slots:
     void addThatCannotMakeAFileWritesNothing();
     void atMostNineAreAddedButAReloadListsEveryFile();
     void listIsOrderedByCreationDateOldestFirst();
-    void damagedFileEndsTheReloadWithoutRefresh();
+    void aFileThatDoesNotLoadIsSkippedAndTheListReported();
+    void aFolderThatDoesNotExistListsNothing();
     void renameGivesANewFileAndKeepsDateAndPosition();
     void recallPutsTheParametersBackAsABulkChange();
     void soundsComeBackInPadOrder();
@@ -218,7 +243,8 @@ private slots:
     void emptyExportIsValidAndEmptiesTheList();
     void refusedImportExtractsNothingAndDeletesNothing_data();
     void refusedImportExtractsNothingAndDeletesNothing();
-    void importThatCannotDeleteAListedFileShowsTheFolder();
+    void importThatCannotMoveAListedFileAsideKeepsTheFolder();
+    void importThatCannotMoveANewFileInPutsTheOldOnesBack();
     void emptyFolderSettingNeverMeansTheWorkingDirectory();
     void qmlCallbacksGetNullAndTheOutcome();
     void qmlOwnsTheSoundsItIsGiven();
@@ -384,7 +410,7 @@ void SoundPadFilesTest::listIsOrderedByCreationDateOldestFirst() {
     QCOMPARE(m_updates->size(), 2);
 }
 
-void SoundPadFilesTest::damagedFileEndsTheReloadWithoutRefresh() {
+void SoundPadFilesTest::aFileThatDoesNotLoadIsSkippedAndTheListReported() {
     writePadFile(folder() + "/1.kz16pad", "first", "20240301", "100000");
     QFile damaged(folder() + "/2.kz16pad");
     QVERIFY(damaged.open(QIODevice::WriteOnly));
@@ -392,9 +418,30 @@ void SoundPadFilesTest::damagedFileEndsTheReloadWithoutRefresh() {
     damaged.close();
     writePadFile(folder() + "/3.kz16pad", "third", "20240301", "090000");
     m_updates->clear();
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("Skipping the sound-pad file .*/2.kz16pad"));
     m_list->reloadCurrentSoundPadFilesDir();
-    QCOMPARE(titles(*m_list), QStringList{"first"});
-    QCOMPARE(m_updates->size(), 0);
+    QCOMPARE(titles(*m_list), (QStringList{"third", "first"}));
+    QCOMPARE(m_updates->size(), 1);
+    QCOMPARE(m_updates->at(0).at(0).toInt(), int(SoundPadFileDataList::Refresh));
+}
+
+void SoundPadFilesTest::aFolderThatDoesNotExistListsNothing() {
+    QVERIFY(add(*m_list, QStringLiteral("A")));
+    QVERIFY(add(*m_list, QStringLiteral("B")));
+    const QStringList files = padFiles(folder());
+    m_updates->clear();
+
+    m_list->setSoundPadFileDir(m_root->filePath(QStringLiteral("missing")));
+    QCOMPARE(m_list->count(), 0);
+    QVERIFY(m_list->soundPadFileDataList().isEmpty());
+    QCOMPARE(m_updates->size(), 1);
+    QCOMPARE(m_updates->at(0).at(0).toInt(), int(SoundPadFileDataList::Refresh));
+    // Nothing of the earlier folder is reached.
+    QVERIFY(!m_list->removeSoundPadFileData(0).get());
+    QVERIFY(!m_list->recall(0, virtualID).get());
+    QCOMPARE(padFiles(folder()), files);
+    QCOMPARE(m_updates->size(), 1);
 }
 
 void SoundPadFilesTest::renameGivesANewFileAndKeepsDateAndPosition() {
@@ -597,6 +644,8 @@ enum class BadExport {
     Colon,
     ZeroByte,
     BrokenStream,
+    BeyondAPadSet,
+    NoPadSet,
     SinglePadFile,
     OtherFileType,
     OtherModel,
@@ -616,6 +665,8 @@ void SoundPadFilesTest::refusedImportExtractsNothingAndDeletesNothing_data() {
     QTest::newRow("c:x") << BadExport::Colon;
     QTest::newRow("a zero byte in the name") << BadExport::ZeroByte;
     QTest::newRow("a broken zlib stream") << BadExport::BrokenStream;
+    QTest::newRow("a stream beyond a pad set") << BadExport::BeyondAPadSet;
+    QTest::newRow("a file that is no pad set") << BadExport::NoPadSet;
     QTest::newRow("a single sound-pad file") << BadExport::SinglePadFile;
     QTest::newRow("another file type") << BadExport::OtherFileType;
     QTest::newRow("another model") << BadExport::OtherModel;
@@ -627,9 +678,7 @@ void SoundPadFilesTest::refusedImportExtractsNothingAndDeletesNothing() {
     QFETCH(BadExport, bad);
     QVERIFY(add(*m_list, QStringLiteral("Kept 1")));
     QVERIFY(add(*m_list, QStringLiteral("Kept 2")));
-    QMap<QString, QByteArray> before;
-    for (const QString& name : padFiles(folder()))
-        before.insert(name, contents(folder() + '/' + name));
+    const QMap<QString, QByteArray> before = padContents(folder());
     const QStringList rootBefore = everything(m_root->path());
 
     const QString crafted = m_root->filePath(QStringLiteral("crafted.kz16pad"));
@@ -666,6 +715,15 @@ void SoundPadFilesTest::refusedImportExtractsNothingAndDeletesNothing() {
     case BadExport::BrokenStream:
         writeExport(crafted, {{"good.kz16pad", pad}, {"broken.kz16pad", "not zlib", true}});
         break;
+    case BadExport::BeyondAPadSet: {
+        const QByteArray bomb = deflatedZeros(SoundPadFileData::kMaxFileSize + 1);
+        QVERIFY(!bomb.isEmpty());
+        writeExport(crafted, {{"good.kz16pad", pad}, {"bomb.kz16pad", bomb, true}});
+        break;
+    }
+    case BadExport::NoPadSet:
+        writeExport(crafted, {{"good.kz16pad", pad}, {"notes.kz16pad", "not a pad set"}});
+        break;
     case BadExport::SinglePadFile:
         QVERIFY(QFile::copy(folder() + '/' + before.firstKey(), crafted));
         break;
@@ -690,8 +748,7 @@ void SoundPadFilesTest::refusedImportExtractsNothingAndDeletesNothing() {
     QVERIFY(!m_list->importFile(crafted).get());
     QCOMPARE(titles(*m_list), (QStringList{"Kept 1", "Kept 2"}));
     QCOMPARE(everything(folder()), padsBefore);
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        QCOMPARE(contents(folder() + '/' + it.key()), it.value());
+    QCOMPARE(padContents(folder()), before);
     QStringList rootAfter = everything(m_root->path());
     rootAfter.removeAll(QStringLiteral("crafted.kz16pad"));
     QCOMPARE(rootAfter, rootBefore);
@@ -699,21 +756,53 @@ void SoundPadFilesTest::refusedImportExtractsNothingAndDeletesNothing() {
     QCOMPARE(m_updates->size(), 0);
 }
 
-void SoundPadFilesTest::importThatCannotDeleteAListedFileShowsTheFolder() {
+void SoundPadFilesTest::importThatCannotMoveAListedFileAsideKeepsTheFolder() {
     const auto source = listWith(QStringLiteral("source"), {"New"});
     const QString exported = m_root->filePath(QStringLiteral("new.kz16pad"));
     QVERIFY(source->exportFile(exported).get());
     QVERIFY(add(*m_list, QStringLiteral("Old 1")));
     QVERIFY(add(*m_list, QStringLiteral("Old 2")));
+    const QString kept = m_list->entry(0)->fileName();
+    const QByteArray keptContent = contents(folder() + '/' + kept);
     // The second listed file goes behind the list's back.
     QVERIFY(QFile::remove(folder() + '/' + m_list->entry(1)->fileName()));
     m_updates->clear();
 
     QVERIFY(!m_list->importFile(exported).get());
-    QCOMPARE(m_list->count(), 0);
-    QVERIFY(everything(folder()).isEmpty());
+    QCOMPARE(titles(*m_list), QStringList{"Old 1"});
+    QCOMPARE(everything(folder()), QStringList{kept});
+    QCOMPARE(contents(folder() + '/' + kept), keptContent);
     QCOMPARE(m_updates->size(), 1);
     QCOMPARE(m_updates->at(0).at(0).toInt(), int(SoundPadFileDataList::Refresh));
+}
+
+void SoundPadFilesTest::importThatCannotMoveANewFileInPutsTheOldOnesBack() {
+    const auto source = listWith(QStringLiteral("source"), {"New 1", "New 2"});
+    QVERIFY(source);
+    const QString exported = m_root->filePath(QStringLiteral("new.kz16pad"));
+    QVERIFY(source->exportFile(exported).get());
+    QVERIFY(add(*m_list, QStringLiteral("Old 1")));
+    QVERIFY(add(*m_list, QStringLiteral("Old 2")));
+    const QMap<QString, QByteArray> before = padContents(folder());
+    // A folder in the way of the second new file, by name: the first is moved in before it.
+    const QStringList incoming = padFiles(source->soundPadFileDir());
+    QCOMPARE(incoming.size(), 2);
+    const QString blocked = incoming.last();
+    QVERIFY(QDir(folder()).mkdir(blocked));
+    m_updates->clear();
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("Skipping the sound-pad file .*" + blocked));
+    QVERIFY(!m_list->importFile(exported).get());
+    // Reloaded: made within the same second or not, so in either order.
+    QStringList kept = titles(*m_list);
+    kept.sort();
+    QCOMPARE(kept, (QStringList{"Old 1", "Old 2"}));
+    QStringList expected = before.keys() << blocked;
+    expected.sort(Qt::CaseInsensitive);
+    QCOMPARE(everything(folder()), expected);
+    QCOMPARE(padContents(folder()), before);
+    QCOMPARE(m_updates->size(), 1);
 }
 
 void SoundPadFilesTest::emptyFolderSettingNeverMeansTheWorkingDirectory() {

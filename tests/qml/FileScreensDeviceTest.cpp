@@ -1,14 +1,16 @@
 // The preset library, the scenes and the console files on the device framework with a
 // simulated KZ16 plugged in through the in-process endpoint: a user preset brings its value
 // back on screen and on the unit, factory presets stay locked, a scene restores pan and an EQ
-// gain, an exported scene comes back by import, console files are saved, loaded and deleted,
-// and a one-tap voice of the simple view recalls its factory preset.
+// gain, an exported scene comes back by import, a scene deleted while the scenes cannot be
+// stored says so, console files are saved, loaded and deleted, and a one-tap voice of the
+// simple view recalls its factory preset.
 #include "KZ16/ParameterIndex.h"
 #include "KZ16/Simulator/InProcessKZ16.h"
 #include "UsbBulkStandIn/InProcessEndpoint.h"
 #include "support/FindItem.h"
 #include "support/ProgramWindow.h"
 
+#include <QDir>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
@@ -37,6 +39,7 @@ private slots:
     void factoryPresetsComeFirstAndCannotBeRenamedOrRemoved();
     void aSceneRestoresPanAndAnEqGain();
     void anExportedSceneReturnsByImport();
+    void aSceneDeletedButNotStoredSaysSo();
     void consoleFilesAreSavedLoadedAndDeleted();
     void aOneTapVoiceRecallsItsFactoryPreset();
 
@@ -240,6 +243,28 @@ void FileScreensDeviceTest::anExportedSceneReturnsByImport() {
     change(P::Mic1EqHiGain, 0, gain->property("index").toInt() + 1, gain);
     run(QStringLiteral("recall(scenes.length - 1)"), scenes);
     QTRY_COMPARE_WITH_TIMEOUT(m_unit->kz16().value(P::MicPan, 0).value_or(-1), 40, 10000);
+}
+
+void FileScreensDeviceTest::aSceneDeletedButNotStoredSaysSo() {
+    QQuickItem* scenes = openPage(QStringLiteral("scenes"));
+    QVERIFY(scenes);
+    run(QStringLiteral("save('Encore', '')"), scenes);
+    const int count = run(QStringLiteral("scenes.length"), scenes).toInt();
+    QCOMPARE(run(QStringLiteral("scenes[scenes.length - 1].name"), scenes).toString(),
+             QStringLiteral("Encore"));
+
+    // The current console file cannot be replaced while a folder has its temporary file's name.
+    const QString blocker = programFiles().consoleFile + QStringLiteral(".tmp");
+    QVERIFY(QDir().mkdir(blocker));
+    run(QStringLiteral("remove(scenes.length - 1)"), scenes);
+    QVERIFY(QDir().rmdir(blocker));
+    QCOMPARE(run(QStringLiteral("scenes.length"), scenes).toInt(), count - 1);
+    QVERIFY(run(QStringLiteral("failed"), scenes).toBool());
+    QCOMPARE(run(QStringLiteral("message"), scenes).toString(),
+             QString::fromUtf8("Deleted “Encore”, but the scenes could not be stored."));
+    QVERIFY(QQuickTest::qWaitForPolish(m_window));
+    QVERIFY(m_window->grabWindow().save(
+        QStringLiteral(KZ16_SCREENSHOT_DIR "/scenes-deleted-not-stored.png")));
 }
 
 void FileScreensDeviceTest::consoleFilesAreSavedLoadedAndDeleted() {

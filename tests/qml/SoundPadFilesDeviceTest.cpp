@@ -3,9 +3,12 @@
 // and a pad file saved, changed and
 // recalled brings the pads' names, colours and sounds back on screen and on the unit. Offline,
 // pad edits and recalls apply at once; the library refuses a tenth file, gives its files back
-// through an export and an import, and renames and deletes them by keyboard. Screenshots with
+// through an export and an import (one holding a file that does not load changes nothing on
+// screen or on disk), and renames and deletes them by keyboard. Screenshots with
 // the unit's own texts and colours are left in the build folder.
 #include "Data/SoundPadFileDataList.h"
+#include "FILECACHE/MBDF.h"
+#include "FILECACHE/MBDFFileBlock.h"
 #include "KZ16/AudioSampleSynchronizerAPI.h"
 #include "KZ16/ParameterIndex.h"
 #include "KZ16/Simulator/InProcessKZ16.h"
@@ -58,6 +61,7 @@ private slots:
     void offlinePadEditsAndRecallsApplyAtOnce();
     void theTenthSaveIsRefusedWithAMessage();
     void anExportImportedGivesTheFilesBack();
+    void anImportThatDoesNotLoadKeepsTheFilesOnScreen();
     void filesAreRenamedAndDeletedByKeyboard();
     void aTitleKeepsAtMost64BytesOfUtf8InWholeCharacters();
 
@@ -370,6 +374,47 @@ void SoundPadFilesDeviceTest::anExportImportedGivesTheFilesBack() {
     call(page, "importFrom", other);
     QVERIFY(page->property("messageIsError").toBool());
     QCOMPARE(titles(page).size(), 2);
+}
+
+void SoundPadFilesDeviceTest::anImportThatDoesNotLoadKeepsTheFilesOnScreen() {
+    QQuickItem* page = filesPage();
+    QVERIFY(page);
+    const QStringList saved{QStringLiteral("Kept A"), QStringLiteral("Kept B")};
+    for (const QString& title : saved)
+        call(page, "save", title);
+    QCOMPARE(titles(page), saved);
+    const QString folder = page->property("folder").toString();
+    const QStringList files = padFiles(folder);
+
+    // An export of one of the files and of one that is no sound-pad file.
+    const QString crafted = m_folders.filePath(QStringLiteral("crafted"));
+    QVERIFY(QDir().mkpath(crafted));
+    QVERIFY(QFile::copy(folder + '/' + files.first(), crafted + QStringLiteral("/good.kz16pad")));
+    QFile notes(crafted + QStringLiteral("/notes.kz16pad"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("not a pad set");
+    notes.close();
+    FILECACHE::MBDF exported;
+    const std::uint8_t uuid[16] = {7};
+    QCOMPARE(exported.create("Pad", "KZ16", 0, uuid, 16), 0);
+    for (const char* name : {"good.kz16pad", "notes.kz16pad"}) {
+        FILECACHE::MBDFFileBlock block;
+        QCOMPARE(block.storeFile("PadFile", false, crafted.toStdString().c_str(), name, true, 6, 0),
+                 0);
+        QCOMPARE(exported.addBlock(block), 0);
+    }
+    const QString path = m_folders.filePath(QStringLiteral("crafted.kz16pad"));
+    QCOMPARE(exported.write(path.toStdString().c_str()), 0);
+
+    call(page, "importFrom", path);
+    QVERIFY(page->property("messageIsError").toBool());
+    QCOMPARE(titles(page), saved);
+    QCOMPARE(padFiles(folder), files);
+    // What the page shows is what the list holds: its entries can still be deleted.
+    call(page, "remove", 1);
+    QCOMPARE(message(page), QString::fromUtf8("Deleted “Kept B”."));
+    QCOMPARE(titles(page), QStringList{saved.first()});
+    QCOMPARE(padFiles(folder).size(), 1);
 }
 
 void SoundPadFilesDeviceTest::filesAreRenamedAndDeletedByKeyboard() {

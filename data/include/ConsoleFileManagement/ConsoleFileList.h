@@ -31,8 +31,9 @@ public:
 
     virtual QVariantList files() const = 0;
     // Writes every scene to name + ".kz16" in the consoles folder, replacing a file of that
-    // name. False for a name that is empty, holds a path separator, begins with a dot, is
-    // that of the current console's file, or a file that could not be written.
+    // name. False for a name that is not a plain file name (FILECACHE::isPlainFileName: empty,
+    // or holding '/', '\\', ':' or a zero byte), begins with a dot, is that of the current
+    // console's file, or a file that could not be written.
     virtual std::future<bool> saveFile(const QString& name) = 0;
     // importFile of a listed file of the consoles folder; false for a name not listed.
     virtual std::future<bool> loadFile(const QString& fileName) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FILECACHE/MBDFStatus.h"
 #include "Tavo/Status.h"
 
 #include <QByteArray>
@@ -34,6 +35,9 @@ class SoundPadFileData : public QObject {
 
 public:
     static constexpr int kPadCount = 6;
+    // The most a pad-set file can hold: its file info, its pad parameters and six sounds, each
+    // block at most FILECACHE::kMaxBlockPayload, and one block more as a margin.
+    static constexpr std::uint64_t kMaxFileSize = (kPadCount + 3) * FILECACHE::kMaxBlockPayload;
 
     SoundPadFileData() = default;
 

@@ -17,14 +17,13 @@
 // The sound-pad files of one folder (soundPadFileDir), as the QML type SoundPadFileDataList:
 // at most nine are added, listed by creation date, oldest first (equal dates in file-name
 // order). A list starts empty with no folder; setting the folder loads it, and the list does
-// not watch the folder afterwards. An empty folder setting names no folder (never the working
-// directory): nothing is listed, added or imported.
+// not watch the folder afterwards. An empty folder setting, or a folder that does not exist,
+// names no folder (never the working directory): nothing is listed, added or imported.
 //
 // Every change is reported by soundPadFileDataListUpdated(operation, data), which is also the
 // NOTIFY signal of both properties: Add {"index", "name"}, Remove {"index"}, Modify {"index",
 // "name"}, Refresh {}. A failed operation changes nothing visible and emits nothing, except
-// that a reload or import stopped by an unreadable file keeps the entries loaded before it
-// without a Refresh.
+// that an import that failed while moving files reloads the folder.
 //
 // The operations with a callback take the QML error-first callback: callback(null, true)
 // exactly when the operation's status is 0, callback(null, false) otherwise (Data::
@@ -54,14 +53,18 @@ public:
                                          const QVariantList& dataList, const QJSValue& callback);
     // Deletes the entry's file, then the entry; an entry whose file cannot be deleted stays.
     Q_INVOKABLE void removeSoundPadFileData(int index, const QJSValue& callback);
-    // Lists the folder's "*.kz16pad" files again (nothing happens when it does not exist).
+    // Lists the folder's "*.kz16pad" files again and emits Refresh; a file that does not load
+    // is left out with a line in the log. A folder that does not exist lists nothing (Refresh
+    // when that empties the list).
     Q_INVOKABLE void reloadCurrentSoundPadFilesDir();
     // Replaces the listed files with those of an exported file. The whole file is checked
-    // first and everything it holds is extracted aside; only then are the listed files
-    // deleted and the new ones moved in. Refused, deleting nothing: a file that is not a
-    // readable, valid export of model "KZ16" (file type "Pad", no pad parameters or sounds of
-    // its own), or one whose "#FILE" blocks store a name that is not a plain file name
-    // (empty, ".", "..", or holding '/', '\\', ':' or a zero byte) or cannot be extracted.
+    // first and everything it holds is extracted aside and loaded there; then the listed
+    // files are moved aside and the new ones moved in, and the old ones are deleted only
+    // when every move succeeded (else they are put back and the folder reloaded). Refused,
+    // deleting nothing: a file that is not a readable, valid export of model "KZ16" (file
+    // type "Pad", no pad parameters or sounds of its own), or one whose "#FILE" blocks store a
+    // name that is not a plain file name (FILECACHE::isPlainFileName), cannot be extracted,
+    // inflate beyond SoundPadFileData::kMaxFileSize or do not load as sound-pad files.
     // An export of no files is valid and empties the folder of its listed files.
     Q_INVOKABLE void importFile(const QUrl& filePathUrl, const QJSValue& callback);
     // Writes every listed file into one exported file (compressed, in list order).
@@ -103,8 +106,6 @@ private:
     bool folderExists() const;
     Tavo::Status add(const QString& deviceID, const QString& title, const QVariantList& dataList);
     Tavo::Status remove(int index);
-    // Removes every entry with its file, in list order; stops at the first that fails.
-    Tavo::Status removeAll();
     Tavo::Status importExport(const QString& localPath);
     Tavo::Status writeExport(const QString& localPath) const;
 

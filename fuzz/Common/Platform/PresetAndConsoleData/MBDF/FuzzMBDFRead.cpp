@@ -45,6 +45,9 @@ struct Scratch {
     mutable bool extracted = false;
 };
 
+// The most an extracted entry may inflate to: a small input cannot fill the scratch folder.
+constexpr std::uint64_t kMaxExtractedSize = 1 << 20;
+
 const Scratch& scratch() {
     static const Scratch instance;
     return instance;
@@ -75,7 +78,7 @@ void inspect(const MBDFAbstractBlock& block, std::size_t size) {
     MBDFFileBlock file;
     file.assign(block);
     (void)file.storedName();
-    if (file.extractFile(scratch().out.c_str()) == 0)
+    if (file.extractFile(scratch().out.c_str(), kMaxExtractedSize) == 0)
         scratch().extracted = true;
 }
 

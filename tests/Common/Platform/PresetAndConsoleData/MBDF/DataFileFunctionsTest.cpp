@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 using namespace FILECACHE;
 
@@ -53,6 +54,7 @@ TEST(DataFileFunctionsTest, JoinPathAndPlainNames) {
     EXPECT_EQ(joinPath("/x/y", "a.kz16"), "/x/y/a.kz16");
     for (const char* name : {"", ".", "..", "a/b", "..\\x", "c:x", "/etc"})
         EXPECT_FALSE(isPlainFileName(name)) << name;
+    EXPECT_FALSE(isPlainFileName(std::string("a.kz16\0.wav", 11)));
     for (const char* name : {"pad1.wav", ".hidden", "a..b"})
         EXPECT_TRUE(isPlainFileName(name)) << name;
 }

@@ -7,10 +7,13 @@
 
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 using namespace FILECACHE;
 
 namespace {
+
+constexpr std::uint64_t kAnySize = std::numeric_limits<std::uint64_t>::max();
 
 class MBDFFileBlockTest : public MBDFTestFiles {
 protected:
@@ -62,7 +65,7 @@ TEST_F(MBDFFileBlockTest, StoresAndExtractsOverLevelsXorAndPayloadSources) {
                         EXPECT_EQ(inflated(back.part2Data(), back.part2Size()), content);
                     }
                     const std::string out = path("out");
-                    ASSERT_EQ(back.extractFile(out.c_str()), 0)
+                    ASSERT_EQ(back.extractFile(out.c_str(), kAnySize), 0)
                         << size << " " << level << " " << int(xorByte) << " " << inMemory;
                     EXPECT_EQ(contentOf(out + "/pad1.wav"), content);
                 }
@@ -87,7 +90,7 @@ TEST_F(MBDFFileBlockTest, DirectoriesAndRefusals) {
     ASSERT_EQ(block.storeFile("dir", true, folder().c_str(), "sub", true, 6, 0), 0);
     EXPECT_EQ(block.part1Data()[7], 0x84);
     EXPECT_EQ(block.part2Size(), 0u);
-    ASSERT_EQ(block.extractFile(path("x").c_str()), 0);
+    ASSERT_EQ(block.extractFile(path("x").c_str(), kAnySize), 0);
     EXPECT_TRUE(std::filesystem::is_directory(path("x/sub")));
 
     EXPECT_EQ(block.storeFile("dir", false, folder().c_str(), "sub", true, 6, 0),
@@ -99,7 +102,7 @@ TEST_F(MBDFFileBlockTest, DirectoriesAndRefusals) {
     EXPECT_EQ(block.storeFile("f", false, folder().c_str(), "sub", true, 11, 0),
               MBDFStatus::NotStored);
     EXPECT_EQ(block.setPart2("x", 1), MBDFStatus::Failure);
-    EXPECT_EQ(block.extractFile(folder().c_str()), MBDFStatus::NotWritable);
+    EXPECT_EQ(block.extractFile(folder().c_str(), kAnySize), MBDFStatus::NotWritable);
 }
 
 TEST_F(MBDFFileBlockTest, ExtractionRefusesNamesThatLeaveTheFolder) {
@@ -111,7 +114,8 @@ TEST_F(MBDFFileBlockTest, ExtractionRefusesNamesThatLeaveTheFolder) {
         part1.insert(part1.end(), name, name + std::strlen(name));
         generic.setPart1(part1.data(), static_cast<std::uint32_t>(part1.size()));
         generic.setPart2("x", 1);
-        EXPECT_EQ(MBDFFileBlock::extractFile(generic, path("in").c_str()), MBDFStatus::Failure)
+        EXPECT_EQ(MBDFFileBlock::extractFile(generic, path("in").c_str(), kAnySize),
+                  MBDFStatus::Failure)
             << name;
     }
     EXPECT_FALSE(std::filesystem::exists(path("escape")));
@@ -136,7 +140,8 @@ TEST_F(MBDFFileBlockTest, BrokenPayloadsFailAndLeaveNoFile) {
         if (row.corrupt)
             payload[0] ^= 0xFF;
         broken.setPart2(payload.data(), static_cast<std::uint32_t>(payload.size()));
-        EXPECT_EQ(MBDFFileBlock::extractFile(broken, path("out").c_str()), MBDFStatus::FormatError)
+        EXPECT_EQ(MBDFFileBlock::extractFile(broken, path("out").c_str(), kAnySize),
+                  MBDFStatus::FormatError)
             << row.what;
         EXPECT_FALSE(std::filesystem::exists(path("out/a.wav"))) << row.what;
         EXPECT_FALSE(std::filesystem::exists(path("out/a.wav.tmp"))) << row.what;
@@ -145,14 +150,32 @@ TEST_F(MBDFFileBlockTest, BrokenPayloadsFailAndLeaveNoFile) {
     MBDFAbstractBlock released;
     released.assign(block);
     released.releasePart2();
-    EXPECT_EQ(MBDFFileBlock::extractFile(released, path("out").c_str()),
+    EXPECT_EQ(MBDFFileBlock::extractFile(released, path("out").c_str(), kAnySize),
               MBDFStatus::Part2NotLoaded);
 
     MBDFAbstractBlock shortEntry;
     shortEntry.setTag("#FILE");
     const std::uint8_t part1[] = {0, 40, 0, 0, 0, 0, 0, 0, 'a'};
     shortEntry.setPart1(part1, sizeof part1);
-    EXPECT_EQ(MBDFFileBlock::extractFile(shortEntry, path("out").c_str()), MBDFStatus::FormatError);
+    EXPECT_EQ(MBDFFileBlock::extractFile(shortEntry, path("out").c_str(), kAnySize),
+              MBDFStatus::FormatError);
+}
+
+TEST_F(MBDFFileBlockTest, ExtractionRefusesContentBeyondItsLimitAndLeavesNoFile) {
+    // Zeros, so that the stored stream is far smaller than what it inflates to.
+    const Bytes content(5000, 0);
+    createFile("big.wav", content);
+    for (int level : {0, 6}) {
+        MBDFFileBlock block;
+        ASSERT_EQ(block.storeFile("b", false, folder().c_str(), "big.wav", true, level, 0x5A), 0);
+        ASSERT_EQ(block.extractFile(path("fits").c_str(), content.size()), 0) << level;
+        EXPECT_EQ(contentOf(path("fits/big.wav")), content) << level;
+        EXPECT_EQ(block.extractFile(path("over").c_str(), content.size() - 1),
+                  MBDFStatus::FormatError)
+            << level;
+        EXPECT_FALSE(std::filesystem::exists(path("over/big.wav"))) << level;
+        EXPECT_FALSE(std::filesystem::exists(path("over/big.wav.tmp"))) << level;
+    }
 }
 
 TEST_F(MBDFFileBlockTest, AStreamedBlockNeedsItsSourceWhenWritten) {

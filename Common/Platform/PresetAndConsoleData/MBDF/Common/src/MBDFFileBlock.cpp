@@ -38,9 +38,10 @@ Tavo::Status writePlain(FileAccessor& file, const std::uint8_t* data, std::uint6
     return MBDFStatus::Ok;
 }
 
-// Inflates one whole zlib stream; FormatError when it is broken or ends early.
+// Inflates one whole zlib stream; FormatError when it is broken, ends early or gives more than
+// maxSize bytes.
 Tavo::Status writeInflated(FileAccessor& file, const std::uint8_t* data, std::uint64_t size,
-                           std::uint8_t xorByte) {
+                           std::uint8_t xorByte, std::uint64_t maxSize) {
     if (size == 0)
         return MBDFStatus::Ok;
     z_stream stream{};
@@ -49,6 +50,7 @@ Tavo::Status writeInflated(FileAccessor& file, const std::uint8_t* data, std::ui
     stream.next_in = const_cast<std::uint8_t*>(data);
     stream.avail_in = static_cast<uInt>(size);
     std::array<std::uint8_t, PieceSize> piece{};
+    std::uint64_t written = 0;
     Tavo::Status result = MBDFStatus::Ok;
     for (;;) {
         stream.next_out = piece.data();
@@ -59,6 +61,11 @@ Tavo::Status writeInflated(FileAccessor& file, const std::uint8_t* data, std::ui
             break;
         }
         const std::uint32_t produced = PieceSize - stream.avail_out;
+        if (produced > maxSize - written) {
+            result = MBDFStatus::FormatError;
+            break;
+        }
+        written += produced;
         if (produced > 0) {
             BinaryAccessor::xorBytes(piece.data(), produced, xorByte);
             if ((result = writeAll(file, piece.data(), produced)) != 0)
@@ -208,11 +215,12 @@ Tavo::Status MBDFFileBlock::writeToFile(FileAccessor& accessor) {
     return MBDFStatus::Ok;
 }
 
-Tavo::Status MBDFFileBlock::extractFile(const char* folder) const {
-    return extractFile(*this, folder);
+Tavo::Status MBDFFileBlock::extractFile(const char* folder, std::uint64_t maxSize) const {
+    return extractFile(*this, folder, maxSize);
 }
 
-Tavo::Status MBDFFileBlock::extractFile(const MBDFAbstractBlock& block, const char* folder) {
+Tavo::Status MBDFFileBlock::extractFile(const MBDFAbstractBlock& block, const char* folder,
+                                        std::uint64_t maxSize) {
     if (block.tag() != kTag || block.part1Size() == 0)
         return MBDFStatus::NotWritable;
     const FileEntry::Header entry = FileEntry::parse(block);
@@ -223,6 +231,9 @@ Tavo::Status MBDFFileBlock::extractFile(const MBDFAbstractBlock& block, const ch
     const bool directory = entry.flags & FileEntry::DirectoryFlag;
     if (!directory && block.part2Size() != 0 && !block.part2Data())
         return MBDFStatus::Part2NotLoaded;
+    const bool compressed = entry.flags & FileEntry::CompressedFlag;
+    if (!directory && !compressed && block.part2Size() > maxSize)
+        return MBDFStatus::FormatError;
     if (folder && *folder && Tavo::failed(FileAccessor::makeDirectories(folder)))
         return MBDFStatus::IoError;
 
@@ -241,8 +252,8 @@ Tavo::Status MBDFFileBlock::extractFile(const MBDFAbstractBlock& block, const ch
     if (Tavo::failed(file.open(temporary.c_str(), FileAccessor::CreateAlways)))
         return MBDFStatus::IoError;
     Tavo::Status result =
-        entry.flags & FileEntry::CompressedFlag
-            ? writeInflated(file, block.part2Data(), block.part2Size(), entry.xorByte)
+        compressed
+            ? writeInflated(file, block.part2Data(), block.part2Size(), entry.xorByte, maxSize)
             : writePlain(file, block.part2Data(), block.part2Size(), entry.xorByte);
     if (Tavo::failed(file.close()) && result == 0)
         result = MBDFStatus::IoError;

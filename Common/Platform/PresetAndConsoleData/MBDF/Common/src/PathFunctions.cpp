@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace FILECACHE {
@@ -17,8 +18,9 @@ std::string joinPath(const char* folder, const char* name) {
 }
 
 bool isPlainFileName(const std::string& name) {
+    using namespace std::string_view_literals;
     return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of("/\\:") == std::string::npos;
+           name.find_first_of("/\\:\0"sv) == std::string::npos;
 }
 
 std::string temporaryPathFor(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include "FILECACHE/MBDFAbstractBlock.h"
 
+#include <cstdint>
 #include <string>
 
 namespace FILECACHE {
@@ -41,12 +42,14 @@ public:
     Tavo::Status storeFile(const char* blockName, bool isDirectory, const char* folder,
                            const char* fileName, bool inMemory, int level, std::uint8_t xorByte);
 
-    // Writes the entry back as folder/storedName (files atomically, replacing any). Failure
-    // for a stored name that is not a plain file name, NotWritable when not valid,
-    // Part2NotLoaded, IoError, FormatError for a broken zlib stream or part 1, OutOfMemory.
-    Tavo::Status extractFile(const char* folder) const;
+    // Writes the entry back as folder/storedName (files atomically, replacing any), refusing
+    // a file of more than maxSize bytes. Failure for a stored name that is not a plain file
+    // name, NotWritable when not valid, Part2NotLoaded, IoError, FormatError for a broken zlib
+    // stream or part 1 or content beyond maxSize (nothing is left behind), OutOfMemory.
+    Tavo::Status extractFile(const char* folder, std::uint64_t maxSize) const;
     // The same for any block of this layout, such as a generic block read from a file.
-    static Tavo::Status extractFile(const MBDFAbstractBlock& block, const char* folder);
+    static Tavo::Status extractFile(const MBDFAbstractBlock& block, const char* folder,
+                                    std::uint64_t maxSize);
 
     // The name with the XOR undone; empty when not valid.
     std::string storedName() const;

@@ -11,7 +11,7 @@ namespace FILECACHE {
 std::string joinPath(const char* folder, const char* name);
 
 // True for a name that stays inside its folder: not empty, not "." or "..", and without
-// '/', '\\' or ':'.
+// '/', '\\', ':' or a zero byte. The one rule for a file name that the user or a file gives.
 bool isPlainFileName(const std::string& name);
 
 // The temporary file beside path that an atomic write fills before replacing path.
