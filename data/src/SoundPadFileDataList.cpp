@@ -174,6 +174,9 @@ Tavo::Status SoundPadFileDataList::importExport(const QString& localPath) {
     std::vector<std::string> names;
     if (Tavo::failed(file.read(nativePath(localPath).c_str())) || !exportedFileNames(file, names))
         return kFailure;
+    // No more sets than the list keeps, each capped below: many blocks cannot fill the disk.
+    if (names.size() > std::size_t(kMaxAddedEntries))
+        return kFailure;
 
     // Everything is extracted aside and loaded there first, so that a file that cannot be
     // extracted, is larger than a pad set or is no pad set costs no listed file.

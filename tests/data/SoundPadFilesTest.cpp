@@ -645,6 +645,7 @@ enum class BadExport {
     ZeroByte,
     BrokenStream,
     BeyondAPadSet,
+    MoreSetsThanListed,
     NoPadSet,
     SinglePadFile,
     OtherFileType,
@@ -666,6 +667,7 @@ void SoundPadFilesTest::refusedImportExtractsNothingAndDeletesNothing_data() {
     QTest::newRow("a zero byte in the name") << BadExport::ZeroByte;
     QTest::newRow("a broken zlib stream") << BadExport::BrokenStream;
     QTest::newRow("a stream beyond a pad set") << BadExport::BeyondAPadSet;
+    QTest::newRow("more sets than the list keeps") << BadExport::MoreSetsThanListed;
     QTest::newRow("a file that is no pad set") << BadExport::NoPadSet;
     QTest::newRow("a single sound-pad file") << BadExport::SinglePadFile;
     QTest::newRow("another file type") << BadExport::OtherFileType;
@@ -719,6 +721,13 @@ void SoundPadFilesTest::refusedImportExtractsNothingAndDeletesNothing() {
         const QByteArray bomb = deflatedZeros(SoundPadFileData::kMaxFileSize + 1);
         QVERIFY(!bomb.isEmpty());
         writeExport(crafted, {{"good.kz16pad", pad}, {"bomb.kz16pad", bomb, true}});
+        break;
+    }
+    case BadExport::MoreSetsThanListed: {
+        std::vector<StoredFile> files;
+        for (int i = 0; i <= SoundPadFileDataList::kMaxAddedEntries; ++i)
+            files.push_back({"set-" + std::to_string(i) + ".kz16pad", pad});
+        writeExport(crafted, files);
         break;
     }
     case BadExport::NoPadSet:
