@@ -176,26 +176,62 @@ IOSDocumentPicker {
               QStringList{QStringLiteral("Audio (*.wav *.flac *.mp3)")});
 }
 
-TEST_F(PlatformUtilitiesInQmlTest, MicrophoneAccessIsGrantedAndSharingIsAcceptedFromQml) {
+TEST_F(PlatformUtilitiesInQmlTest, MicrophoneAccessIsGrantedAtOnceWithoutAsking) {
     QSignalSpy warnings(engine(), &QQmlEngine::warnings);
+    const QWindowList windowsBefore = QGuiApplication::topLevelWindows();
     const std::unique_ptr<QObject> probe = create(R"qml(
 import QtQml
 import PermissionUtility 1.0
-import ShareUtility 1.0
 QtObject {
     property PermissionAccessor first: PermissionAccessor {}
     property PermissionAccessor second: PermissionAccessor {}
-    property ShareActivity sharing: ShareActivity {}
+    // What the sound check asks, from both accessors; each answer exactly as QML gets it.
     function ask() {
-        sharing.share("My pad", "file:///tmp/pad.wav", Qt.rect(10, 10, 40, 20));
-        const settingsOpened = first.openMicrophoneSettings();
-        return first.requestAudioAccess() && first.isAudioAuthorized()
-               && second.isAudioAuthorized() && settingsOpened === undefined;
+        return [first.isAudioAuthorized(), first.requestAudioAccess(),
+                first.openMicrophoneSettings(), second.isAudioAuthorized(),
+                second.requestAudioAccess()];
     }
 }
 )qml");
     ASSERT_NE(probe, nullptr);
-    EXPECT_TRUE(call(probe.get(), "ask").toBool());
+    const QVariantList answers = call(probe.get(), "ask").toList();
+    ASSERT_EQ(answers.size(), 5);
+    for (int i : {0, 1, 3, 4}) {
+        EXPECT_EQ(answers[i].metaType(), QMetaType::fromType<bool>()) << i;
+        EXPECT_TRUE(answers[i].toBool()) << i;
+    }
+    EXPECT_FALSE(answers[2].isValid()); // undefined: the desktop has no settings to open
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::topLevelWindows(), windowsBefore); // nothing asked the user
+    EXPECT_EQ(warnings.count(), 0);
+}
+
+TEST_F(PlatformUtilitiesInQmlTest, SharingAFileLeavesItAndEveryUserFileAsTheyWere) {
+    const QString pad = QFileInfo(folders->data()).path() + QStringLiteral("/pad.wav");
+    {
+        QFile file(pad);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write("RIFF...."), 8);
+    }
+    QSignalSpy warnings(engine(), &QQmlEngine::warnings);
+    const QWindowList windowsBefore = QGuiApplication::topLevelWindows();
+    const QMap<QString, QString> filesBefore = userFiles();
+    const std::unique_ptr<QObject> probe = create(R"qml(
+import QtQml
+import ShareUtility 1.0
+QtObject {
+    property ShareActivity sharing: ShareActivity {}
+    function share(url) {
+        return sharing.share("My pad", url, Qt.rect(10, 10, 40, 20));
+    }
+}
+)qml");
+    ASSERT_NE(probe, nullptr);
+    EXPECT_FALSE(call(probe.get(), "share", QUrl::fromLocalFile(pad)).isValid());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(userFiles(), filesBefore);
+    EXPECT_EQ(QGuiApplication::topLevelWindows(), windowsBefore); // no share sheet
+    EXPECT_TRUE(QSettings().allKeys().isEmpty());
     EXPECT_EQ(warnings.count(), 0);
 }
 

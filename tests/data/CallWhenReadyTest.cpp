@@ -2,6 +2,7 @@
 
 #include <QJSEngine>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -126,20 +127,18 @@ private slots:
         Data::callWhenReady(qml.context, promise.get_future(), qml.callback);
 
         QCOMPARE(qml.callCount(), 0);
-        const QList<QTimer*> timers = qml.timers();
-        QCOMPARE(timers.size(), 1);
-        QVERIFY(timers.front()->isActive());
-        QCOMPARE(timers.front()->interval(), 10);
-        QVERIFY(!timers.front()->isSingleShot());
-        QTest::qWait(30); // still pending: ticks deliver nothing
-        QCOMPARE(qml.callCount(), 0);
+        QCOMPARE(qml.timers().size(), 1);
+        // The spy's slot runs after the poll of the same tick.
+        QSignalSpy ticks(qml.timers().front(), &QTimer::timeout);
+        QTRY_VERIFY(ticks.count() >= 3);
+        QCOMPARE(qml.callCount(), 0); // ticks while pending deliver nothing
 
         std::thread producer([&promise] { promise.set_value(true); });
         producer.join();
 
         QTRY_COMPARE(qml.callCount(), 1);
+        // With the timer gone there is nothing left to deliver a second time.
         QTRY_VERIFY(qml.timers().isEmpty());
-        QTest::qWait(30);
         QCOMPARE(qml.callCount(), 1);
         QVERIFY(qml.call(0).property(0).isNull());
         QVERIFY(qml.call(0).property(1).toBool());
@@ -157,10 +156,10 @@ private slots:
         tick.timerId = tick.timer->timerId();
 
         promise.set_value(true);
-        QTRY_COMPARE(tick.calls, 1);
-        QTest::qWait(30);
+        // The extra tick is handled inside the first call, so its effect shows by then.
+        QTRY_VERIFY(tick.calls > 0);
+        QTRY_VERIFY(!tick.timer);
         QCOMPARE(tick.calls, 1);
-        QVERIFY(!tick.timer);
     }
 
     void pendingExceptionIsDeliveredAsText() {
@@ -196,11 +195,18 @@ private slots:
         QmlSide qml;
         std::promise<bool> promise;
         Data::callWhenReady(qml.context, promise.get_future(), qml.callback);
+        const QPointer<QTimer> timer = qml.timers().front();
+        // A later delivery on a context that lives, polled beside the dropped one.
+        QmlSide later;
+        std::promise<bool> laterPromise;
+        Data::callWhenReady(later.context, laterPromise.get_future(), later.callback);
 
         delete qml.context;
+        QVERIFY(!timer); // the poll went with its context
         promise.set_value(true);
-        QTest::qWait(30);
+        laterPromise.set_value(true);
 
+        QTRY_COMPARE(later.callCount(), 1);
         QCOMPARE(qml.callCount(), 0);
     }
 

@@ -5,9 +5,11 @@
 #include "Data/PresetDataList.h"
 #include "FILECACHE/MBDF.h"
 #include "FILECACHE/MBDFFileInfoBlock.h"
+#include "FILECACHE/MBDFPresetInfoBlock.h"
 #include "FILECACHE/MBDFSmdChunkDataBlock.h"
 #include "FILECACHE/PresetCategoryNames.h"
 #include "KZ16/ParameterIndex.h"
+#include "ParameterChangeLog.h"
 #include "PresetManagement/PresetCategoryID.h"
 #include "PresetManagement/PresetCategoryMask.h"
 #include "PresetManagement/PresetListImpl.h"
@@ -20,6 +22,7 @@
 #include <QSignalSpy>
 #include <QUuid>
 
+#include <iterator>
 #include <span>
 #include <string>
 
@@ -139,6 +142,42 @@ TEST_F(PresetListTest, APresetOfEachCategoryRecallsItsSettings) {
                   QStringList{id});
         EXPECT_TRUE(QFile::exists(userFile(id)));
     }
+}
+
+TEST_F(PresetListTest, RecallReportsEachChangeAsABulkChangeOfTheListedPreset) {
+    setValue(P::Echo1RevTime, 40);
+    const QString id = save(PresetCategoryID::FX1, QStringLiteral("Hall"));
+    setValue(P::Echo1RevTime, 11);
+
+    ParameterChangeLog log;
+    db().addObserver(&log);
+    const bool recalled = presetList->recall(kVirtual, id).get();
+    db().removeObserver(&log);
+    ASSERT_TRUE(recalled);
+    EXPECT_TRUE(log.reported({P::Echo1RevTime, 0}));
+    for (const ParameterChangeLog::Change& change : log.changes) {
+        ASSERT_TRUE(change.source) << change.address.index;
+        EXPECT_EQ(change.source->origin, presets->preset(id));
+        EXPECT_EQ(change.source->tag, Tavo::ChangeSource::Bulk);
+    }
+}
+
+// Saved from the interface as the factory presets were made: origin 1 in the file, and still a
+// user preset, in the user folder, that can be renamed.
+TEST_F(PresetListTest, ASavedPresetCarriesOrigin1AndStaysAUserPreset) {
+    const QString id = save(PresetCategoryID::FX2, QStringLiteral("Plate"));
+    FILECACHE::MBDF file;
+    ASSERT_EQ(file.read(userFile(id).toStdString().c_str()), 0);
+    FILECACHE::MBDFPresetInfoBlock info;
+    ASSERT_EQ(info.assign(file.blockAt(std::next(file.blocksBegin()))), 0);
+    EXPECT_EQ(int(info.origin()), 1);
+    EXPECT_EQ(int(info.rating()), 0);
+    EXPECT_EQ(info.presetName(), "Plate");
+    presets->reload();
+    ASSERT_NE(presets->preset(id), nullptr);
+    EXPECT_EQ(presets->preset(id)->origin(), 1);
+    EXPECT_FALSE(presets->isFactoryPreset(id));
+    EXPECT_TRUE(presetList->setMetaData(id, named(QStringLiteral("Room"))));
 }
 
 TEST_F(PresetListTest, APadReverbPresetHoldsOneChunkOfThePadReverbArea) {

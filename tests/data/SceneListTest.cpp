@@ -5,6 +5,7 @@
 #include "Data/ConsoleDataList.h"
 #include "Data/ConsoleFiles.h"
 #include "KZ16/ParameterIndex.h"
+#include "ParameterChangeLog.h"
 #include "SceneManagement/SceneListImpl.h"
 #include "SceneManagement/SceneListOperation.h"
 #include "VirtualDeviceFixture.h"
@@ -75,6 +76,27 @@ TEST_F(SceneListTest, RecallBringsTheSceneBackButNotTheLevels) {
     EXPECT_EQ(value(P::MicLevel), 20); // levels are not part of a scene
 }
 
+TEST_F(SceneListTest, RecallReportsEachChangeAsABulkChangeOfTheListedScene) {
+    setValue(P::MicPan, -20);
+    setValue(P::Echo2RevTime, 12);
+    ASSERT_TRUE(valueOf(sceneList->save(kVirtual, meta("Intro"))));
+    setValue(P::MicPan, 30);
+    setValue(P::Echo2RevTime, 40);
+
+    ParameterChangeLog log;
+    db().addObserver(&log);
+    const bool recalled = valueOf(sceneList->recall(kVirtual, 0));
+    db().removeObserver(&log);
+    ASSERT_TRUE(recalled);
+    EXPECT_TRUE(log.reported({P::MicPan, 0}));
+    EXPECT_TRUE(log.reported({P::Echo2RevTime, 0}));
+    for (const ParameterChangeLog::Change& change : log.changes) {
+        ASSERT_TRUE(change.source) << change.address.index;
+        EXPECT_EQ(change.source->origin, scenes.list().first());
+        EXPECT_EQ(change.source->tag, Tavo::ChangeSource::Bulk);
+    }
+}
+
 TEST_F(SceneListTest, SaveReportsTheNewSceneAndStoresIt) {
     QSignalSpy changes(sceneList.get(), &SceneManagement::SceneList::scenesChanged);
     ASSERT_TRUE(valueOf(sceneList->save(kVirtual, meta("Intro", "first part"))));
@@ -106,6 +128,18 @@ TEST_F(SceneListTest, TheSameSceneTwiceInOneSecondIsRefused) {
     now = now.addSecs(1); // the second takes part in the identity
     EXPECT_TRUE(valueOf(sceneList->save(kVirtual, meta("Intro"))));
     EXPECT_EQ(sceneList->scenes().size(), 2);
+}
+
+TEST_F(SceneListTest, ScenesOfOneSecondDifferingInTitleOrCommentAreEachTaken) {
+    ASSERT_TRUE(valueOf(sceneList->save(kVirtual, meta("Intro", "first part"))));
+    EXPECT_TRUE(valueOf(sceneList->save(kVirtual, meta("Talk", "first part"))));
+    EXPECT_TRUE(valueOf(sceneList->save(kVirtual, meta("Intro", "second part"))));
+    const QList<SceneMetaData> expected{
+        {QStringLiteral("Intro"), now, QStringLiteral("first part")},
+        {QStringLiteral("Talk"), now, QStringLiteral("first part")},
+        {QStringLiteral("Intro"), now, QStringLiteral("second part")}};
+    EXPECT_EQ(sceneList->scenes(), expected);
+    EXPECT_EQ(storedScenes(), expected);
 }
 
 TEST_F(SceneListTest, SaveFromAnUnknownDeviceChangesNothing) {

@@ -14,8 +14,8 @@
 #include "KZ16/KZ16AbstractDevice.h"
 #include "KZ16/KZ16VirtualDevice.h"
 #include "KZ16/ParameterIndex.h"
+#include "ParameterChangeLog.h"
 #include "SoundPadIO/SoundData.h"
-#include "Tavo/IParameterDBObserver.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -193,17 +193,6 @@ QByteArray deflatedZeros(std::uint64_t size) {
     return QByteArray(reinterpret_cast<const char*>(block.part2Data()),
                       qsizetype(block.part2Size()));
 }
-
-// Records the change origins the database reports.
-class OriginLog : public Tavo::IParameterDBObserver {
-public:
-    void onParameterChanged(const Tavo::ParameterAddress*, const VVariant&,
-                            const Tavo::ChangeSource* source) override {
-        if (source)
-            sources.push_back(*source);
-    }
-    std::vector<Tavo::ChangeSource> sources;
-};
 
 } // namespace
 
@@ -490,17 +479,18 @@ void SoundPadFilesTest::recallPutsTheParametersBackAsABulkChange() {
     QVERIFY(virtualDB().setValue(&level, other, false, nullptr));
     QVERIFY(padParams() != saved);
 
-    OriginLog log;
+    ParameterChangeLog log;
     virtualDB().addObserver(&log);
     const bool recalled = m_list->recall(0, virtualID).get();
     virtualDB().removeObserver(&log);
     QVERIFY(recalled);
     QCOMPARE(padParams(), saved);
     QCOMPARE(virtualDB().getValue(&level).toInt(), before.toInt());
-    QVERIFY(!log.sources.empty());
-    for (const Tavo::ChangeSource& source : log.sources) {
-        QCOMPARE(source.origin, static_cast<const void*>(m_list->entry(0)));
-        QCOMPARE(source.tag, std::int32_t(Tavo::ChangeSource::Bulk));
+    QVERIFY(log.reported(level));
+    for (const ParameterChangeLog::Change& change : log.changes) {
+        QVERIFY(change.source);
+        QCOMPARE(change.source->origin, static_cast<const void*>(m_list->entry(0)));
+        QCOMPARE(change.source->tag, std::int32_t(Tavo::ChangeSource::Bulk));
     }
     QVERIFY(!m_list->recall(0, QStringLiteral("no such device")).get());
 }

@@ -156,11 +156,15 @@ void DynamicsEqDeviceTest::change(std::uint16_t parameter, std::int32_t value,
     QVERIFY(!Tavo::failed(m_unit->kz16().changeParameter(parameter, channel, value)));
 }
 
-// Waits until the graph's curve stops changing: the unit's reports arrive one by one.
+// Waits until the graph's curve stops changing (the unit's reports arrive one by one); fails
+// the test when it still changes after 10 s.
 void DynamicsEqDeviceTest::settle(QObject* graph, const char* property) {
     QList<QPointF> last;
     int still = 0;
-    for (int round = 0; round < 200 && still < 5; ++round) {
+    const QDeadlineTimer deadline(10000);
+    while (still < 5) {
+        QVERIFY2(!deadline.hasExpired(),
+                 qPrintable(QStringLiteral("%1 never settled").arg(QLatin1String(property))));
         QTest::qWait(20);
         // By the points: the property reads as a new list every time.
         const QList<QPointF> now = points(graph, property);

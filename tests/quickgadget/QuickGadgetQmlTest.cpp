@@ -5,8 +5,10 @@
 #include "QuickGadget/QuickGadgetTypes.h"
 #include "QuickGadget/Ruler.h"
 #include "QuickGadget/WaveformPainted.h"
+#include "QuickToolkit/PackedRealArray.h"
 #include "QuickToolkit/QuickToolkitTypes.h"
 
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -14,6 +16,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 class QuickGadgetQmlTest : public QObject {
@@ -40,6 +44,28 @@ private:
 
     bool rendered() { return !m_window.grabWindow().isNull(); }
 
+    // Whether the window's pixel is colour (each channel within a few steps: edges aside,
+    // shapes are drawn in their colour exactly).
+    static bool isColor(const QImage& image, QPoint pixel, const QColor& color) {
+        const QColor seen = image.pixelColor(pixel);
+        return std::abs(seen.red() - color.red()) <= 8 &&
+               std::abs(seen.green() - color.green()) <= 8 &&
+               std::abs(seen.blue() - color.blue()) <= 8;
+    }
+
+    // The first and last rows of column x that show colour, or (-1, -1).
+    static QPair<int, int> coloredRows(const QImage& image, int x, const QColor& color) {
+        int first = -1;
+        int last = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            if (isColor(image, QPoint(x, y), color)) {
+                first = first < 0 ? y : first;
+                last = y;
+            }
+        }
+        return {first, last};
+    }
+
     template <typename T>
     T* child(const char* name) const {
         return m_root ? m_root->findChild<T*>(QString::fromLatin1(name)) : nullptr;
@@ -55,6 +81,7 @@ private slots:
         QuickToolkit::registerTypes();
         QuickGadget::registerTypes();
         m_window.resize(160, 48);
+        m_window.setColor(Qt::black);
         m_window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_window));
     }
@@ -79,10 +106,26 @@ private slots:
             })qml"));
         auto* thumbnail = child<QuickGadget::WaveformPainted>("thumbnail");
         QVERIFY(thumbnail);
-        // 80 pixels at 8 per bar: ten peaks of twenty values.
+        // 80 pixels at 8 per bar: ten peaks of twenty values, each the value of largest
+        // magnitude of its span (spans of two overlap by one value), sign kept.
         QCOMPARE(thumbnail->sampleCount(), 10);
         QCOMPARE(thumbnail->property("peakCount").toInt(), 10);
-        QVERIFY(rendered());
+        const QList<qreal> peaks{-0.9, -0.9, 0.5, -0.7, 0.8, 0.2, 0.4, 0.6, 0.8, 1.0};
+        auto* held = thumbnail->findChild<QuickToolkit::PackedRealArray*>();
+        QVERIFY(held);
+        QCOMPARE(held->unpack(), peaks);
+
+        // Bar i covers columns 8i and 8i + 1 (2 wide from x = 1), |40 x peak| tall plus the
+        // caps, on the mid-line at y = 20; nothing between the bars.
+        const QImage image = m_window.grabWindow();
+        const QColor wave = thumbnail->waveColor();
+        for (int i = 0; i < peaks.size(); ++i) {
+            const int half = qRound(20 * std::abs(peaks[i]));
+            const QPair<int, int> expected(std::max(0, 19 - half), std::min(39, 20 + half));
+            QCOMPARE(coloredRows(image, 8 * i, wave), expected);
+            QCOMPARE(coloredRows(image, 8 * i + 1, wave), expected);
+            QCOMPARE(coloredRows(image, 8 * i + 2, wave), (QPair<int, int>(-1, -1)));
+        }
 
         thumbnail->setWidth(40);
         QCOMPARE(thumbnail->sampleCount(), 5);
@@ -92,7 +135,7 @@ private slots:
         QVERIFY(QQmlProperty::write(thumbnail, QStringLiteral("samples"),
                                     QVariant::fromValue<QObject*>(nullptr)));
         QCOMPARE(thumbnail->sampleCount(), 0);
-        QVERIFY(rendered());
+        QCOMPARE(coloredRows(m_window.grabWindow(), 1, wave), (QPair<int, int>(-1, -1)));
     }
 
     void thumbnailOfFewSamplesDrawsEachOne() {
@@ -148,18 +191,86 @@ private slots:
 
     void shapesDraw_data() {
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("triangle down") << QByteArray("Triangle { width: 10; height: 10 }");
-        QTest::newRow("triangle left")
-            << QByteArray("Triangle { width: 10; height: 10; pointing: Triangle.Left }");
-        QTest::newRow("start handle") << QByteArray("TrimHandle { x: 20; height: 40 }");
-        QTest::newRow("end handle") << QByteArray("TrimHandle { x: 80; height: 40; isEnd: true }");
-        QTest::newRow("play head") << QByteArray("PlayHead { x: 50; height: 40 }");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<QList<QPoint>>("inside");
+        QTest::addColumn<QList<QPoint>>("outside");
+
+        // A 20 x 20 triangle at (10, 10) pointing down: pixels by the base's middle and
+        // ends, the middle and the tip inside; the two corners beside the tip outside. The
+        // other directions turn the same pixels.
+        const QList<QPoint> downInside{{10, 2}, {2, 1}, {17, 1}, {10, 10}, {10, 16}};
+        const QList<QPoint> downOutside{{2, 17}, {17, 17}};
+        const auto turned = [](const QList<QPoint>& pixels, auto turn) {
+            QList<QPoint> result;
+            for (const QPoint& p : pixels)
+                result.append(QPoint(10, 10) + turn(p));
+            return result;
+        };
+        const struct {
+            const char* name;
+            QPoint (*turn)(const QPoint&);
+        } directions[] = {
+            {"Down",
+             [](const QPoint& p) {
+                 return p;
+             }},
+            {"Up",
+             [](const QPoint& p) {
+                 return QPoint(p.x(), 19 - p.y());
+             }},
+            {"Left",
+             [](const QPoint& p) {
+                 return QPoint(19 - p.y(), p.x());
+             }},
+            {"Right",
+             [](const QPoint& p) {
+                 return QPoint(p.y(), p.x());
+             }},
+        };
+        for (const auto& direction : directions) {
+            QTest::addRow("triangle %s", direction.name)
+                << QByteArray("Triangle { x: 10; y: 10; width: 20; height: 20; pointing: "
+                              "Triangle.") +
+                       direction.name + " }"
+                << QColor("#585858") << turned(downInside, direction.turn)
+                << turned(downOutside, direction.turn);
+        }
+        // The line right of x, the grip at its top pointing right; for the end handle the
+        // line left of x and the grip pointing left.
+        QTest::newRow("start handle")
+            << QByteArray("TrimHandle { x: 20; height: 40 }") << QColor("#e0a030")
+            << QList<QPoint>{{20, 30}, {21, 30}, {20, 39}, {24, 5}, {21, 1}}
+            << QList<QPoint>{{19, 30}, {22, 30}, {24, 15}, {17, 5}};
+        QTest::newRow("end handle")
+            << QByteArray("TrimHandle { x: 80; height: 40; isEnd: true }") << QColor("#e0a030")
+            << QList<QPoint>{{78, 30}, {79, 30}, {79, 39}, {75, 5}, {78, 1}}
+            << QList<QPoint>{{77, 30}, {80, 30}, {75, 15}, {83, 5}};
+        // The line centred on x under a downward marker 9 wide, 7.2 tall.
+        QTest::newRow("play head")
+            << QByteArray("PlayHead { x: 50; height: 40; lineWidth: 2 }") << QColor("#f0f0f0")
+            << QList<QPoint>{{49, 20}, {50, 20}, {49, 39}, {47, 1}, {52, 1}}
+            << QList<QPoint>{{48, 20}, {51, 20}, {44, 1}, {55, 1}, {46, 5}, {53, 5}};
     }
 
     void shapesDraw() {
         QFETCH(QByteArray, body);
+        QFETCH(QColor, color);
+        QFETCH(QList<QPoint>, inside);
+        QFETCH(QList<QPoint>, outside);
         QVERIFY(show(body));
-        QVERIFY(rendered());
+        const QImage image = m_window.grabWindow();
+        for (const QPoint& pixel : inside)
+            QVERIFY2(isColor(image, pixel, color),
+                     qPrintable(QStringLiteral("(%1, %2) is %3")
+                                    .arg(pixel.x())
+                                    .arg(pixel.y())
+                                    .arg(image.pixelColor(pixel).name())));
+        for (const QPoint& pixel : outside)
+            QVERIFY2(isColor(image, pixel, Qt::black),
+                     qPrintable(QStringLiteral("(%1, %2) is %3")
+                                    .arg(pixel.x())
+                                    .arg(pixel.y())
+                                    .arg(image.pixelColor(pixel).name())));
     }
 };
 

@@ -318,16 +318,19 @@ TEST_F(DriverStandInTest, UnadviseWaitsForARunningCallback) {
     ASSERT_TRUE(mixer->deliver(bytes(1)));
     ASSERT_TRUE(eventually([&] { return entered.load(); }));
 
-    std::atomic<bool> endedBeforeReturn{false};
+    std::atomic<bool> returned{false}, endedBeforeReturn{false};
     std::thread unadvising([&] {
         port->advise(0, sink.get());
         endedBeforeReturn = ended.load();
+        returned = true;
     });
-    std::this_thread::sleep_for(20ms); // lets the unadvise start waiting
+    // Once a later frame finds no sink, the unadvise has taken the sink off the port and
+    // waits for the callback.
+    EXPECT_TRUE(eventually([&] { return !mixer->deliver(bytes(1)); }));
+    EXPECT_FALSE(returned);
     release = true;
     unadvising.join();
     EXPECT_TRUE(endedBeforeReturn);
-    EXPECT_FALSE(mixer->deliver(bytes(1)));
 }
 
 TEST(DriverStandInRegistrationTest, DriverObjectsOutliveTheRegistration) {

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <barrier>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -83,16 +86,56 @@ TEST(Win32EventTest, UnnamedEventsAreNeverShared) {
     EXPECT_EQ(Event::open(""), nullptr);
 }
 
-TEST(Win32EventTest, NamesMayBeCreatedAndDroppedFromManyThreadsAtOnce) {
-    std::vector<std::jthread> threads;
-    for (int t = 0; t < 4; ++t) {
-        threads.emplace_back([] {
-            for (int i = 0; i < 200; ++i) {
-                const auto event = Event::create("Win32EventTest-busy", false, false);
-                event->set();
-                event->wait(0ms);
-            }
-        });
+TEST(Win32EventTest, ThreadsCreatingANameAtOnceShareOneEvent) {
+    // Each round the four threads create a name at once, then one of them sets the event and
+    // each takes one wait. Two names take turns, so that each thread drops its handle of the
+    // last round while the others create this round's.
+    constexpr int threadCount = 4;
+    constexpr int rounds = 500;
+    const char* const names[] = {"Win32EventTest-busy-a", "Win32EventTest-busy-b"};
+    struct Seen {
+        const Event* event = nullptr;
+        bool existed = true;
+        bool took = false;
+    };
+    std::vector<std::array<Seen, threadCount>> seen(rounds);
+    std::barrier step(threadCount);
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < threadCount; ++t) {
+            threads.emplace_back([&, t] {
+                std::shared_ptr<Event> last;
+                for (int round = 0; round < rounds; ++round) {
+                    Seen& mine = seen[round][t];
+                    auto event = Event::create(names[round % 2], false, false, &mine.existed);
+                    last.reset();
+                    mine.event = event.get();
+                    step.arrive_and_wait();
+                    if (t == 0) {
+                        event->set();
+                    }
+                    step.arrive_and_wait();
+                    mine.took = event->wait(0ms);
+                    last = std::move(event);
+                }
+            });
+        }
+    }
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        const auto& threads = seen[round];
+        int created = 0;
+        int took = 0;
+        for (const Seen& thread : threads) {
+            EXPECT_EQ(thread.event, threads[0].event);
+            created += thread.existed ? 0 : 1;
+            took += thread.took ? 1 : 0;
+        }
+        EXPECT_EQ(created, 1);
+        EXPECT_EQ(took, 1);
+    }
+    for (const char* name : names) {
+        EXPECT_EQ(Event::open(name), nullptr) << name;
     }
 }
 

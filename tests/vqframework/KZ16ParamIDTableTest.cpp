@@ -42,11 +42,6 @@ TEST(VQParamIDTest, KeysNumberTheRowsBetweenInvalidIDAndNumberOfIDs) {
     EXPECT_EQ(ids.value(ids.keyCount() - 1), 418);
     EXPECT_STREQ(ids.key(ids.keyCount() - 1), "NumberOfIDs");
     EXPECT_EQ(KZ16ParamIDTable.size(), 418u);
-
-    EXPECT_STREQ(keyOf(0), "MIC1_P48V");
-    EXPECT_STREQ(keyOf(238), "SNDPD_LEVEL");
-    EXPECT_STREQ(keyOf(239), "SNDPD_STATE");
-    EXPECT_STREQ(keyOf(417), "MONITOR2_SOUNDPAD_LEVEL");
 }
 
 TEST(KZ16ParamIDTableTest, EveryRowHasItsOwnAddress) {
@@ -121,6 +116,7 @@ struct SpotRow {
     KZ16ParamIDEntry expected;
 };
 
+// By key, as QML names them: a key out of its row's place reaches another address here.
 TEST(KZ16ParamIDTableTest, SpotRowsMatchTheDevice) {
     using namespace KZ16;
     constexpr int Index = KZ16ParamIDEntry::StoresIndex;

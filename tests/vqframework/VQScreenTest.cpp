@@ -1,7 +1,9 @@
 #include "VQ/VQScreen.h"
 #include "OffscreenScreens.h"
+#include "VQ/VQFrameworkTypes.h"
 
-#include <QMetaEnum>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSignalSpy>
@@ -50,17 +52,39 @@ private slots:
         QVERIFY(marginsAreZero(screen));
     }
 
-    void exposesItsPropertiesToQml() {
-        VQScreen screen;
-        const auto window = windowOfSize(800, 600);
-        QVERIFY(screen.setProperty("window", QVariant::fromValue(window.get())));
-        QCOMPARE(screen.property("window").value<QQuickWindow*>(), window.get());
-        QCOMPARE(screen.property("orientation").value<VQScreen::Orientation>(),
-                 VQScreen::Landscape);
-        QCOMPARE(screen.property("safeAreaBottomMargin").toInt(), 0);
-        const QMetaEnum orientations = QMetaEnum::fromType<VQScreen::Orientation>();
-        QCOMPARE(orientations.keyToValue("InvalidOrientation"), -1);
-        QCOMPARE(orientations.keyToValue("NumberOfOrientations"), 3);
+    // As the interface binds to the singleton: main.qml hands it the window, and its
+    // portrait switch follows the window's shape.
+    void qmlBindingsFollowTheWindow() {
+        QQmlApplicationEngine engine;
+        registerVQFrameworkTypes(&engine, &engine, QUrl());
+        QQmlComponent component(&engine);
+        component.setData(R"(import QtQuick
+import com.quorin.vqframework 1.0
+Item {
+    readonly property bool portrait: VQScreen.orientation === VQScreen.Portrait
+    readonly property bool landscape: VQScreen.orientation === VQScreen.Landscape
+    readonly property var window: VQScreen.window
+    readonly property int margins: VQScreen.safeAreaTopMargin + VQScreen.safeAreaLeftMargin
+                                   + VQScreen.safeAreaBottomMargin + VQScreen.safeAreaRightMargin
+    function attach(w) { VQScreen.window = w }
+})",
+                          QUrl(QStringLiteral("qrc:/ScreenProbe.qml")));
+        const std::unique_ptr<QObject> probe(component.create());
+        QVERIFY2(probe, qPrintable(component.errorString()));
+        QCOMPARE(probe->property("portrait").toBool(), false);
+        QCOMPARE(probe->property("landscape").toBool(), false); // no window yet
+
+        const auto window = windowOfSize(600, 800);
+        QVERIFY(QMetaObject::invokeMethod(probe.get(), "attach",
+                                          Q_ARG(QVariant, QVariant::fromValue(window.get()))));
+        QCOMPARE(probe->property("window").value<QQuickWindow*>(), window.get());
+        QCOMPARE(probe->property("portrait").toBool(), true);
+        QCOMPARE(probe->property("landscape").toBool(), false);
+
+        window->resize(1000, 500);
+        QCOMPARE(probe->property("portrait").toBool(), false);
+        QCOMPARE(probe->property("landscape").toBool(), true);
+        QCOMPARE(probe->property("margins").toInt(), 0);
     }
 
     void orientationOfWindow_data() {

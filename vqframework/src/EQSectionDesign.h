@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VQ/VQEQGraphCalc.h"
+
 #include <QList>
 
 // Filter sections of the device's EQ bands and their magnitude response.
@@ -15,22 +17,11 @@ struct BiquadCoefficients {
     double a2 = 0;
 };
 
-// Band filter types, as numbered by VQEQGraphCalc::FilterType.
-enum FilterType {
-    PEQ = 0,
-    BandPass,
-    LowShelf,
-    HighShelf,
-    HPF_6dBSlope,
-    HPF_12dBSlope,
-    HPF_18dBSlope,
-    HPF_24dBSlope,
-    LPF_6dBSlope,
-    LPF_12dBSlope,
-};
+// Band filter types: those of the graph.
+using enum VQEQGraphCalc::FilterType;
 
 // Musical types 0 (Precise), 1 (Aggressive), 2 (Smooth) and 3 (Legacy).
-constexpr int legacyMusicalType = 3;
+constexpr int legacyMusicalType = VQEQGraphCalc::Legacy;
 
 struct BandSettings {
     int filterType = PEQ;

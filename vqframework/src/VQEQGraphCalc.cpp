@@ -10,11 +10,6 @@ namespace {
 
 constexpr int bandCount = 10;
 
-static_assert(int(EQSectionDesign::PEQ) == VQEQGraphCalc::PEQ &&
-              int(EQSectionDesign::HighShelf) == VQEQGraphCalc::HighShelf &&
-              int(EQSectionDesign::LPF_12dBSlope) == VQEQGraphCalc::LPF_12dBSlope);
-static_assert(EQSectionDesign::legacyMusicalType == VQEQGraphCalc::Legacy);
-
 bool isBand(int bandId) {
     return bandId >= VQEQGraphCalc::Band1 && bandId < bandCount;
 }

@@ -1,6 +1,7 @@
 #include "Tavo/TextExpressions.h"
 
 #include "CLocale.h"
+#include "Tavo/ParameterTable.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -30,17 +31,6 @@ std::optional<std::int64_t> leadingInt(const char* text) {
     return value;
 }
 
-std::optional<std::int64_t> integerOf(const VVariant& value) {
-    switch (value.type()) {
-    case VVariant::Int:
-        return value.toInt();
-    case VVariant::UInt:
-        return static_cast<std::uint32_t>(value.toInt());
-    default:
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 std::string default_conv<const char*>::toText(const VVariant& value) {
@@ -59,7 +49,7 @@ VVariant default_conv<const char*>::fromText(const std::string& text) {
 }
 
 std::string pan_text_conv::toText(const VVariant& value) {
-    const std::int64_t position = integerOf(value).value_or(0);
+    const std::int64_t position = integerKeyOf(value).value_or(0);
     if (position == 0) {
         return "C";
     }

@@ -1,11 +1,8 @@
-// The desktop forms behind the share, document-picker, permission and analytics objects: what
-// each answers and which signals it emits.
+// The desktop form of the document picker: what it answers and which signals it emits. The
+// share, permission and analytics objects are tested as QML reaches them, in
+// PlatformUtilitiesInQmlTest.
 
-#include "FirebaseAnalyticsService.h"
 #include "IOSDocumentPickingUtility/IOSDocumentPicker.h"
-#include "PermissionUtility/PermissionAccessor.h"
-#include "ShareUtility/DummyShareActivity.h"
-#include "ShareUtility/ShareActivity.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -96,41 +93,6 @@ private slots:
         QVERIFY(!picker.setProperty("selectedFile", QUrl(QStringLiteral("file:///a.wav"))));
         QVERIFY(!picker.setProperty("selectedFiles", QVariant::fromValue(QList<QUrl>{})));
         QCOMPARE(picker.property("selectedFiles").value<QList<QUrl>>(), QList<QUrl>{});
-    }
-
-    void shareActivityHandsTheCallToItsDesktopBackEnd() {
-        ShareUtility::ShareActivity activity;
-        QCOMPARE(activity.findChildren<ShareUtility::DummyShareActivity*>().size(), 1);
-        activity.share(QStringLiteral("My pad"), QUrl::fromLocalFile(QStringLiteral("/tmp/a.wav")),
-                       QRectF(1, 2, 3, 4));
-        QVERIFY(QMetaObject::invokeMethod(&activity, "share", Q_ARG(QString, QString()),
-                                          Q_ARG(QUrl, QUrl()), Q_ARG(QRectF, QRectF())));
-    }
-
-    void microphoneAccessIsGrantedAtOnce() {
-        PermissionUtility::PermissionAccessor accessor;
-        QVERIFY(accessor.isAudioAuthorized());
-        QVERIFY(accessor.requestAudioAccess());
-        accessor.openMicrophoneSettings();
-        QVERIFY(accessor.isAudioAuthorized());
-        QVERIFY(PermissionUtility::PermissionAccessor().requestAudioAccess());
-    }
-
-    void analyticsAcceptsEveryCallAndNeverInitializes() {
-        FirebaseAnalyticsService analytics;
-        QVERIFY(!analytics.initialized());
-        analytics.initialize();
-        QVERIFY(!analytics.initialized());
-        for (bool enabled : {false, true, false}) {
-            analytics.setEnabled(enabled);
-            for (auto mode :
-                 {FirebaseAnalyticsService::Simple, FirebaseAnalyticsService::Detail,
-                  FirebaseAnalyticsService::SoundPad, FirebaseAnalyticsService::TrimEditor})
-                for (bool portrait : {false, true})
-                    analytics.sendScreenViewEvent(mode, portrait);
-            analytics.sendDeviceConnectedEvent(QStringLiteral("KZ16"), QStringLiteral("1.02"));
-        }
-        QVERIFY(!analytics.initialized());
     }
 };
 

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <numeric>
+#include <set>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -34,6 +38,13 @@ public:
     bool waitFor(std::size_t count) {
         std::unique_lock lock(m_mutex);
         return m_changed.wait_for(lock, Patience, [&] { return m_entries.size() >= count; });
+    }
+    bool waitForJob(int job) {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, Patience, [&] {
+            return std::any_of(m_entries.begin(), m_entries.end(),
+                               [job](const Entry& entry) { return entry.job == job; });
+        });
     }
     struct Entry {
         int job;
@@ -92,22 +103,40 @@ TEST(TimedJobQueue, RunsJobsByDeadlineAndEqualDeadlinesInPostingOrder) {
     }
 }
 
-TEST(TimedJobQueue, ReusesTheSlotOfAJobThatRanOnce) {
+TEST(TimedJobQueue, AChainOfJobsBesideAPeriodicOneRunsInTwoSlots) {
+    // As the synchroniser's queue: each message posts the next while it runs, beside a
+    // periodic job. A slot is taken again once its job has run, so however long the chain it
+    // holds two slots (the running job's and the next one's), and the periodic job keeps its
+    // own.
+    constexpr int chain = 500;
     Journal journal;
-    TimedJobQueue queue;
-    // Each job posts the next one while it runs, so its own slot is still taken then and
-    // free again when the next job runs.
-    queue.postNow([&](SlotId first) {
-        journal.record(1, first);
-        queue.postNow([&](SlotId second) {
-            journal.record(2, second);
-            queue.postNow(recorder(journal, 3));
-        });
-    });
-    ASSERT_TRUE(journal.waitFor(3));
-    const auto entries = journal.entries();
-    EXPECT_NE(entries[1].slot, entries[0].slot);
-    EXPECT_EQ(entries[2].slot, entries[0].slot);
+    std::set<SlotId> used; // by the chain, on the queue's thread
+    std::function<void(int, SlotId)> link;
+    TimedJobQueue queue; // stops before what its jobs use goes
+    const SlotId periodic = queue.postAt(
+        Clock::now(), [&](SlotId slot) { journal.record(0, slot); }, 2ms);
+    link = [&](int job, SlotId slot) {
+        used.insert(slot);
+        journal.record(job, slot);
+        if (job < chain) {
+            queue.postNow([&, job](SlotId next) { link(job + 1, next); });
+        }
+    };
+    queue.postNow([&](SlotId slot) { link(1, slot); });
+
+    ASSERT_TRUE(journal.waitForJob(chain));
+    queue.stop();
+    std::vector<int> chained;
+    for (const Journal::Entry& entry : journal.entries()) {
+        EXPECT_EQ(entry.job == 0, entry.slot == periodic) << "job " << entry.job;
+        if (entry.job != 0) {
+            chained.push_back(entry.job);
+        }
+    }
+    std::vector<int> expected(chain);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(chained, expected);
+    EXPECT_EQ(used.size(), 2u);
 }
 
 TEST(TimedJobQueue, RepeatsAtAFixedRateFromTheFirstDeadline) {

@@ -2,7 +2,6 @@
 
 #include "USBBULK/UsbBulkDriverIds.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace UsbBulkStandIn {
@@ -13,14 +12,8 @@ StandInDevice::StandInDevice(std::shared_ptr<StandInContext> context,
                              std::shared_ptr<DeviceState> state)
     : m_context(std::move(context))
     , m_state(std::move(state))
-    , m_ports(m_state->portCount) {}
-
-StandInDevice::~StandInDevice() {
-    for (const Sink& sink : m_sinks) {
-        m_context->dispatcher.closeToken(sink.token);
-        sink.observer->Release();
-    }
-}
+    , m_ports(m_state->portCount)
+    , m_sinks(m_context->dispatcher) {}
 
 Com::HRESULT StandInDevice::QueryInterface(const Com::IID& iid, void** object) {
     if (object == nullptr) {
@@ -85,7 +78,7 @@ Com::HRESULT StandInDevice::advise(int enable, IUsbBulkDevObserver* sink) {
         return Com::E_POINTER;
     }
     if (enable == 0) {
-        return unadvise(sink);
+        return m_sinks.remove(m_context->mutex, sink);
     }
     if (enable != 1) {
         return Com::E_INVALIDARG;
@@ -101,29 +94,9 @@ Com::HRESULT StandInDevice::advise(int enable, IUsbBulkDevObserver* sink) {
     if (m_state->gone) {
         return USBBULK::DriverResult::DeviceGone;
     }
-    if (std::none_of(m_sinks.begin(), m_sinks.end(),
-                     [sink](const Sink& known) { return known.observer == sink; })) {
-        sink->AddRef();
-        m_sinks.push_back(Sink{m_context->dispatcher.openToken(), sink});
+    if (!m_sinks.find(sink)) {
+        m_sinks.add(sink);
     }
-    return Com::S_OK;
-}
-
-Com::HRESULT StandInDevice::unadvise(IUsbBulkDevObserver* sink) {
-    Sink removed{};
-    {
-        std::lock_guard lock(m_context->mutex);
-        const auto present =
-            std::find_if(m_sinks.begin(), m_sinks.end(),
-                         [sink](const Sink& known) { return known.observer == sink; });
-        if (present == m_sinks.end()) {
-            return Com::CONNECT_E_NOCONNECTION;
-        }
-        removed = *present;
-        m_sinks.erase(present);
-    }
-    m_context->dispatcher.closeToken(removed.token);
-    removed.observer->Release();
     return Com::S_OK;
 }
 
@@ -133,7 +106,7 @@ StandInPort* StandInDevice::openedPort(std::uint32_t index) const {
 
 std::shared_ptr<IDeviceBackend> StandInDevice::markGone() {
     m_state->gone = true;
-    for (const Sink& sink : m_sinks) {
+    for (const auto& sink : m_sinks) {
         m_context->dispatcher.post(sink.token, [observer = sink.observer] {
             observer->onEvent(IUsbBulkDevObserver::DeviceRemoved);
         });

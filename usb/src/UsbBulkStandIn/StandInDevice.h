@@ -2,6 +2,7 @@
 
 #include "Com/ComPtr.h"
 #include "Com/RefCounted.h"
+#include "SinkList.h"
 #include "StandInContext.h"
 #include "StandInPort.h"
 #include "USBBULK/IUsbBulkDevice.h"
@@ -30,20 +31,14 @@ public:
     std::shared_ptr<IDeviceBackend> markGone();
 
 private:
-    struct Sink {
-        CallbackDispatcher::Token token;
-        USBBULK::IUsbBulkDevObserver* observer; // holds a reference while advised
-    };
-
-    ~StandInDevice() override;
-    Com::HRESULT unadvise(USBBULK::IUsbBulkDevObserver* sink);
+    ~StandInDevice() override = default;
     // The backend while plugged in, else null.
     std::shared_ptr<IDeviceBackend> backend() const;
 
     const std::shared_ptr<StandInContext> m_context;
     const std::shared_ptr<DeviceState> m_state;
-    std::vector<Sink> m_sinks;                     // guarded by the context mutex
-    std::vector<Com::ComPtr<StandInPort>> m_ports; // by index; guarded by the context mutex
+    std::vector<Com::ComPtr<StandInPort>> m_ports;  // by index; guarded by the context mutex
+    SinkList<USBBULK::IUsbBulkDevObserver> m_sinks; // guarded by the context mutex
 };
 
 } // namespace UsbBulkStandIn

@@ -49,7 +49,8 @@ std::optional<UsbBulkDeviceEntry> makeEntry(const DeviceDescription& description
 
 StandInHub::StandInHub()
     : m_context(std::make_shared<StandInContext>())
-    , m_list(std::make_shared<const std::vector<UsbBulkDeviceEntry>>()) {}
+    , m_list(std::make_shared<const std::vector<UsbBulkDeviceEntry>>())
+    , m_sinks(m_context->dispatcher) {}
 
 StandInHub::~StandInHub() = default;
 
@@ -146,52 +147,26 @@ Com::HRESULT StandInHub::advise(const void* owner, int enable, USBBULK::IUsbBulk
     if (enable != 0 && enable != 1) {
         return Com::E_INVALIDARG;
     }
-    std::vector<Sink> removed;
-    {
-        std::lock_guard lock(m_context->mutex);
-        const auto present = std::find_if(m_sinks.begin(), m_sinks.end(), [&](const Sink& known) {
-            return known.owner == owner && known.observer == sink;
-        });
-        if (enable == 1) {
-            if (present == m_sinks.end()) {
-                sink->AddRef();
-                m_sinks.push_back(Sink{owner, m_context->dispatcher.openToken(), sink});
-            }
-            return Com::S_OK;
-        }
-        if (present == m_sinks.end()) {
-            return Com::CONNECT_E_NOCONNECTION;
-        }
-        removed.push_back(*present);
-        m_sinks.erase(present);
+    const auto ofOwner = [owner, sink](const auto& known) {
+        return known.data == owner && known.observer == sink;
+    };
+    if (enable == 0) {
+        return m_sinks.remove(m_context->mutex, ofOwner);
     }
-    closeSinks(std::move(removed));
+    std::lock_guard lock(m_context->mutex);
+    if (!m_sinks.find(ofOwner)) {
+        m_sinks.add(sink, owner);
+    }
     return Com::S_OK;
 }
 
 void StandInHub::unadviseAll(const void* owner) {
-    std::vector<Sink> removed;
-    {
-        std::lock_guard lock(m_context->mutex);
-        const auto kept =
-            std::stable_partition(m_sinks.begin(), m_sinks.end(),
-                                  [owner](const Sink& sink) { return sink.owner != owner; });
-        removed.assign(kept, m_sinks.end());
-        m_sinks.erase(kept, m_sinks.end());
-    }
-    closeSinks(std::move(removed));
-}
-
-void StandInHub::closeSinks(std::vector<Sink> sinks) {
-    for (const Sink& sink : sinks) {
-        m_context->dispatcher.closeToken(sink.token);
-        sink.observer->Release();
-    }
+    m_sinks.remove(m_context->mutex, [owner](const auto& sink) { return sink.data == owner; });
 }
 
 void StandInHub::publishList() {
     m_list = std::make_shared<const std::vector<UsbBulkDeviceEntry>>(m_entries);
-    for (const Sink& sink : m_sinks) {
+    for (const auto& sink : m_sinks) {
         m_context->dispatcher.post(sink.token, [observer = sink.observer] {
             observer->onEvent(USBBULK::IUsbBulkObserver::DeviceListChanged);
         });

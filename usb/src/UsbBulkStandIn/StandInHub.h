@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Com/ComPtr.h"
+#include "SinkList.h"
 #include "StandInContext.h"
 #include "StandInDevice.h"
 #include "USBBULK/IUsbBulkDevice.h"
@@ -43,16 +44,9 @@ public:
     void unadviseAll(const void* owner);
 
 private:
-    struct Sink {
-        const void* owner;
-        CallbackDispatcher::Token token;
-        USBBULK::IUsbBulkObserver* observer; // holds a reference while advised
-    };
-
     // With the context mutex held: a new list from the plugged devices, and the
     // list-change event for every sink.
     void publishList();
-    void closeSinks(std::vector<Sink> sinks);
 
     const std::shared_ptr<StandInContext> m_context;
     // All guarded by the context mutex.
@@ -60,7 +54,7 @@ private:
     std::deque<Com::ComPtr<StandInDevice>> m_retired;   // the most recent last
     std::vector<USBBULK::UsbBulkDeviceEntry> m_entries; // of m_plugged
     DeviceList m_list;
-    std::vector<Sink> m_sinks;
+    SinkList<USBBULK::IUsbBulkObserver, const void*> m_sinks; // with the driver that advised each
     DeviceKey m_lastKey = 0;
 };
 

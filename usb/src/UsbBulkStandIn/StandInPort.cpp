@@ -3,7 +3,6 @@
 #include "Com/ComPtr.h"
 #include "USBBULK/UsbBulkDriverIds.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace UsbBulkStandIn {
@@ -14,14 +13,8 @@ StandInPort::StandInPort(std::shared_ptr<StandInContext> context,
                          std::shared_ptr<DeviceState> device, std::uint32_t index)
     : m_context(std::move(context))
     , m_device(std::move(device))
-    , m_index(index) {}
-
-StandInPort::~StandInPort() {
-    for (const Sink& sink : m_sinks) {
-        m_context->dispatcher.closeToken(sink.token);
-        sink.observer->Release();
-    }
-}
+    , m_index(index)
+    , m_sinks(m_context->dispatcher) {}
 
 Com::HRESULT StandInPort::QueryInterface(const Com::IID& iid, void** object) {
     if (object == nullptr) {
@@ -44,7 +37,7 @@ Com::HRESULT StandInPort::advise(std::uint32_t mask, IUsbBulkPortObserver* sink)
         return Com::E_INVALIDARG;
     }
     if (mask == 0) {
-        return unadvise(sink);
+        return m_sinks.remove(m_context->mutex, sink);
     }
     std::shared_ptr<IDeviceBackend> backend;
     {
@@ -61,32 +54,11 @@ Com::HRESULT StandInPort::advise(std::uint32_t mask, IUsbBulkPortObserver* sink)
     if (m_device->gone) {
         return USBBULK::DriverResult::DeviceGone;
     }
-    const auto present = std::find_if(m_sinks.begin(), m_sinks.end(),
-                                      [sink](const Sink& known) { return known.observer == sink; });
-    if (present != m_sinks.end()) {
-        present->mask = mask;
-        return Com::S_OK;
+    if (auto* known = m_sinks.find(sink)) {
+        known->data = mask;
+    } else {
+        m_sinks.add(sink, mask);
     }
-    sink->AddRef();
-    m_sinks.push_back(Sink{m_context->dispatcher.openToken(), mask, sink});
-    return Com::S_OK;
-}
-
-Com::HRESULT StandInPort::unadvise(IUsbBulkPortObserver* sink) {
-    Sink removed{};
-    {
-        std::lock_guard lock(m_context->mutex);
-        const auto present =
-            std::find_if(m_sinks.begin(), m_sinks.end(),
-                         [sink](const Sink& known) { return known.observer == sink; });
-        if (present == m_sinks.end()) {
-            return Com::CONNECT_E_NOCONNECTION;
-        }
-        removed = *present;
-        m_sinks.erase(present);
-    }
-    m_context->dispatcher.closeToken(removed.token);
-    removed.observer->Release();
     return Com::S_OK;
 }
 
@@ -142,8 +114,8 @@ void StandInPort::postClosed() {
 bool StandInPort::post(std::uint32_t event, const Bytes& bytes,
                        std::optional<USBBULK::UsbBulkDataRecord> record, void* argument) {
     bool posted = false;
-    for (const Sink& sink : m_sinks) {
-        if ((sink.mask & event) == 0) {
+    for (const auto& sink : m_sinks) {
+        if ((sink.data & event) == 0) {
             continue;
         }
         m_context->dispatcher.post(sink.token, [port = Com::ComPtr<StandInPort>::share(this),

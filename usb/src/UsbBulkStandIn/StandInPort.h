@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Com/RefCounted.h"
+#include "SinkList.h"
 #include "StandInContext.h"
 #include "USBBULK/IUsbBulkPort.h"
 
@@ -30,14 +31,7 @@ public:
     void postClosed();
 
 private:
-    struct Sink {
-        CallbackDispatcher::Token token;
-        std::uint32_t mask;
-        USBBULK::IUsbBulkPortObserver* observer; // holds a reference while advised
-    };
-
-    ~StandInPort() override;
-    Com::HRESULT unadvise(USBBULK::IUsbBulkPortObserver* sink);
+    ~StandInPort() override = default;
     // With the context mutex held: queues event for every sink whose mask has it. The
     // record, when given, points into bytes or at the writer's own buffer.
     bool post(std::uint32_t event, const Bytes& bytes,
@@ -46,7 +40,8 @@ private:
     const std::shared_ptr<StandInContext> m_context;
     const std::shared_ptr<DeviceState> m_device;
     const std::uint32_t m_index;
-    std::vector<Sink> m_sinks; // guarded by the context mutex
+    // With the events each sink takes; guarded by the context mutex.
+    SinkList<USBBULK::IUsbBulkPortObserver, std::uint32_t> m_sinks;
 };
 
 } // namespace UsbBulkStandIn
