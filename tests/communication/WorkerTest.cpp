@@ -1,3 +1,4 @@
+#include "Eventually.h"
 #include "TestTranslator.h"
 
 #include "Tavo/Communication/AbstractSession.h"
@@ -198,11 +199,7 @@ TEST(CommunicationWorkerTest, ABusyWriteEndsTheRoundAndKeepsItsPieceForTheNext) 
     session.release();
     session.waitFor("refused 10240");
     // The worker puts the piece back just after the write has answered busy.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (session.pendingSendBytes() != 30000u && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_EQ(session.pendingSendBytes(), 30000u);
+    EXPECT_TRUE(KZ16Testing::eventually([&] { return session.pendingSendBytes() == 30000u; }));
 
     session.postMessage(message(98));
     session.waitForWritten(30100);

@@ -3,6 +3,7 @@
 
 #include "UnitLink.h"
 
+#include "Eventually.h"
 #include "FIRMWAREUPDATE/FirmwareUpdaterAPI.h"
 #include "FIRMWAREUPDATE/UpdateImageBuilder.h"
 #include "FIRMWAREUPDATE/UpdateImageResource.h"
@@ -120,14 +121,7 @@ protected:
     }
     template <typename Done>
     static bool eventually(Done done) {
-        const auto until = std::chrono::steady_clock::now() + Patience;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) {
-                return false;
-            }
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return KZ16Testing::eventually(done, Patience);
     }
 
     const std::vector<std::pair<std::string, std::string>> OlderFirmwareReplaced{{"MAIN", "V2.00"}};

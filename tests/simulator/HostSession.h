@@ -6,6 +6,8 @@
 #include "TavoUsbBulkLib/UsbBulkLibSession.h"
 #include "USBBULK/UsbBulkProxy.h"
 
+#include "Eventually.h"
+
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -83,18 +85,7 @@ private:
     std::vector<int> m_modelNameStatuses;
 };
 
-// Polls until done() holds; false after Patience.
-template <typename Done>
-bool eventually(Done done) {
-    const auto until = std::chrono::steady_clock::now() + Patience;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) {
-            return false;
-        }
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
+using KZ16Testing::eventually;
 
 // Waits until the driver lists exactly count devices.
 inline bool listsDevices(std::size_t count) {

@@ -8,6 +8,8 @@
 #include "UsbBulkStandIn/DriverStandIn.h"
 #include "UsbBulkStandIn/InProcessEndpoint.h"
 
+#include "Eventually.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -50,18 +52,7 @@ inline std::vector<std::uint8_t> bytes(std::size_t count, std::uint8_t first = 0
     return out;
 }
 
-// Polls until done() holds; false after Patience.
-template <typename Done>
-bool eventually(Done done) {
-    const auto until = std::chrono::steady_clock::now() + Patience;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) {
-            return false;
-        }
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
+using KZ16Testing::eventually;
 
 class NamedDeviceInfo final : public Tavo::Communication::AbstractDeviceInfo {
 public:

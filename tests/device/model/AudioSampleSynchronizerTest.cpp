@@ -15,6 +15,8 @@
 #include <QJSEngine>
 #include <QThread>
 
+#include "Eventually.h"
+
 #include <gtest/gtest.h>
 
 #include <future>
@@ -69,17 +71,7 @@ std::int32_t hashOf(const Bytes& bytes) {
     return static_cast<std::int32_t>(std::accumulate(bytes.begin(), bytes.end(), 0u) & 0x7FFFFFFF);
 }
 
-template <typename Done>
-bool eventually(Done done) {
-    const auto until = std::chrono::steady_clock::now() + Patience;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) {
-            return false;
-        }
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
+using KZ16Testing::eventually;
 
 class AudioSampleSynchronizerTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "KZ16/DeviceEnvironment.h"
 #include "DeviceTestSupport.h"
+#include "Eventually.h"
 #include "KZ16/DeviceHost.h"
 #include "KZ16/KZ16SyncRequestMessage.h"
 #include "KZ16/KZ16VirtualDevice.h"
@@ -55,19 +56,6 @@ public:
     std::atomic<int> added{0};
     std::atomic<int> removed{0};
 };
-
-// Waits without running the application's queued calls.
-template <typename Done>
-bool waitWithoutEvents(Done done) {
-    const auto until = std::chrono::steady_clock::now() + Patience;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) {
-            return false;
-        }
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 class DeviceEnvironmentTest : public StandInFixture {
 protected:
@@ -225,9 +213,9 @@ TEST_F(DeviceEnvironmentTest, AUnitGoneBeforeItsQueuedArrivalRunsIsTreatedAsLost
     environment().discovery()->addObserver(&reports);
     const std::vector<std::uint8_t> before = imageOf(*virtualDevice());
     unit.plug();
-    ASSERT_TRUE(waitWithoutEvents([&] { return reports.added == 1; }));
+    ASSERT_TRUE(KZ16Testing::eventually([&] { return reports.added == 1; }));
     unit.unplug();
-    ASSERT_TRUE(waitWithoutEvents([&] { return reports.removed == 1; }));
+    ASSERT_TRUE(KZ16Testing::eventually([&] { return reports.removed == 1; }));
     environment().discovery()->removeObserver(&reports);
 
     processFor(100ms); // the queued arrival runs now

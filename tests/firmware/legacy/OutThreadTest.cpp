@@ -4,6 +4,7 @@
 #include "OutThread.h"
 #include "Com/ComRuntime.h"
 #include "Com/RefCounted.h"
+#include "Eventually.h"
 #include "USBBULK/UsbBulkDriverIds.h"
 
 #include <gtest/gtest.h>
@@ -94,11 +95,7 @@ TEST_F(OutThreadTest, WritesQueuedFramesInMode3AndFreesEachBufferWhenItComesBack
     EXPECT_FALSE(out->isPortIdle());
 
     out->sendObserver().onSendCompleted(first.buffer);
-    const auto until = std::chrono::steady_clock::now() + Patience;
-    while (!out->isPortIdle() && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(1ms);
-    }
-    EXPECT_TRUE(out->isPortIdle());
+    EXPECT_TRUE(KZ16Testing::eventually([&] { return out->isPortIdle(); }));
     EXPECT_TRUE(out->waitUntilSent());
 }
 
