@@ -29,6 +29,9 @@ build() { # <dir> [targets...]: the compiler's warnings and errors are printed
     grep -i -A3 "warning" "$dir/build.log" || true
 }
 stage() { echo "== $1 (at $SECONDS s)"; }
+# KZ16_PRUNE_BUILDS=1 (CI): a stage's build folder goes once it has run, so that the builds'
+# disk use does not add up on a small disk.
+prune() { [ "${KZ16_PRUNE_BUILDS:-0}" = 1 ] && rm -rf "$1" || true; }
 run_ctest() { ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 300 --no-tests=error "${@:2}"; }
 
 # Line tables only, light optimization and lld keep the three builds quick; the test programs'
@@ -50,6 +53,7 @@ for b in build/release/benchmarks/bench_*; do
     "$b" --benchmark_min_time=0.01 >/dev/null 2>&1 || { echo "$b failed"; exit 1; }
     echo "ran $(basename "$b")"
 done
+prune build/release
 
 stage "address + undefined sanitizer build"
 bash scripts/configure.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DKZ16_SANITIZE=address,undefined \
@@ -57,12 +61,14 @@ bash scripts/configure.sh build/asan -DCMAKE_BUILD_TYPE=Debug -DKZ16_SANITIZE=ad
     "-DCMAKE_C_FLAGS_DEBUG=-O0 -g1" "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1"
 build build/asan kz16_tests
 run_ctest build/asan
+prune build/asan
 
 stage "thread sanitizer build (threaded tests)"
 bash scripts/configure.sh build/tsan -DCMAKE_BUILD_TYPE=Debug -DKZ16_SANITIZE=thread \
     -DKZ16_BUILD_BENCHMARKS=OFF "${link[@]}" "-DCMAKE_C_FLAGS_DEBUG=-O0 -g1" "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1"
 build build/tsan kz16_threads_tests
 run_ctest build/tsan -L threads
+prune build/tsan
 
 if command -v clang++ >/dev/null; then
     stage "fuzzers"
