@@ -145,31 +145,42 @@ Rectangle {
         return Trimmer.trim(clip, startFrame, keptFrames);
     }
 
-    // Plays the part kept from a WAV file in the cache folder; again stops it.
+    // Plays the part kept from a WAV file in the cache folder; again stops it. Without an audio
+    // output the user is told so.
     function listen() {
         if (listening) {
             stopListening();
             return;
         }
+        if (mediaDevices.audioOutputs.length === 0) {
+            alert.tell(qsTr("No audio output"),
+                       qsTr("Nothing can be played: this computer has no working audio output. Connect speakers or headphones or choose an output in the system's sound settings, then try again."));
+            return;
+        }
         const part = trimmed();
         const target = NewPath.cacheFolder() + "/trim-preview.wav";
-        if (!part || !WaveWriter.writeFile(target, part))
+        if (!part || !WaveWriter.writeFile(target, part)) {
+            alert.tell(qsTr("The sound cannot be played"),
+                       qsTr("The part kept could not be written to this computer's cache folder."));
             return;
-        preview.active = true;
-        const effect = preview.item as SoundEffect;
-        effect.source = "";
-        effect.source = target;
-        effect.play();
+        }
+        if (player === null)
+            player = playerComponent.createObject(editor);
+        player.source = "";
+        player.source = target;
+        player.play();
         listenedFrom = startFrame;
         listenStart = Date.now();
         listenClock.start();
     }
     function stopListening() {
-        if (preview.item)
-            (preview.item as SoundEffect).stop();
+        if (player !== null)
+            player.stop();
         listenClock.stop();
         listening = false;
     }
+    // The player of Listen, made when first needed.
+    property SoundEffect player: null
     // While the part kept plays: where it started and when.
     property bool listening: false
     property int listenedFrom: 0
@@ -291,11 +302,12 @@ Rectangle {
                 editor.stopRecording();
         }
     }
-    // The player of Listen, made when first needed.
-    Loader {
-        id: preview
-        active: false
-        sourceComponent: SoundEffect {}
+    Component {
+        id: playerComponent
+        SoundEffect {}
+    }
+    MediaDevices {
+        id: mediaDevices
     }
     // The play head: the effect reports no position, so it follows the clock from the start.
     Timer {
@@ -303,7 +315,7 @@ Rectangle {
         interval: 30
         repeat: true
         onTriggered: {
-            const effect = preview.item as SoundEffect;
+            const effect = editor.player;
             editor.listenedMs = Date.now() - editor.listenStart;
             editor.listening = effect !== null && (effect.playing || editor.listenedMs < 200)
                                && editor.listenedMs * 1000 < editor.frameTime(editor.keptFrames);

@@ -15,6 +15,8 @@
 
 #include "SoundPadIO/SoundDataList.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -77,6 +79,7 @@ private slots:
     void aTextFileNamedMp3GivesTheInvalidFormatAlert();
     void aFileOf31MinutesIsRefusedBeforeDecoding();
     void aCancelledImportShowsNoAlert();
+    void listenPlaysOrSaysThereIsNoOutput();
 
 private:
     // The trim editor on pad, opened from the pad's strip.
@@ -316,6 +319,37 @@ void SoundPadsDeviceTest::aCancelledImportShowsNoAlert() {
     QTRY_COMPARE(editor->property("activity").toString(), QString());
     QVERIFY(!findItem(editor, QStringLiteral("soundAlert"))->isVisible());
     QCOMPARE(editor->property("frameCount").toInt(), before);
+}
+
+void SoundPadsDeviceTest::listenPlaysOrSaysThereIsNoOutput() {
+    // Any warning of the interface's QML (a script error, a component refused) fails the test.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("\\.qml")));
+    const QString wav = m_folder.filePath(QStringLiteral("listened.wav"));
+    QVERIFY(writeWaveFile(wav, tone(4800), format(48000, QAudioFormat::Int16)));
+    QQuickItem* editor = openTrimEditor(2);
+    QVERIFY(editor);
+    QVERIFY(call(editor, "importFile", wav).toBool());
+    QTRY_COMPARE_WITH_TIMEOUT(editor->property("frameCount").toInt(), 4800, 5000);
+
+    QQuickItem* listen = findItem(editor, QStringLiteral("listenButton"));
+    QVERIFY(listen && listen->isEnabled());
+    const QPointF centre = listen->mapToScene(QPointF(listen->width() / 2, listen->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+    QQuickItem* alert = findItem(editor, QStringLiteral("soundAlert"));
+    QVERIFY(alert);
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        QVERIFY(alert->isVisible());
+        QCOMPARE(alert->property("title").toString(), QStringLiteral("No audio output"));
+        QVERIFY(!editor->property("player").value<QObject*>());
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QVERIFY(!alert->isVisible());
+    } else {
+        QVERIFY(!alert->isVisible());
+        QVERIFY(editor->property("player").value<QObject*>());
+        QTRY_VERIFY(editor->property("listening").toBool());
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+        QVERIFY(!editor->property("listening").toBool());
+    }
 }
 
 QTEST_MAIN(SoundPadsDeviceTest)
