@@ -598,44 +598,18 @@ Rectangle {
                     }
                 }
 
-                Ruler {
+                TimeRuler {
                     id: ruler
                     objectName: "ruler"
                     width: view.contentWidth
                     height: 28
                     primaryColor: Theme.textDim
                     secondaryColor: Theme.textFaint
-                    // A tick every step of 1, 2 or 5 times a power of ten that leaves at least
-                    // 16 pixels between ticks; every fifth is labelled.
-                    readonly property real microsecondsPerPixel: editor.frameCount > 0
-                        ? editor.clip.duration / Math.max(1, view.contentWidth) : 0
-                    readonly property real timeStep: {
-                        if (microsecondsPerPixel <= 0)
-                            return 0;
-                        const least = microsecondsPerPixel * 16;
-                        const base = Math.pow(10, Math.floor(Math.log10(least)));
-                        const factors = [1, 2, 5, 10];
-                        for (let i = 0; i < factors.length; ++i) {
-                            if (base * factors[i] >= least)
-                                return base * factors[i];
-                        }
-                        return base * 10;
-                    }
-                    markInterval: timeStep > 0 ? timeStep / microsecondsPerPixel : 0
+                    labelColor: Theme.textDim
+                    labelFont: Qt.font({ family: Theme.fontFamily, pixelSize: Theme.legendSize })
+                    timePerPixel: editor.frameCount > 0 ? editor.clip.duration / Math.max(1, view.contentWidth) : 0
+                    minimumMarkSpacing: 16
                     majorMarkSteps: 5
-
-                    Repeater {
-                        model: ruler.markInterval > 0
-                               ? Math.min(Math.ceil(ruler.width / (ruler.markInterval * 5)), 400) : 0
-                        delegate: ThemedText {
-                            required property int index
-                            x: index * ruler.markInterval * 5 + 3
-                            y: 12
-                            color: Theme.textDim
-                            font.pixelSize: Theme.legendSize
-                            text: editor.timeText(index * 5 * ruler.timeStep)
-                        }
-                    }
                 }
 
                 Rectangle {
@@ -680,10 +654,10 @@ Rectangle {
                         color: Theme.scrim
                     }
                     // Where the sound being heard is.
-                    Rectangle {
+                    PlayHead {
+                        objectName: "playHead"
                         visible: editor.listening
                         x: editor.clip ? view.xOf(editor.listenedFrom + editor.clip.framesForDuration(editor.listenedMs * 1000)) : 0
-                        width: 1
                         height: parent.height
                         color: Theme.text
                     }
@@ -766,19 +740,12 @@ Rectangle {
                                 event.accepted = true;
                             }
 
-                            Rectangle {
-                                x: handle.isEnd ? -2 : 0
-                                width: 2
+                            TrimHandle {
+                                isEnd: handle.isEnd
                                 height: handle.height
+                                gripSize: 14
                                 color: handle.activeFocus ? Theme.focus : Theme.micAccent
-                            }
-                            Rectangle {
-                                x: handle.isEnd ? -14 : 0
-                                width: 14
-                                height: 18
-                                radius: 2
-                                color: handle.activeFocus ? Theme.focus : Theme.micAccent
-                                border.color: handle.activeFocus ? Theme.text : "transparent"
+                                gripOutline: handle.activeFocus ? Theme.text : "transparent"
                             }
                             MouseArea {
                                 x: handle.isEnd ? -14 : -6
