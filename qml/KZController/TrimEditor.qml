@@ -247,6 +247,13 @@ Rectangle {
         return clip ? clip.durationForFrames(frame) : 0;
     }
 
+    // The pad's colour, which the editor wears.
+    readonly property color padColour: padColourReading.available ? Theme.swatch(padColourReading.text)
+                                                                  : Theme.padAccent
+    readonly property ParameterReading padColourReading: ParameterReading {
+        accessor: VQParameterAccessor { deviceID: editor.deviceID; paramID: editor.padEntry.colour }
+    }
+
     onPadChanged: loadPad()
     onVisibleChanged: {
         if (!visible)
@@ -406,11 +413,11 @@ Rectangle {
                         minimumWidth: 30
                         checkable: true
                         checked: editor.pad === index
-                        accent: padColour.available ? Theme.swatch(padColour.text) : Theme.padAccent
+                        accent: buttonColour.available ? Theme.swatch(buttonColour.text) : Theme.padAccent
                         Accessible.name: qsTr("Edit pad %1").arg(modelData.number)
                         onClicked: Navigation.editPad(index)
                         ParameterReading {
-                            id: padColour
+                            id: buttonColour
                             accessor: VQParameterAccessor { deviceID: editor.deviceID; paramID: padButton.modelData.colour }
                         }
                     }
@@ -562,8 +569,9 @@ Rectangle {
             id: wavePanel
             Layout.fillWidth: true
             Layout.fillHeight: true
+            objectName: "wavePanel"
             title: qsTr("PAD %1").arg(editor.pad + 1)
-            accent: Theme.padAccent
+            accent: editor.padColour
 
             Flickable {
                 id: view
@@ -628,7 +636,7 @@ Rectangle {
                         y: 6
                         width: view.width
                         height: parent.height - 12
-                        waveColor: Theme.padAccent
+                        waveColor: editor.padColour
                         barWidth: 1
                         barStep: sampleCount > 0 ? width / sampleCount : 1
                         onWidthChanged: peaks.update()

@@ -80,6 +80,7 @@ private slots:
     void aFileOf31MinutesIsRefusedBeforeDecoding();
     void aCancelledImportShowsNoAlert();
     void listenPlaysOrSaysThereIsNoOutput();
+    void theTrimEditorWearsThePadsColour();
 
 private:
     // The trim editor on pad, opened from the pad's strip.
@@ -349,6 +350,27 @@ void SoundPadsDeviceTest::listenPlaysOrSaysThereIsNoOutput() {
         QTRY_VERIFY(editor->property("listening").toBool());
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
         QVERIFY(!editor->property("listening").toBool());
+    }
+}
+
+void SoundPadsDeviceTest::theTrimEditorWearsThePadsColour() {
+    m_window->requestActivate();
+    QTest::keyClick(m_window, Qt::Key_3, Qt::ControlModifier);
+    QQuickItem* strip = nullptr;
+    QTRY_VERIFY((strip = findItem(m_window->contentItem(), QStringLiteral("pad4"))));
+    QQuickItem* colour = findItem(strip, QStringLiteral("colour"));
+    QVERIFY(colour);
+    for (int step = 0; step < 2; ++step) {
+        press(m_window, colour, Qt::Key_Right); // another colour for pad 4
+        const QColor chosen = colour->property("colour").value<QColor>();
+        QCOMPARE(strip->property("accent").value<QColor>(), chosen);
+        QQuickItem* editor = openTrimEditor(4);
+        QVERIFY(editor);
+        QQuickItem* frame = findItem(editor, QStringLiteral("wavePanel"));
+        QVERIFY(frame);
+        QCOMPARE(frame->property("accent").value<QColor>(), chosen);
+        QTest::keyClick(m_window, Qt::Key_3, Qt::ControlModifier);
+        QTRY_VERIFY(strip->isVisible());
     }
 }
 
