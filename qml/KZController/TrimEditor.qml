@@ -7,7 +7,6 @@ import com.quorin.vqframework 1.0
 import AudioKit 1.0
 import QuickGadget 1.0
 import QuickToolkit 1.0
-import SoundPadIO 1.0 as SoundPadIO
 import KZController.controls
 
 // The trim editor: puts a sound on a pad. A sound comes from a file (WAV, FLAC or MP3, decoded
@@ -121,10 +120,7 @@ Rectangle {
 
     // The pad's own sound, or nothing when it has none.
     function loadPad() {
-        const data = PadSounds.fetch(pad);
-        const padClip = data ? SoundPadIO.Utils.toClip(data) : null;
-        load(padClip && padClip.frameCount > 0 ? padClip : null,
-             qsTr("Sound of pad %1").arg(pad + 1));
+        load(padSound.clip, qsTr("Sound of pad %1").arg(pad + 1));
     }
 
     function setStart(frame) {
@@ -247,6 +243,11 @@ Rectangle {
         return clip ? clip.durationForFrames(frame) : 0;
     }
 
+    PadSound {
+        id: padSound
+        pad: editor.pad
+        deviceID: editor.deviceID
+    }
     // The pad's colour, which the editor wears.
     readonly property color padColour: padColourReading.available ? Theme.swatch(padColourReading.text)
                                                                   : Theme.padAccent

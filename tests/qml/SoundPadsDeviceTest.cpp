@@ -3,7 +3,9 @@
 // keyboard reaches the unit's memory, a change made on the unit moves the knob; a WAV file
 // imported into pad 3, trimmed by keyboard and applied is uploaded to the unit with the bar at
 // 100 % and the pad's thumbnail drawn; a file that is no sound, one of 31 minutes and a cancelled
-// import are refused as the user expects. Each leaves screenshots in the build folder.
+// import are refused as the user expects; Listen plays, or says there is no audio output; a pad
+// the unit reports empty shows no sound, whatever this computer's copy holds; the editor wears
+// the pad's colour. The first cases leave screenshots in the build folder.
 #include "AudioKit/AudioClip.h"
 #include "AudioKit/WaveIO.h"
 #include "KZ16/AudioSampleSynchronizerAPI.h"
@@ -80,6 +82,7 @@ private slots:
     void aFileOf31MinutesIsRefusedBeforeDecoding();
     void aCancelledImportShowsNoAlert();
     void listenPlaysOrSaysThereIsNoOutput();
+    void aPadTheUnitHasEmptyShowsNoSound();
     void theTrimEditorWearsThePadsColour();
 
 private:
@@ -351,6 +354,35 @@ void SoundPadsDeviceTest::listenPlaysOrSaysThereIsNoOutput() {
         QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
         QVERIFY(!editor->property("listening").toBool());
     }
+}
+
+void SoundPadsDeviceTest::aPadTheUnitHasEmptyShowsNoSound() {
+    // This computer's copy of pad 3 holds a sound the unit no longer has.
+    SoundPadIO::SoundData old;
+    old.setClip(AudioKit::AudioClip(tone(4800), format(48000, QAudioFormat::Int16)));
+    QVERIFY(m_pads->apply(2, &old));
+    m_window->requestActivate();
+    QTest::keyClick(m_window, Qt::Key_3, Qt::ControlModifier);
+    QQuickItem* screen = nullptr;
+    QTRY_VERIFY((screen = findItem(m_window->contentItem(), QStringLiteral("soundPadsScreen"))));
+    QCOMPARE(screen->property("deviceID").toString(), kVirtual);
+    QQuickItem* thumbnail =
+        findItem(findItem(screen, QStringLiteral("pad3")), QStringLiteral("thumbnail"));
+    QVERIFY(thumbnail);
+    QTRY_VERIFY(thumbnail->property("sampleCount").toInt() > 0); // offline: this computer's copy
+
+    auto unit = std::make_unique<KZ16::Simulator::InProcessKZ16>(m_program.endpoint(),
+                                                                 ProgramWindow::kz16(kUnit));
+    QTRY_COMPARE_WITH_TIMEOUT(screen->property("deviceID").toString(), kUnit, 10000);
+    QCOMPARE(unit->kz16().padSample(2).size(), std::size_t{0});
+    QTRY_COMPARE_WITH_TIMEOUT(thumbnail->property("sampleCount").toInt(), 0, 10000);
+    // The trim editor starts from the unit's pad too: no sound.
+    QQuickItem* editor = openTrimEditor(3);
+    QVERIFY(editor);
+    QCOMPARE(editor->property("frameCount").toInt(), 0);
+
+    unit.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(screen->property("deviceID").toString(), kVirtual, 10000);
 }
 
 void SoundPadsDeviceTest::theTrimEditorWearsThePadsColour() {
