@@ -4,24 +4,30 @@ import QtQuick.Layouts
 import com.quorin.vqframework 1.0
 import AudioKit 1.0
 import QuickGadget 1.0
-import QuickToolkit 1.0
-import SoundPadIO 1.0 as SoundPadIO
 import KZController.controls
 
-// One sound pad, an entry of SoundPads.pads: its name and colour, its sound's waveform (drawn
-// again whenever the pad's sound changes) with the way to the trim editor, hold and play mode,
-// level and reverb send, its meter, and the unit's record of its sample (status, checksum and
-// addresses, shown only). The strip wears the pad's colour.
+// One sound pad, an entry of SoundPads.pads: its name and colour, the waveform of the sound shown
+// for it (PadSound) with the way to the trim editor, hold and play mode, level and reverb send,
+// its meter, and the unit's record of its sample (status, checksum and addresses, shown only).
+// The strip wears the pad's colour.
 Panel {
     id: strip
 
     required property var pad
     property string deviceID: ""
+    property bool virtualDevice: CurrentDevice.virtualDevice
 
     objectName: "pad" + pad.number
     title: qsTr("PAD %1").arg(pad.number)
     accent: colour.available ? colour.colour : Theme.absent
     implicitWidth: 148
+
+    PadSound {
+        id: sound
+        pad: strip.pad.number - 1
+        deviceID: strip.deviceID
+        virtualDevice: strip.virtualDevice
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -57,7 +63,7 @@ Panel {
             color: Theme.well
             border.color: Theme.wellEdge
 
-            WaveformPainted {
+            ThumbnailWaveform {
                 id: thumbnail
                 objectName: "thumbnail"
                 anchors.fill: parent
@@ -65,34 +71,10 @@ Panel {
                 waveColor: strip.accent
                 barWidth: 2
                 barStep: 3
-
-                readonly property int padIndex: strip.pad.number - 1
-                readonly property int revision: PadSounds.revisions[padIndex]
-                readonly property int peakCount: Math.max(0, Math.floor(width / barStep))
-
-                // The pad's sound as the store holds it, one peak per bar.
-                function refresh() {
-                    const data = PadSounds.fetch(padIndex);
-                    const clip = data ? SoundPadIO.Utils.toClip(data) : null;
-                    const view = clip && clip.frameCount > 0 ? NewSampleView.fromClip(clip) : null;
-                    if (!view || peakCount <= 0) {
-                        setSamples([]);
-                        return;
-                    }
-                    const channels = clip.channelCount;
-                    const samples = view.getSamples(0, clip.frameCount * channels);
-                    PeakExtractor.extractFromPackedArray(samples, 0, samples.length, channels, peakCount, peaks);
-                    setSamples(peaks.unpack());
-                }
-
-                onRevisionChanged: refresh()
-                onPeakCountChanged: refresh()
-                Component.onCompleted: refresh()
-
-                // Reused by every refresh.
-                PackedRealArray {
-                    id: peaks
-                }
+                channelCount: sound.clip ? sound.clip.channelCount : 1
+                samples: sound.clip
+                         ? NewSampleView.fromClip(sound.clip).getSamples(0, sound.clip.frameCount * channelCount)
+                         : null
             }
             Legend {
                 anchors.centerIn: parent

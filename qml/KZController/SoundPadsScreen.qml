@@ -132,6 +132,7 @@ Rectangle {
                         Layout.fillHeight: true
                         pad: modelData
                         deviceID: screen.deviceID
+                        virtualDevice: screen.virtualDevice
                     }
                 }
 

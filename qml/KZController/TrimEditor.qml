@@ -7,7 +7,6 @@ import com.quorin.vqframework 1.0
 import AudioKit 1.0
 import QuickGadget 1.0
 import QuickToolkit 1.0
-import SoundPadIO 1.0 as SoundPadIO
 import KZController.controls
 
 // The trim editor: puts a sound on a pad. A sound comes from a file (WAV, FLAC or MP3, decoded
@@ -121,10 +120,7 @@ Rectangle {
 
     // The pad's own sound, or nothing when it has none.
     function loadPad() {
-        const data = PadSounds.fetch(pad);
-        const padClip = data ? SoundPadIO.Utils.toClip(data) : null;
-        load(padClip && padClip.frameCount > 0 ? padClip : null,
-             qsTr("Sound of pad %1").arg(pad + 1));
+        load(padSound.clip, qsTr("Sound of pad %1").arg(pad + 1));
     }
 
     function setStart(frame) {
@@ -145,31 +141,42 @@ Rectangle {
         return Trimmer.trim(clip, startFrame, keptFrames);
     }
 
-    // Plays the part kept from a WAV file in the cache folder; again stops it.
+    // Plays the part kept from a WAV file in the cache folder; again stops it. Without an audio
+    // output the user is told so.
     function listen() {
         if (listening) {
             stopListening();
             return;
         }
+        if (mediaDevices.audioOutputs.length === 0) {
+            alert.tell(qsTr("No audio output"),
+                       qsTr("Nothing can be played: this computer has no working audio output. Connect speakers or headphones or choose an output in the system's sound settings, then try again."));
+            return;
+        }
         const part = trimmed();
         const target = NewPath.cacheFolder() + "/trim-preview.wav";
-        if (!part || !WaveWriter.writeFile(target, part))
+        if (!part || !WaveWriter.writeFile(target, part)) {
+            alert.tell(qsTr("The sound cannot be played"),
+                       qsTr("The part kept could not be written to this computer's cache folder."));
             return;
-        preview.active = true;
-        const effect = preview.item as SoundEffect;
-        effect.source = "";
-        effect.source = target;
-        effect.play();
+        }
+        if (player === null)
+            player = playerComponent.createObject(editor);
+        player.source = "";
+        player.source = target;
+        player.play();
         listenedFrom = startFrame;
         listenStart = Date.now();
         listenClock.start();
     }
     function stopListening() {
-        if (preview.item)
-            (preview.item as SoundEffect).stop();
+        if (player !== null)
+            player.stop();
         listenClock.stop();
         listening = false;
     }
+    // The player of Listen, made when first needed.
+    property SoundEffect player: null
     // While the part kept plays: where it started and when.
     property bool listening: false
     property int listenedFrom: 0
@@ -236,6 +243,18 @@ Rectangle {
         return clip ? clip.durationForFrames(frame) : 0;
     }
 
+    PadSound {
+        id: padSound
+        pad: editor.pad
+        deviceID: editor.deviceID
+    }
+    // The pad's colour, which the editor wears.
+    readonly property color padColour: padColourReading.available ? Theme.swatch(padColourReading.text)
+                                                                  : Theme.padAccent
+    readonly property ParameterReading padColourReading: ParameterReading {
+        accessor: VQParameterAccessor { deviceID: editor.deviceID; paramID: editor.padEntry.colour }
+    }
+
     onPadChanged: loadPad()
     onVisibleChanged: {
         if (!visible)
@@ -291,11 +310,12 @@ Rectangle {
                 editor.stopRecording();
         }
     }
-    // The player of Listen, made when first needed.
-    Loader {
-        id: preview
-        active: false
-        sourceComponent: SoundEffect {}
+    Component {
+        id: playerComponent
+        SoundEffect {}
+    }
+    MediaDevices {
+        id: mediaDevices
     }
     // The play head: the effect reports no position, so it follows the clock from the start.
     Timer {
@@ -303,7 +323,7 @@ Rectangle {
         interval: 30
         repeat: true
         onTriggered: {
-            const effect = preview.item as SoundEffect;
+            const effect = editor.player;
             editor.listenedMs = Date.now() - editor.listenStart;
             editor.listening = effect !== null && (effect.playing || editor.listenedMs < 200)
                                && editor.listenedMs * 1000 < editor.frameTime(editor.keptFrames);
@@ -394,11 +414,11 @@ Rectangle {
                         minimumWidth: 30
                         checkable: true
                         checked: editor.pad === index
-                        accent: padColour.available ? Theme.swatch(padColour.text) : Theme.padAccent
+                        accent: buttonColour.available ? Theme.swatch(buttonColour.text) : Theme.padAccent
                         Accessible.name: qsTr("Edit pad %1").arg(modelData.number)
                         onClicked: Navigation.editPad(index)
                         ParameterReading {
-                            id: padColour
+                            id: buttonColour
                             accessor: VQParameterAccessor { deviceID: editor.deviceID; paramID: padButton.modelData.colour }
                         }
                     }
@@ -550,8 +570,9 @@ Rectangle {
             id: wavePanel
             Layout.fillWidth: true
             Layout.fillHeight: true
+            objectName: "wavePanel"
             title: qsTr("PAD %1").arg(editor.pad + 1)
-            accent: Theme.padAccent
+            accent: editor.padColour
 
             Flickable {
                 id: view
@@ -586,44 +607,18 @@ Rectangle {
                     }
                 }
 
-                Ruler {
+                TimeRuler {
                     id: ruler
                     objectName: "ruler"
                     width: view.contentWidth
                     height: 28
                     primaryColor: Theme.textDim
                     secondaryColor: Theme.textFaint
-                    // A tick every step of 1, 2 or 5 times a power of ten that leaves at least
-                    // 16 pixels between ticks; every fifth is labelled.
-                    readonly property real microsecondsPerPixel: editor.frameCount > 0
-                        ? editor.clip.duration / Math.max(1, view.contentWidth) : 0
-                    readonly property real timeStep: {
-                        if (microsecondsPerPixel <= 0)
-                            return 0;
-                        const least = microsecondsPerPixel * 16;
-                        const base = Math.pow(10, Math.floor(Math.log10(least)));
-                        const factors = [1, 2, 5, 10];
-                        for (let i = 0; i < factors.length; ++i) {
-                            if (base * factors[i] >= least)
-                                return base * factors[i];
-                        }
-                        return base * 10;
-                    }
-                    markInterval: timeStep > 0 ? timeStep / microsecondsPerPixel : 0
+                    labelColor: Theme.textDim
+                    labelFont: Qt.font({ family: Theme.fontFamily, pixelSize: Theme.legendSize })
+                    timePerPixel: editor.frameCount > 0 ? editor.clip.duration / Math.max(1, view.contentWidth) : 0
+                    minimumMarkSpacing: 16
                     majorMarkSteps: 5
-
-                    Repeater {
-                        model: ruler.markInterval > 0
-                               ? Math.min(Math.ceil(ruler.width / (ruler.markInterval * 5)), 400) : 0
-                        delegate: ThemedText {
-                            required property int index
-                            x: index * ruler.markInterval * 5 + 3
-                            y: 12
-                            color: Theme.textDim
-                            font.pixelSize: Theme.legendSize
-                            text: editor.timeText(index * 5 * ruler.timeStep)
-                        }
-                    }
                 }
 
                 Rectangle {
@@ -642,7 +637,7 @@ Rectangle {
                         y: 6
                         width: view.width
                         height: parent.height - 12
-                        waveColor: Theme.padAccent
+                        waveColor: editor.padColour
                         barWidth: 1
                         barStep: sampleCount > 0 ? width / sampleCount : 1
                         onWidthChanged: peaks.update()
@@ -668,10 +663,10 @@ Rectangle {
                         color: Theme.scrim
                     }
                     // Where the sound being heard is.
-                    Rectangle {
+                    PlayHead {
+                        objectName: "playHead"
                         visible: editor.listening
                         x: editor.clip ? view.xOf(editor.listenedFrom + editor.clip.framesForDuration(editor.listenedMs * 1000)) : 0
-                        width: 1
                         height: parent.height
                         color: Theme.text
                     }
@@ -754,19 +749,12 @@ Rectangle {
                                 event.accepted = true;
                             }
 
-                            Rectangle {
-                                x: handle.isEnd ? -2 : 0
-                                width: 2
+                            TrimHandle {
+                                isEnd: handle.isEnd
                                 height: handle.height
+                                gripSize: 14
                                 color: handle.activeFocus ? Theme.focus : Theme.micAccent
-                            }
-                            Rectangle {
-                                x: handle.isEnd ? -14 : 0
-                                width: 14
-                                height: 18
-                                radius: 2
-                                color: handle.activeFocus ? Theme.focus : Theme.micAccent
-                                border.color: handle.activeFocus ? Theme.text : "transparent"
+                                gripOutline: handle.activeFocus ? Theme.text : "transparent"
                             }
                             MouseArea {
                                 x: handle.isEnd ? -14 : -6

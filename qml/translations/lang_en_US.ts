@@ -3485,6 +3485,22 @@
         <source>Input level</source>
         <translation>Input level</translation>
     </message>
+    <message>
+        <source>No audio output</source>
+        <translation>No audio output</translation>
+    </message>
+    <message>
+        <source>Nothing can be played: this computer has no working audio output. Connect speakers or headphones or choose an output in the system&apos;s sound settings, then try again.</source>
+        <translation>Nothing can be played: this computer has no working audio output. Connect speakers or headphones or choose an output in the system&apos;s sound settings, then try again.</translation>
+    </message>
+    <message>
+        <source>The sound cannot be played</source>
+        <translation>The sound cannot be played</translation>
+    </message>
+    <message>
+        <source>The part kept could not be written to this computer&apos;s cache folder.</source>
+        <translation>The part kept could not be written to this computer&apos;s cache folder.</translation>
+    </message>
 </context>
 <context>
     <name>TypedEntry</name>

@@ -3478,6 +3478,22 @@
         <source>Input level</source>
         <translation>入力レベル</translation>
     </message>
+    <message>
+        <source>No audio output</source>
+        <translation>オーディオ出力がありません</translation>
+    </message>
+    <message>
+        <source>Nothing can be played: this computer has no working audio output. Connect speakers or headphones or choose an output in the system&apos;s sound settings, then try again.</source>
+        <translation>再生できません。このコンピューターに使用できるオーディオ出力がありません。スピーカーかヘッドホンを接続するか、システムのサウンド設定で出力を選んでから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The sound cannot be played</source>
+        <translation>サウンドを再生できません</translation>
+    </message>
+    <message>
+        <source>The part kept could not be written to this computer&apos;s cache folder.</source>
+        <translation>残す部分をこのコンピューターのキャッシュフォルダーに書き込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>TypedEntry</name>

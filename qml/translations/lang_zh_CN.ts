@@ -3478,6 +3478,22 @@
         <source>Input level</source>
         <translation>输入电平</translation>
     </message>
+    <message>
+        <source>No audio output</source>
+        <translation>没有音频输出</translation>
+    </message>
+    <message>
+        <source>Nothing can be played: this computer has no working audio output. Connect speakers or headphones or choose an output in the system&apos;s sound settings, then try again.</source>
+        <translation>无法播放：这台电脑没有可用的音频输出。请连接扬声器或耳机，或在系统的声音设置中选择输出，然后重试。</translation>
+    </message>
+    <message>
+        <source>The sound cannot be played</source>
+        <translation>无法播放声音</translation>
+    </message>
+    <message>
+        <source>The part kept could not be written to this computer&apos;s cache folder.</source>
+        <translation>保留的部分无法写入这台电脑的缓存文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>TypedEntry</name>

@@ -3,7 +3,9 @@
 // keyboard reaches the unit's memory, a change made on the unit moves the knob; a WAV file
 // imported into pad 3, trimmed by keyboard and applied is uploaded to the unit with the bar at
 // 100 % and the pad's thumbnail drawn; a file that is no sound, one of 31 minutes and a cancelled
-// import are refused as the user expects. Each leaves screenshots in the build folder.
+// import are refused as the user expects; Listen plays, or says there is no audio output; a pad
+// the unit reports empty shows no sound, whatever this computer's copy holds; the editor wears
+// the pad's colour. The first cases leave screenshots in the build folder.
 #include "AudioKit/AudioClip.h"
 #include "AudioKit/WaveIO.h"
 #include "KZ16/AudioSampleSynchronizerAPI.h"
@@ -15,6 +17,8 @@
 
 #include "SoundPadIO/SoundDataList.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -77,6 +81,9 @@ private slots:
     void aTextFileNamedMp3GivesTheInvalidFormatAlert();
     void aFileOf31MinutesIsRefusedBeforeDecoding();
     void aCancelledImportShowsNoAlert();
+    void listenPlaysOrSaysThereIsNoOutput();
+    void aPadTheUnitHasEmptyShowsNoSound();
+    void theTrimEditorWearsThePadsColour();
 
 private:
     // The trim editor on pad, opened from the pad's strip.
@@ -316,6 +323,87 @@ void SoundPadsDeviceTest::aCancelledImportShowsNoAlert() {
     QTRY_COMPARE(editor->property("activity").toString(), QString());
     QVERIFY(!findItem(editor, QStringLiteral("soundAlert"))->isVisible());
     QCOMPARE(editor->property("frameCount").toInt(), before);
+}
+
+void SoundPadsDeviceTest::listenPlaysOrSaysThereIsNoOutput() {
+    // Any warning of the interface's QML (a script error, a component refused) fails the test.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("\\.qml")));
+    const QString wav = m_folder.filePath(QStringLiteral("listened.wav"));
+    QVERIFY(writeWaveFile(wav, tone(4800), format(48000, QAudioFormat::Int16)));
+    QQuickItem* editor = openTrimEditor(2);
+    QVERIFY(editor);
+    QVERIFY(call(editor, "importFile", wav).toBool());
+    QTRY_COMPARE_WITH_TIMEOUT(editor->property("frameCount").toInt(), 4800, 5000);
+
+    QQuickItem* listen = findItem(editor, QStringLiteral("listenButton"));
+    QVERIFY(listen && listen->isEnabled());
+    const QPointF centre = listen->mapToScene(QPointF(listen->width() / 2, listen->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+    QQuickItem* alert = findItem(editor, QStringLiteral("soundAlert"));
+    QVERIFY(alert);
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        QVERIFY(alert->isVisible());
+        QCOMPARE(alert->property("title").toString(), QStringLiteral("No audio output"));
+        QVERIFY(!editor->property("player").value<QObject*>());
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QVERIFY(!alert->isVisible());
+    } else {
+        QVERIFY(!alert->isVisible());
+        QVERIFY(editor->property("player").value<QObject*>());
+        QTRY_VERIFY(editor->property("listening").toBool());
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+        QVERIFY(!editor->property("listening").toBool());
+    }
+}
+
+void SoundPadsDeviceTest::aPadTheUnitHasEmptyShowsNoSound() {
+    // This computer's copy of pad 3 holds a sound the unit no longer has.
+    SoundPadIO::SoundData old;
+    old.setClip(AudioKit::AudioClip(tone(4800), format(48000, QAudioFormat::Int16)));
+    QVERIFY(m_pads->apply(2, &old));
+    m_window->requestActivate();
+    QTest::keyClick(m_window, Qt::Key_3, Qt::ControlModifier);
+    QQuickItem* screen = nullptr;
+    QTRY_VERIFY((screen = findItem(m_window->contentItem(), QStringLiteral("soundPadsScreen"))));
+    QCOMPARE(screen->property("deviceID").toString(), kVirtual);
+    QQuickItem* thumbnail =
+        findItem(findItem(screen, QStringLiteral("pad3")), QStringLiteral("thumbnail"));
+    QVERIFY(thumbnail);
+    QTRY_VERIFY(thumbnail->property("sampleCount").toInt() > 0); // offline: this computer's copy
+
+    auto unit = std::make_unique<KZ16::Simulator::InProcessKZ16>(m_program.endpoint(),
+                                                                 ProgramWindow::kz16(kUnit));
+    QTRY_COMPARE_WITH_TIMEOUT(screen->property("deviceID").toString(), kUnit, 10000);
+    QCOMPARE(unit->kz16().padSample(2).size(), std::size_t{0});
+    QTRY_COMPARE_WITH_TIMEOUT(thumbnail->property("sampleCount").toInt(), 0, 10000);
+    // The trim editor starts from the unit's pad too: no sound.
+    QQuickItem* editor = openTrimEditor(3);
+    QVERIFY(editor);
+    QCOMPARE(editor->property("frameCount").toInt(), 0);
+
+    unit.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(screen->property("deviceID").toString(), kVirtual, 10000);
+}
+
+void SoundPadsDeviceTest::theTrimEditorWearsThePadsColour() {
+    m_window->requestActivate();
+    QTest::keyClick(m_window, Qt::Key_3, Qt::ControlModifier);
+    QQuickItem* strip = nullptr;
+    QTRY_VERIFY((strip = findItem(m_window->contentItem(), QStringLiteral("pad4"))));
+    QQuickItem* colour = findItem(strip, QStringLiteral("colour"));
+    QVERIFY(colour);
+    for (int step = 0; step < 2; ++step) {
+        press(m_window, colour, Qt::Key_Right); // another colour for pad 4
+        const QColor chosen = colour->property("colour").value<QColor>();
+        QCOMPARE(strip->property("accent").value<QColor>(), chosen);
+        QQuickItem* editor = openTrimEditor(4);
+        QVERIFY(editor);
+        QQuickItem* frame = findItem(editor, QStringLiteral("wavePanel"));
+        QVERIFY(frame);
+        QCOMPARE(frame->property("accent").value<QColor>(), chosen);
+        QTest::keyClick(m_window, Qt::Key_3, Qt::ControlModifier);
+        QTRY_VERIFY(strip->isVisible());
+    }
 }
 
 QTEST_MAIN(SoundPadsDeviceTest)

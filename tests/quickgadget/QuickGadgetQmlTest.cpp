@@ -1,4 +1,4 @@
-// The components of qrc:/QuickGadget created in a window: the thumbnail waveform on the peak
+// The components of the module QuickGadget created in a window: the thumbnail waveform on the peak
 // extractor, the time ruler and the shapes.
 
 #include "AudioKit/AudioKitTypes.h"
@@ -24,11 +24,11 @@ class QuickGadgetQmlTest : public QObject {
     Q_OBJECT
 
 private:
-    // Creates body under an Item that fills a shown window, with the gadget folder imported.
+    // Creates body under an Item that fills a shown window, with the gadget module imported.
     QQuickItem* show(const QByteArray& body) {
         m_root.reset();
         QQmlComponent component(&m_engine);
-        component.setData("import QtQuick\nimport QuickToolkit 1.0\nimport \"qrc:/QuickGadget\"\n"
+        component.setData("import QtQuick\nimport QuickToolkit 1.0\nimport QuickGadget 1.0\n"
                           "Item {\n" +
                               body + "\n}",
                           QUrl(QStringLiteral("qrc:/test/GadgetProbe.qml")));
@@ -189,6 +189,59 @@ private slots:
         QCOMPARE(text.toString(), QStringLiteral("1:15"));
     }
 
+    void timeRulerPicksItsStep_data() {
+        QTest::addColumn<double>("timePerPixel");
+        QTest::addColumn<double>("timeStep");
+        QTest::addColumn<QStringList>("labels");
+        // 16 pixels a tick at least: the smallest 1, 2 or 5 times a power of ten, labelled
+        // every fifth tick with the decimals that step needs.
+        QTest::newRow("10 ms a pixel")
+            << 10000.0 << 200000.0 << QStringList{"0:00", "0:01", "0:02", "0:03"};
+        QTest::newRow("1 ms a pixel")
+            << 1000.0 << 20000.0 << QStringList{"0:00.0", "0:00.1", "0:00.2", "0:00.3"};
+        QTest::newRow("0.5 ms a pixel")
+            << 500.0 << 10000.0 << QStringList{"0:00.00", "0:00.05", "0:00.10", "0:00.15"};
+        QTest::newRow("0.2 ms a pixel")
+            << 200.0 << 5000.0 << QStringList{"0:00.000", "0:00.025", "0:00.050", "0:00.075"};
+        QTest::newRow("no time") << 0.0 << 0.0 << QStringList{};
+    }
+    void timeRulerPicksItsStep() {
+        QFETCH(double, timePerPixel);
+        QFETCH(double, timeStep);
+        QFETCH(QStringList, labels);
+        QVERIFY(show(QByteArrayLiteral("TimeRuler { objectName: \"ruler\"; width: 400; height: 24; "
+                                       "minimumMarkSpacing: 16; timePerPixel: ") +
+                     QByteArray::number(timePerPixel) + " }"));
+        auto* ruler = child<QuickGadget::Ruler>("ruler");
+        QVERIFY(ruler);
+        QCOMPARE(ruler->property("timeStep").toDouble(), timeStep);
+        QStringList seen;
+        for (QQuickItem* item : ruler->childItems()) {
+            if (item->property("text").isValid()) {
+                seen.append(item->property("text").toString());
+            }
+        }
+        QCOMPARE(seen, labels);
+    }
+    void thumbnailTakesAPeakOverEveryChannel() {
+        QVERIFY(show(R"qml(
+            ThumbnailWaveform {
+                objectName: "thumbnail"
+                width: 16
+                height: 40
+                barStep: 8
+                channelCount: 2
+                samples: NewPackedRealArray.fromArray([0.1, -0.2, 0.95, 0.2, 0.5, 0.1, -0.2, 0.4])
+            })qml"));
+        auto* thumbnail = child<QuickGadget::WaveformPainted>("thumbnail");
+        QVERIFY(thumbnail);
+        // Four frames of two channels, two peaks: the first over frames 0 and 1, the second
+        // from frame 1 (which closed the first) on, so both take the 0.95 of frame 1. Read as
+        // one channel, the second peak would start at value 3 and be 0.5.
+        auto* held = thumbnail->findChild<QuickToolkit::PackedRealArray*>();
+        QVERIFY(held);
+        QCOMPARE(held->unpack(), (QList<qreal>{0.95, 0.95}));
+    }
     void shapesDraw_data() {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QColor>("color");

@@ -2,8 +2,8 @@ import QtQuick
 import "Utf8.js" as Utf8
 
 // A name the unit keeps (an EQ setting's or a sound pad's): its text in a recessed field.
-// Return or a click on the focused field opens editing; Return stores the name, Escape drops
-// the edit. The name holds at most maxBytes bytes of UTF-8: typing stops there, and a pasted
+// A click opens editing with the cursor where it landed, Return with the whole name selected;
+// Return stores the name, Escape drops the edit. The name holds at most maxBytes bytes of UTF-8: typing stops there, and a pasted
 // text is cut on a character boundary, so CJK names never end in half a character.
 ParameterControl {
     id: field
@@ -92,13 +92,13 @@ ParameterControl {
 
     MouseArea {
         id: pointer
-        property bool wasFocused: false
         anchors.fill: parent
         visible: !editor.visible
-        onPressed: {
-            wasFocused = field.activeFocus;
-            field.forceActiveFocus(Qt.MouseFocusReason);
+        onPressed: field.forceActiveFocus(Qt.MouseFocusReason)
+        onClicked: function (mouse) {
+            field.beginEdit();
+            const at = mapToItem(editor, mouse.x, mouse.y);
+            editor.cursorPosition = editor.positionAt(at.x, at.y);
         }
-        onClicked: if (wasFocused) field.beginEdit()
     }
 }

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Shapes
 
-// A filled triangle filling its box, its tip at the middle of the side it points to.
+// A filled triangle filling its box, its tip at the middle of the side it points to, drawn
+// with a 1-pixel outline in outline (none while transparent).
 Shape {
     id: root
 
@@ -9,6 +10,7 @@ Shape {
 
     property int pointing: Triangle.Down
     property color color: "#585858"
+    property color outline: "transparent"
 
     // The base's two ends, then the tip.
     readonly property var corners: {
@@ -31,7 +33,8 @@ Shape {
     antialiasing: true
 
     ShapePath {
-        strokeWidth: -1
+        strokeWidth: root.outline.a > 0 ? 1 : -1
+        strokeColor: root.outline
         fillColor: root.color
         startX: root.corners[0].x
         startY: root.corners[0].y
