@@ -4,8 +4,9 @@
 // recalled brings the pads' names, colours and sounds back on screen and on the unit. Offline,
 // pad edits and recalls apply at once; the library refuses a tenth file, gives its files back
 // through an export and an import (one holding a file that does not load changes nothing on
-// screen or on disk), and renames and deletes them by keyboard. Screenshots with
-// the unit's own texts and colours are left in the build folder.
+// screen or on disk), and renames and deletes them by keyboard. Its dates and the scenes' are
+// written in the locale's short format. Screenshots with the unit's own texts and colours are
+// left in the build folder.
 #include "Data/SoundPadFileDataList.h"
 #include "FILECACHE/MBDF.h"
 #include "FILECACHE/MBDFFileBlock.h"
@@ -25,6 +26,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -64,6 +66,7 @@ private slots:
     void anImportThatDoesNotLoadKeepsTheFilesOnScreen();
     void filesAreRenamedAndDeletedByKeyboard();
     void aTitleKeepsAtMost64BytesOfUtf8InWholeCharacters();
+    void padFilesAndScenesWriteDatesInTheLocalesShortFormat();
 
 private:
     void run(const QString& script);
@@ -312,11 +315,15 @@ void SoundPadFilesDeviceTest::offlinePadEditsAndRecallsApplyAtOnce() {
 void SoundPadFilesDeviceTest::theTenthSaveIsRefusedWithAMessage() {
     QQuickItem* page = filesPage();
     QVERIFY(page);
+    QQuickItem* list = findItem(page, QStringLiteral("fileList"));
+    QVERIFY(list);
     QStringList saved;
     for (int n = 1; n <= 9; ++n) {
         saved.append(QStringLiteral("Set %1").arg(n));
         call(page, "save", saved.last());
         QCOMPARE(titles(page), saved);
+        // The new file is selected.
+        QCOMPARE(list->property("currentIndex").toInt(), n - 1);
     }
     const QString folder = page->property("folder").toString();
     QCOMPARE(padFiles(folder).size(), 9);
@@ -510,6 +517,48 @@ void SoundPadFilesDeviceTest::aTitleKeepsAtMost64BytesOfUtf8InWholeCharacters() 
     QCOMPARE(titles(page), kept);
     for (const QString& title : titles(page))
         QVERIFY(title.toUtf8().size() <= 64);
+    run(QStringLiteral("Navigation.back()"));
+}
+
+void SoundPadFilesDeviceTest::padFilesAndScenesWriteDatesInTheLocalesShortFormat() {
+    // A locale of another format than that of the interface language (US English).
+    const auto restore = qScopeGuard([system = QLocale()] { QLocale::setDefault(system); });
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const auto shown = [](const QDateTime& date) {
+        return QLocale().toString(date.toLocalTime(), QLocale::ShortFormat);
+    };
+
+    QQuickItem* page = filesPage();
+    QVERIFY(page);
+    call(page, "save", QStringLiteral("Dated"));
+    const QDateTime saved = QDateTime::fromString(page->property("entries")
+                                                      .toList()
+                                                      .value(0)
+                                                      .toMap()
+                                                      .value(QStringLiteral("date"))
+                                                      .toString(),
+                                                  Qt::TextDate);
+    QVERIFY(saved.isValid());
+    QQuickItem* padRow =
+        findItem(findItem(page, QStringLiteral("fileList")), QStringLiteral("rowDetail"));
+    QVERIFY(padRow);
+    QTRY_COMPARE(padRow->property("text").toString(), shown(saved));
+
+    run(QStringLiteral("Navigation.open('scenes')"));
+    QQuickItem* scenes = nullptr;
+    QTRY_VERIFY((scenes = findItem(m_window->contentItem(), QStringLiteral("scenes"))) &&
+                scenes->isVisible());
+    const int count = scenes->property("scenes").toList().size() + 1;
+    call(scenes, "save", QStringLiteral("Dated"), QString());
+    QTRY_COMPARE(scenes->property("scenes").toList().size(), count);
+    QQmlExpression date(qmlContext(scenes), scenes,
+                        QStringLiteral("scenes[scenes.length - 1].dateCreated"));
+    const QDateTime taken = date.evaluate().toDateTime();
+    QVERIFY(taken.isValid());
+    QQuickItem* sceneRow = findItem(findItem(scenes, QStringLiteral("scene_%1").arg(count - 1)),
+                                    QStringLiteral("rowDetail"));
+    QVERIFY(sceneRow);
+    QTRY_COMPARE(sceneRow->property("text").toString(), shown(taken));
     run(QStringLiteral("Navigation.back()"));
 }
 
