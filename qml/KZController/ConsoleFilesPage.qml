@@ -93,80 +93,15 @@ MenuPage {
                 wrapMode: Text.Wrap
             }
 
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                radius: Theme.radius
-                color: Theme.well
-                border.width: list.activeFocus ? 2 : 1
-                border.color: list.activeFocus ? Theme.focus : Theme.wellEdge
-
-                ListView {
-                    id: list
-                    objectName: "consoleFileList"
-                    anchors.fill: parent
-                    anchors.margins: 4
-                    clip: true
-                    focus: true
-                    activeFocusOnTab: true
-                    keyNavigationEnabled: true
-                    boundsBehavior: Flickable.StopAtBounds
-                    model: page.files
-                    Accessible.role: Accessible.List
-                    Accessible.name: qsTr("Console files")
-                    Keys.onReturnPressed: if (page.selectedIndex >= 0) loadButton.clicked()
-                    Keys.onEnterPressed: if (page.selectedIndex >= 0) loadButton.clicked()
-                    Keys.onDeletePressed: if (page.selectedIndex >= 0) deleteButton.clicked()
-                    delegate: Rectangle {
-                        id: row
-                        required property var modelData
-                        required property int index
-                        readonly property bool current: ListView.isCurrentItem
-                        objectName: "consoleFile_" + modelData.name
-                        width: ListView.view.width
-                        height: 34
-                        radius: 2
-                        color: current ? Theme.select : pointer.containsMouse ? Theme.buttonHover : "transparent"
-                        Accessible.role: Accessible.ListItem
-                        Accessible.name: modelData.name
-                        RowLayout {
-                            anchors.fill: parent
-                            anchors.leftMargin: 10
-                            anchors.rightMargin: 10
-                            ThemedText {
-                                Layout.fillWidth: true
-                                text: row.modelData.name
-                                color: row.current ? Theme.textOnSelect : Theme.text
-                                font.pixelSize: Theme.titleSize
-                                elide: Text.ElideRight
-                            }
-                            ThemedText {
-                                text: row.modelData.created.toLocaleString(Qt.locale(), Locale.ShortFormat)
-                                color: row.current ? Theme.textOnSelect : Theme.textDim
-                                font.pixelSize: Theme.labelSize
-                            }
-                        }
-                        MouseArea {
-                            id: pointer
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onClicked: {
-                                list.currentIndex = row.index;
-                                list.forceActiveFocus(Qt.MouseFocusReason);
-                            }
-                        }
-                    }
-                }
-                ThemedText {
-                    anchors.centerIn: parent
-                    width: parent.width - 40
-                    visible: page.files.length === 0
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: qsTr("No console files yet. Save the scenes of a show as a console file to keep them for later.")
-                    color: Theme.textFaint
-                    font.pixelSize: Theme.titleSize
-                }
+            FileListWell {
+                id: list
+                listName: "consoleFileList"
+                rows: page.files.map(file => ({ title: file.name, date: file.created,
+                                                name: "consoleFile_" + file.name }))
+                accessibleName: qsTr("Console files")
+                emptyText: qsTr("No console files yet. Save the scenes of a show as a console file to keep them for later.")
+                onActivated: loadButton.clicked()
+                onRemoveAsked: deleteButton.clicked()
             }
 
             ThemedText {

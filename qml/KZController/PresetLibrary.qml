@@ -232,81 +232,15 @@ FocusScope {
                 onPicked: index => library.showCategory(library.categories[index])
             }
 
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                radius: Theme.radius
-                color: Theme.well
-                border.width: list.activeFocus ? 2 : 1
-                border.color: list.activeFocus ? Theme.focus : Theme.wellEdge
-
-                ListView {
-                    id: list
-                    objectName: "presetList"
-                    anchors.fill: parent
-                    anchors.margins: 4
-                    clip: true
-                    focus: true
-                    activeFocusOnTab: true
-                    keyNavigationEnabled: true
-                    boundsBehavior: Flickable.StopAtBounds
-                    model: library.entries
-                    Accessible.role: Accessible.List
-                    Accessible.name: qsTr("Presets")
-                    Keys.onReturnPressed: if (library.selected) library.recall(library.selected.id)
-                    Keys.onEnterPressed: if (library.selected) library.recall(library.selected.id)
-                    Keys.onDeletePressed: if (library.selected && !library.selected.factory) deleteButton.clicked()
-                    delegate: Rectangle {
-                        id: row
-                        required property var modelData
-                        required property int index
-                        readonly property bool current: ListView.isCurrentItem
-                        objectName: "preset_" + modelData.name
-                        width: ListView.view.width
-                        height: 32
-                        radius: 2
-                        color: current ? Theme.select : pointer.containsMouse ? Theme.buttonHover : "transparent"
-                        Accessible.role: Accessible.ListItem
-                        Accessible.name: modelData.name
-                        RowLayout {
-                            anchors.fill: parent
-                            anchors.leftMargin: 10
-                            anchors.rightMargin: 10
-                            spacing: 8
-                            ThemedText {
-                                Layout.fillWidth: true
-                                text: row.modelData.name
-                                color: row.current ? Theme.textOnSelect : Theme.text
-                                font.pixelSize: Theme.titleSize
-                                elide: Text.ElideRight
-                            }
-                            ThemedText {
-                                visible: row.modelData.factory
-                                text: qsTr("FACTORY")
-                                color: row.current ? Theme.textOnSelect : Theme.textFaint
-                                font.pixelSize: Theme.legendSize
-                                font.bold: true
-                            }
-                        }
-                        MouseArea {
-                            id: pointer
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onClicked: {
-                                list.currentIndex = row.index;
-                                list.forceActiveFocus(Qt.MouseFocusReason);
-                            }
-                            onDoubleClicked: library.recall(row.modelData.id)
-                        }
-                    }
-                }
-                ThemedText {
-                    anchors.centerIn: parent
-                    visible: library.entries.length === 0
-                    text: qsTr("No presets yet.")
-                    color: Theme.textFaint
-                    font.pixelSize: Theme.titleSize
-                }
+            FileListWell {
+                id: list
+                listName: "presetList"
+                rows: library.entries.map(entry => ({ title: entry.name, name: "preset_" + entry.name,
+                                                      tag: entry.factory ? qsTr("FACTORY") : "" }))
+                accessibleName: qsTr("Presets")
+                emptyText: qsTr("No presets yet.")
+                onActivated: index => library.recall(library.entries[index].id)
+                onRemoveAsked: index => { if (!library.entries[index].factory) deleteButton.clicked(); }
             }
 
             ThemedText {

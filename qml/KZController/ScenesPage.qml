@@ -114,92 +114,17 @@ MenuPage {
                 anchors.margins: 12
                 spacing: 10
 
-                Rectangle {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    radius: Theme.radius
-                    color: Theme.well
-                    border.width: list.activeFocus ? 2 : 1
-                    border.color: list.activeFocus ? Theme.focus : Theme.wellEdge
-
-                    ListView {
-                        id: list
-                        objectName: "sceneList"
-                        anchors.fill: parent
-                        anchors.margins: 4
-                        clip: true
-                        focus: true
-                        activeFocusOnTab: true
-                        keyNavigationEnabled: true
-                        boundsBehavior: Flickable.StopAtBounds
-                        model: page.scenes
-                        Accessible.role: Accessible.List
-                        Accessible.name: qsTr("Scenes")
-                        Keys.onReturnPressed: if (page.selectedIndex >= 0) page.recall(page.selectedIndex)
-                        Keys.onEnterPressed: if (page.selectedIndex >= 0) page.recall(page.selectedIndex)
-                        Keys.onDeletePressed: if (page.selectedIndex >= 0) deleteButton.clicked()
-                        delegate: Rectangle {
-                            id: row
-                            required property var modelData
-                            required property int index
-                            readonly property bool current: ListView.isCurrentItem
-                            objectName: "scene_" + index
-                            width: ListView.view.width
-                            height: 48
-                            radius: 2
-                            color: current ? Theme.select : pointer.containsMouse ? Theme.buttonHover : "transparent"
-                            Accessible.role: Accessible.ListItem
-                            Accessible.name: modelData.name
-                            GridLayout {
-                                anchors.fill: parent
-                                anchors.leftMargin: 10
-                                anchors.rightMargin: 10
-                                columns: 2
-                                rowSpacing: 2
-                                ThemedText {
-                                    Layout.fillWidth: true
-                                    text: row.modelData.name !== "" ? row.modelData.name : qsTr("(no name)")
-                                    color: row.current ? Theme.textOnSelect : Theme.text
-                                    font.pixelSize: Theme.titleSize
-                                    font.bold: true
-                                    elide: Text.ElideRight
-                                }
-                                ThemedText {
-                                    text: row.modelData.dateCreated.toLocaleString(Qt.locale(), Locale.ShortFormat)
-                                    color: row.current ? Theme.textOnSelect : Theme.textDim
-                                    font.pixelSize: Theme.labelSize
-                                }
-                                ThemedText {
-                                    Layout.columnSpan: 2
-                                    Layout.fillWidth: true
-                                    text: row.modelData.comment
-                                    color: row.current ? Theme.textOnSelect : Theme.textDim
-                                    font.pixelSize: Theme.labelSize
-                                    elide: Text.ElideRight
-                                }
-                            }
-                            MouseArea {
-                                id: pointer
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onClicked: {
-                                    list.currentIndex = row.index;
-                                    list.forceActiveFocus(Qt.MouseFocusReason);
-                                }
-                                onDoubleClicked: page.recall(row.index)
-                            }
-                        }
-                    }
-                    ThemedText {
-                        anchors.centerIn: parent
-                        width: parent.width - 40
-                        visible: page.scenes.length === 0
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        text: qsTr("No scenes yet. Set the console up for a part of your show, then save it as a scene.")
-                        color: Theme.textFaint
-                        font.pixelSize: Theme.titleSize
-                    }
+                FileListWell {
+                    id: list
+                    listName: "sceneList"
+                    rows: page.scenes.map((scene, index) => ({
+                        title: scene.name !== "" ? scene.name : qsTr("(no name)"),
+                        date: scene.dateCreated, note: scene.comment, name: "scene_" + index }))
+                    notes: true
+                    accessibleName: qsTr("Scenes")
+                    emptyText: qsTr("No scenes yet. Set the console up for a part of your show, then save it as a scene.")
+                    onActivated: index => page.recall(index)
+                    onRemoveAsked: deleteButton.clicked()
                 }
 
                 ThemedText {

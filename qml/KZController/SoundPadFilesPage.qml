@@ -53,7 +53,7 @@ MenuPage {
         return index >= 0 && index < count;
     }
     function selectWantedRow() {
-        list.currentIndex = Math.min(Math.max(wantedRow, 0), count - 1);
+        list.currentIndex = Math.min(Math.max(wantedRow, 0), entries.length - 1);
     }
     // The toolkit's script and NewPath's paths (handed out as QObject) are opaque to the QML
     // tools.
@@ -269,18 +269,6 @@ MenuPage {
                 () => page.answered(() => page.importFrom(path)));
     }
 
-    // Qt::TextDate ("Wed Dec 16 09:10:11 2026") in the interface language's short form.
-    function shownDate(text) {
-        const parts = String(text).split(/\s+/);
-        const months = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"];
-        if (parts.length !== 5 || months.indexOf(parts[1]) < 0)
-            return text;
-        const time = parts[3].split(":");
-        const date = new Date(Number(parts[4]), months.indexOf(parts[1]), Number(parts[2]),
-                              Number(time[0]), Number(time[1]), Number(time[2]));
-        return date.toLocaleString(Qt.locale(Theme.language), Locale.ShortFormat);
-    }
-
     Component.onCompleted: {
         if (folder === "")
             folder = defaultFolder();
@@ -380,117 +368,18 @@ MenuPage {
                 }
             }
 
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                radius: Theme.radius
-                color: Theme.well
-                border.width: list.activeFocus ? 2 : 1
-                border.color: list.activeFocus ? Theme.focus : Theme.wellEdge
-
-                ListView {
-                    id: list
-                    objectName: "fileList"
-                    anchors.fill: parent
-                    anchors.margins: 2
-                    clip: true
-                    focus: true
-                    activeFocusOnTab: true
-                    model: page.entries
-                    // A new list selects its first row: select the one an operation left.
-                    onModelChanged: page.selectWantedRow()
-                    boundsBehavior: Flickable.StopAtBounds
-                    highlightMoveDuration: 0
-                    keyNavigationEnabled: true
-                    Accessible.role: Accessible.List
-                    Accessible.name: page.title
-
-                    Keys.onReturnPressed: page.askRecall(currentIndex)
-                    Keys.onEnterPressed: page.askRecall(currentIndex)
-                    Keys.onDeletePressed: page.askRemove(currentIndex)
-                    Keys.onPressed: function (event) {
-                        if (event.key === Qt.Key_F2) {
-                            page.askRename(list.currentIndex);
-                            event.accepted = true;
-                        } else if (event.key === Qt.Key_Home && page.count > 0) {
-                            list.currentIndex = 0;
-                            event.accepted = true;
-                        } else if (event.key === Qt.Key_End && page.count > 0) {
-                            list.currentIndex = page.count - 1;
-                            event.accepted = true;
-                        }
-                    }
-
-                    delegate: Rectangle {
-                        id: row
-                        required property int index
-                        required property var modelData
-                        readonly property bool current: ListView.isCurrentItem
-
-                        width: ListView.view.width
-                        height: 44
-                        radius: Theme.radius
-                        color: current ? Qt.darker(Theme.select, 3.4) : index % 2 ? Theme.panel : "transparent"
-                        Accessible.role: Accessible.ListItem
-                        Accessible.name: modelData.name
-                        Accessible.description: page.shownDate(modelData.date)
-                        Accessible.selected: current
-
-                        Rectangle {
-                            visible: row.current
-                            width: 3
-                            height: parent.height
-                            color: Theme.select
-                        }
-                        ThemedText {
-                            id: number
-                            anchors.verticalCenter: parent.verticalCenter
-                            x: 14
-                            width: 22
-                            text: row.index + 1
-                            color: Theme.textFaint
-                            font.pixelSize: Theme.titleSize
-                        }
-                        ThemedText {
-                            anchors.verticalCenter: parent.verticalCenter
-                            anchors.left: number.right
-                            anchors.right: date.left
-                            anchors.rightMargin: 12
-                            text: row.modelData.name
-                            elide: Text.ElideRight
-                            font.pixelSize: Theme.titleSize
-                            font.bold: row.current
-                        }
-                        ThemedText {
-                            id: date
-                            anchors.verticalCenter: parent.verticalCenter
-                            anchors.right: parent.right
-                            anchors.rightMargin: 14
-                            text: page.shownDate(row.modelData.date)
-                            color: Theme.textDim
-                            font.pixelSize: Theme.labelSize
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: {
-                                list.currentIndex = row.index;
-                                list.forceActiveFocus(Qt.MouseFocusReason);
-                            }
-                            onDoubleClicked: page.askRecall(row.index)
-                        }
-                    }
-
-                    ThemedText {
-                        anchors.centerIn: parent
-                        width: parent.width - 40
-                        visible: page.count === 0
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        text: qsTr("No sound-pad files yet. Save the current pads to keep them for another show.")
-                        color: Theme.textFaint
-                        font.pixelSize: Theme.titleSize
-                    }
-                }
+            FileListWell {
+                id: list
+                listName: "fileList"
+                rows: page.entries.map(entry => ({ title: entry.name, date: entry.date }))
+                accessibleName: page.title
+                emptyText: qsTr("No sound-pad files yet. Save the current pads to keep them for another show.")
+                numbered: true
+                // A new list selects its first row: select the one an operation left.
+                onRowsChanged: page.selectWantedRow()
+                onActivated: index => page.askRecall(index)
+                onRemoveAsked: index => page.askRemove(index)
+                onRenameAsked: index => page.askRename(index)
             }
 
             RowLayout {

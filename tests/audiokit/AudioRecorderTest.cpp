@@ -263,21 +263,42 @@ private slots:
         QCOMPARE(state.count(), 1);
     }
 
-    void settersSignalOnlyChanges() {
-        AudioRecorder recorder;
-        QCOMPARE(recorder.audioFormat(), QuickAudioFormat());
-        QVERIFY(recorder.audioInput().isNull());
-        QSignalSpy formatChanged(&recorder, &AudioRecorder::audioFormatChanged);
-        QSignalSpy locationChanged(&recorder, &AudioRecorder::outputLocationChanged);
-        QSignalSpy inputChanged(&recorder, &AudioRecorder::audioInputChanged);
-        recorder.setAudioFormat(QuickAudioFormat(1, 44100, QuickAudioFormat::Int16));
-        recorder.setAudioFormat(QuickAudioFormat(1, 44100, QuickAudioFormat::Int16));
-        recorder.setOutputLocation(QUrl::fromLocalFile("/tmp/a.wav"));
-        recorder.setOutputLocation(QUrl::fromLocalFile("/tmp/a.wav"));
-        recorder.setAudioInput(QAudioDevice());
+    // A take goes where and as it was asked when it started: what QML sets during a recording
+    // (each change announced once) counts from the next one.
+    void aTakeKeepsTheLocationAndFormatItStartedWith() {
+        Feed feed;
+        feed.firstPart = QByteArray(4, '\x11');
+        feed.delivered = format(1, 44100, QAudioFormat::Int16);
+        const auto recorder = recorderFedBy(feed);
+        QSignalSpy formatChanged(recorder.get(), &AudioRecorder::audioFormatChanged);
+        QSignalSpy locationChanged(recorder.get(), &AudioRecorder::outputLocationChanged);
+        recorder->record();
+
+        const QuickAudioFormat stereo(2, 48000, QuickAudioFormat::Int16);
+        const QUrl next = QUrl::fromLocalFile(m_dir.filePath("next.wav"));
+        for (int i = 0; i < 2; ++i) {
+            recorder->setAudioFormat(stereo);
+            recorder->setOutputLocation(next);
+        }
         QCOMPARE(formatChanged.count(), 1);
         QCOMPARE(locationChanged.count(), 1);
-        QCOMPARE(inputChanged.count(), 0);
+        QCOMPARE(recorder->audioFormat(), stereo);
+        recorder->stop();
+        QCOMPARE(filesInDir(), QStringList{"take.wav"});
+        QCOMPARE(contents(m_dir.filePath("take.wav")).right(4), feed.firstPart);
+
+        feed.firstPart = QByteArray(8, '\x22');
+        feed.delivered = format(2, 48000, QAudioFormat::Int16);
+        recorder->record();
+        QCOMPARE(feed.askedFormat, format(2, 48000, QAudioFormat::Int16));
+        recorder->stop();
+        QFile file(next.toLocalFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto clip = AudioKit::readWave(file);
+        QVERIFY(clip);
+        QCOMPARE(clip->data(), feed.firstPart);
+        QCOMPARE(clip->channelCount(), 2);
+        QCOMPARE(contents(m_dir.filePath("take.wav")).right(4), QByteArray(4, '\x11'));
     }
 
     void theSystemInputWithoutDevicesFailsCleanly() {

@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <QThread>
+#include <QtEndian>
 
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <random>
@@ -177,25 +180,85 @@ TEST_F(PeakExtractorTest, ReusesTheArrayItIsGiven) {
     EXPECT_EQ(samples.unpack(), QList<qreal>{0.7});
 }
 
+// The stored bytes of a view in one sample format.
+struct ViewCase {
+    const char* name;
+    QAudioFormat::SampleFormat format;
+    QByteArray stored;
+};
+
+template <typename T>
+QByteArray bytesOf(std::initializer_list<T> values) {
+    return QByteArray(reinterpret_cast<const char*>(std::data(values)),
+                      qsizetype(values.size() * sizeof(T)));
+}
+
+template <typename T, typename Distribution>
+QByteArray randomBytes(Distribution distribution, std::mt19937& random) {
+    std::vector<T> values(4000);
+    for (T& v : values) {
+        v = T(distribution(random));
+    }
+    return QByteArray(reinterpret_cast<const char*>(values.data()),
+                      qsizetype(values.size() * sizeof(T)));
+}
+
+QList<qreal> viewPeaks(PeakExtractor& extractor, QAudioFormat::SampleFormat format,
+                       const QByteArray& stored, int offset, int count, int step, int maxPeaks) {
+    const AudioKit::AudioClip clip(stored, WaveBytes::format(2, 48000, format));
+    AudioKit::SampleView view(clip);
+    PackedRealArray out;
+    extractor.extractFromSampleView(&view, offset, count, step, maxPeaks, &out);
+    return out.unpack();
+}
+
+// The loudest value by its distance from silence: the unsigned bytes' silence is 128, and a
+// negative value is as loud as its positive twin.
+TEST_F(PeakExtractorTest, SampleViewsCompareMagnitudesAboutSilence) {
+    struct Row {
+        const char* name;
+        QAudioFormat::SampleFormat format;
+        QByteArray stored;
+        QList<qreal> expected;
+    };
+    const Row rows[] = {
+        {"UInt8", QAudioFormat::UInt8, bytesOf<quint8>({140, 10, 200, 128}), {(10 - 128) / 127.0}},
+        {"UInt8 above silence",
+         QAudioFormat::UInt8,
+         bytesOf<quint8>({100, 250, 10, 128}),
+         {(250 - 128) / 127.0}},
+        {"Int16",
+         QAudioFormat::Int16,
+         bytesOf<qint16>({1000, -30000, 20000, 0}),
+         {-30000 / 32767.0}},
+        {"Float", QAudioFormat::Float, bytesOf<float>({0.25f, -0.75f, 0.5f, 0.0f}), {-0.75}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(viewPeaks(extractor, row.format, row.stored, 0, 4, 1, 1), row.expected)
+            << row.name;
+    }
+}
+
 TEST_F(PeakExtractorTest, SampleViewsGiveThePeaksOfTheirConvertedSamples) {
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> sample(-32768, 32767);
-    std::vector<qint16> stored(4000);
-    for (qint16& s : stored) {
-        s = qint16(sample(random));
+    QByteArray int16 =
+        randomBytes<qint16>(std::uniform_int_distribution<int>(-32768, 32767), random);
+    qToLittleEndian<qint16>(-32768, int16.data() + 1234 * 2);
+    const ViewCase cases[] = {
+        {"Int16", QAudioFormat::Int16, int16},
+        {"UInt8", QAudioFormat::UInt8,
+         randomBytes<quint8>(std::uniform_int_distribution<int>(0, 255), random)},
+        {"Float", QAudioFormat::Float,
+         randomBytes<float>(std::uniform_real_distribution<float>(-1.0f, 1.0f), random)},
+    };
+    for (const ViewCase& c : cases) {
+        const AudioKit::AudioClip clip(c.stored, WaveBytes::format(2, 48000, c.format));
+        const AudioKit::SampleView view(clip);
+        const std::unique_ptr<PackedRealArray> converted(view.getSamples(0, 4000));
+        const QList<qreal> fromView = viewPeaks(extractor, c.format, c.stored, 10, 3900, 2, 37);
+        EXPECT_EQ(fromView, modelPeaks(converted->unpack(), 10, 3900, 2, 37)) << c.name;
+        EXPECT_EQ(fromView, peaks(converted->unpack(), 10, 3900, 2, 37)) << c.name;
     }
-    stored[1234] = -32768;
-    const AudioKit::AudioClip clip(
-        QByteArray(reinterpret_cast<const char*>(stored.data()), qsizetype(stored.size() * 2)),
-        WaveBytes::format(2, 48000, QAudioFormat::Int16));
-    const AudioKit::SampleView view(clip);
-    const std::unique_ptr<PackedRealArray> converted(view.getSamples(0, 4000));
-
-    PackedRealArray fromView;
-    extractor.extractFromSampleView(const_cast<AudioKit::SampleView*>(&view), 10, 3900, 2, 37,
-                                    &fromView);
-    EXPECT_EQ(fromView.unpack(), modelPeaks(converted->unpack(), 10, 3900, 2, 37));
-    EXPECT_EQ(fromView.unpack(), peaks(converted->unpack(), 10, 3900, 2, 37));
 }
 
 TEST_F(PeakExtractorTest, NewArraysMadeOnAnotherThreadLiveOnTheExtractorsThread) {

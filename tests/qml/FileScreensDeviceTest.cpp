@@ -1,9 +1,9 @@
 // The preset library, the scenes and the console files on the device framework with a
 // simulated KZ16 plugged in through the in-process endpoint: a user preset brings its value
-// back on screen and on the unit, factory presets stay locked, a scene restores pan and an EQ
-// gain, an exported scene comes back by import, a scene deleted while the scenes cannot be
-// stored says so, console files are saved, loaded and deleted, and a one-tap voice of the
-// simple view recalls its factory preset.
+// back on screen and on the unit, factory presets stay locked and their Rename and Delete look
+// it, a scene restores pan and an EQ gain, an exported scene comes back by import, a scene
+// deleted while the scenes cannot be stored says so, console files are saved, loaded and
+// deleted, and a one-tap voice of the simple view recalls its factory preset.
 #include "KZ16/ParameterIndex.h"
 #include "KZ16/Simulator/InProcessKZ16.h"
 #include "UsbBulkStandIn/InProcessEndpoint.h"
@@ -11,6 +11,7 @@
 #include "support/ProgramWindow.h"
 
 #include <QDir>
+#include <QImage>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
@@ -48,6 +49,8 @@ private:
     QQuickItem* openPage(const QString& name);
     QQuickItem* openLibrary(QQuickItem* page);
     void change(std::uint16_t index, std::uint16_t channel, int value, QQuickItem* control);
+    // The item as the window draws it now.
+    QImage look(QQuickItem* item);
 
     ProgramWindow m_program;
     std::unique_ptr<KZ16::Simulator::InProcessKZ16> m_unit;
@@ -96,6 +99,15 @@ void FileScreensDeviceTest::change(std::uint16_t index, std::uint16_t channel, i
     if (control) {
         QTRY_COMPARE_WITH_TIMEOUT(control->property("index").toInt(), value, 10000);
     }
+}
+
+QImage FileScreensDeviceTest::look(QQuickItem* item) {
+    if (!QQuickTest::qWaitForPolish(m_window))
+        return {};
+    const QImage window = m_window->grabWindow();
+    const qreal scale = window.width() / qreal(m_window->width());
+    const QRectF area = item->mapRectToScene(item->boundingRect());
+    return window.copy(QRectF(area.topLeft() * scale, area.size() * scale).toRect());
 }
 
 void FileScreensDeviceTest::initTestCase() {
@@ -156,8 +168,25 @@ void FileScreensDeviceTest::factoryPresetsComeFirstAndCannotBeRenamedOrRemoved()
              QStringLiteral("Default|Speech|Broadcast|Warm Voice|Bright Voice|Singing|Karaoke|"
                             "Game Chat"));
     QVERIFY(run(QStringLiteral("selected.factory"), library).toBool());
-    QVERIFY(!findItem(library, QStringLiteral("presetRename"))->isEnabled());
-    QVERIFY(!findItem(library, QStringLiteral("presetDelete"))->isEnabled());
+    QQuickItem* renameButton = findItem(library, QStringLiteral("presetRename"));
+    QQuickItem* deleteButton = findItem(library, QStringLiteral("presetDelete"));
+    QVERIFY(!renameButton->isEnabled());
+    QVERIFY(!deleteButton->isEnabled());
+    // They look it, and the line under the list says why.
+    QCOMPARE(findItem(library, QStringLiteral("presetMessage"))->property("text").toString(),
+             QStringLiteral("Factory presets cannot be renamed or deleted."));
+    const QImage lockedRename = look(renameButton);
+    const QImage lockedDelete = look(deleteButton);
+    run(QStringLiteral("save('Mine')"), library);
+    QVERIFY(!run(QStringLiteral("selected.factory"), library).toBool());
+    QVERIFY(renameButton->isEnabled() && deleteButton->isEnabled());
+    QVERIFY(look(renameButton) != lockedRename);
+    QVERIFY(look(deleteButton) != lockedDelete);
+    run(QStringLiteral("remove(selected.id)"), library);
+    QVERIFY(run(QStringLiteral("selected.factory"), library).toBool());
+    QVERIFY(QQuickTest::qWaitForPolish(m_window));
+    QVERIFY(m_window->grabWindow().save(
+        QStringLiteral(KZ16_SCREENSHOT_DIR "/preset-library-factory.png")));
 
     const QString id = run(QStringLiteral("selected.id"), library).toString();
     run(QStringLiteral("rename('%1', 'Mine')").arg(id), library);

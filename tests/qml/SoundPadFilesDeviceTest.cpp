@@ -1,11 +1,12 @@
 // The sound-pad file library and the pads' names on the real device framework with a simulated
 // KZ16 on the stand-in USB driver: a pad renamed by keyboard reaches the unit as a name write,
-// and a pad file saved, changed and
-// recalled brings the pads' names, colours and sounds back on screen and on the unit. Offline,
-// pad edits and recalls apply at once; the library refuses a tenth file, gives its files back
-// through an export and an import (one holding a file that does not load changes nothing on
-// screen or on disk), and renames and deletes them by keyboard. Screenshots with
-// the unit's own texts and colours are left in the build folder.
+// and a pad file saved, changed and recalled brings the pads' names, colours and sounds back on
+// screen and on the unit. Offline, pad edits and recalls apply at once; the library refuses a
+// tenth file, gives its files back through an export and an import (one holding a file that
+// does not load changes nothing on screen or on disk), and renames and deletes them by
+// keyboard. Its dates and the scenes' are written in the locale's short format, and the import
+// dialogs show only their own files. Screenshots with the unit's own texts and colours are left
+// in the build folder.
 #include "Data/SoundPadFileDataList.h"
 #include "FILECACHE/MBDF.h"
 #include "FILECACHE/MBDFFileBlock.h"
@@ -25,6 +26,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -64,6 +66,8 @@ private slots:
     void anImportThatDoesNotLoadKeepsTheFilesOnScreen();
     void filesAreRenamedAndDeletedByKeyboard();
     void aTitleKeepsAtMost64BytesOfUtf8InWholeCharacters();
+    void padFilesAndScenesWriteDatesInTheLocalesShortFormat();
+    void importDialogsShowOnlyTheirFilesFromTheFirstOpening();
 
 private:
     void run(const QString& script);
@@ -77,6 +81,11 @@ private:
     // Renames pad (1 to 6) on the sound-pad view by keyboard: Return, the name, Return.
     void typePadName(QQuickItem* screen, int pad, const QString& name);
     QByteArray padSound(int pad) const;
+    // Opens the page's import dialog on folder by its button; the dialog's list of files.
+    QQuickItem* openImportDialog(QQuickItem* page, const char* dialog, const char* button,
+                                 const QString& folder);
+    // The names of the files the dialog's list shows, sorted.
+    static QStringList shownFiles(QQuickItem* dialogList);
     // Types text (Latin-1) key by key into the window.
     void typeText(const QString& text);
 
@@ -312,11 +321,15 @@ void SoundPadFilesDeviceTest::offlinePadEditsAndRecallsApplyAtOnce() {
 void SoundPadFilesDeviceTest::theTenthSaveIsRefusedWithAMessage() {
     QQuickItem* page = filesPage();
     QVERIFY(page);
+    QQuickItem* list = findItem(page, QStringLiteral("fileList"));
+    QVERIFY(list);
     QStringList saved;
     for (int n = 1; n <= 9; ++n) {
         saved.append(QStringLiteral("Set %1").arg(n));
         call(page, "save", saved.last());
         QCOMPARE(titles(page), saved);
+        // The new file is selected.
+        QCOMPARE(list->property("currentIndex").toInt(), n - 1);
     }
     const QString folder = page->property("folder").toString();
     QCOMPARE(padFiles(folder).size(), 9);
@@ -510,6 +523,108 @@ void SoundPadFilesDeviceTest::aTitleKeepsAtMost64BytesOfUtf8InWholeCharacters() 
     QCOMPARE(titles(page), kept);
     for (const QString& title : titles(page))
         QVERIFY(title.toUtf8().size() <= 64);
+    run(QStringLiteral("Navigation.back()"));
+}
+
+void SoundPadFilesDeviceTest::padFilesAndScenesWriteDatesInTheLocalesShortFormat() {
+    // A locale of another format than that of the interface language (US English).
+    const auto restore = qScopeGuard([system = QLocale()] { QLocale::setDefault(system); });
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const auto shown = [](const QDateTime& date) {
+        return QLocale().toString(date.toLocalTime(), QLocale::ShortFormat);
+    };
+
+    QQuickItem* page = filesPage();
+    QVERIFY(page);
+    call(page, "save", QStringLiteral("Dated"));
+    const QDateTime saved = QDateTime::fromString(page->property("entries")
+                                                      .toList()
+                                                      .value(0)
+                                                      .toMap()
+                                                      .value(QStringLiteral("date"))
+                                                      .toString(),
+                                                  Qt::TextDate);
+    QVERIFY(saved.isValid());
+    QQuickItem* padRow =
+        findItem(findItem(page, QStringLiteral("fileList")), QStringLiteral("rowDetail"));
+    QVERIFY(padRow);
+    QTRY_COMPARE(padRow->property("text").toString(), shown(saved));
+
+    run(QStringLiteral("Navigation.open('scenes')"));
+    QQuickItem* scenes = nullptr;
+    QTRY_VERIFY((scenes = findItem(m_window->contentItem(), QStringLiteral("scenes"))) &&
+                scenes->isVisible());
+    const int count = scenes->property("scenes").toList().size() + 1;
+    call(scenes, "save", QStringLiteral("Dated"), QString());
+    QTRY_COMPARE(scenes->property("scenes").toList().size(), count);
+    QQmlExpression date(qmlContext(scenes), scenes,
+                        QStringLiteral("scenes[scenes.length - 1].dateCreated"));
+    const QDateTime taken = date.evaluate().toDateTime();
+    QVERIFY(taken.isValid());
+    QQuickItem* sceneRow = findItem(findItem(scenes, QStringLiteral("scene_%1").arg(count - 1)),
+                                    QStringLiteral("rowDetail"));
+    QVERIFY(sceneRow);
+    QTRY_COMPARE(sceneRow->property("text").toString(), shown(taken));
+    run(QStringLiteral("Navigation.back()"));
+}
+
+QQuickItem* SoundPadFilesDeviceTest::openImportDialog(QQuickItem* page, const char* dialog,
+                                                      const char* button, const QString& folder) {
+    QQmlExpression at(qmlContext(page), page,
+                      QStringLiteral("%1.currentFolder = '%2'")
+                          .arg(QLatin1String(dialog), QUrl::fromLocalFile(folder).toString()));
+    at.evaluate();
+    QQuickItem* importButton = findItem(page, QLatin1String(button));
+    if (at.hasError() || !importButton)
+        return nullptr;
+    importButton->forceActiveFocus();
+    QTest::keyClick(m_window, Qt::Key_Space);
+    QQuickItem* list = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        list = findItem(m_window->contentItem(), QStringLiteral("fileDialogListView"));
+        return list && list->isVisible();
+    });
+    return shown ? list : nullptr;
+}
+
+QStringList SoundPadFilesDeviceTest::shownFiles(QQuickItem* dialogList) {
+    QStringList names;
+    const auto* rows = dialogList->property("contentItem").value<QQuickItem*>();
+    for (QQuickItem* row : rows->childItems()) {
+        if (row->isVisible() && row->property("fileName").isValid())
+            names.append(row->property("fileName").toString());
+    }
+    names.sort();
+    return names;
+}
+
+// Each list's import dialog shows its own kind of file only, from its first opening.
+void SoundPadFilesDeviceTest::importDialogsShowOnlyTheirFilesFromTheFirstOpening() {
+    const QString folder = m_folders.filePath(QStringLiteral("mixed"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const char* name : {"show.kz16pad", "show.kz16", "notes.txt", "take.wav"}) {
+        QFile file(folder + '/' + QLatin1String(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QQuickItem* page = filesPage();
+    QVERIFY(page);
+    QQuickItem* list = openImportDialog(page, "fileDialog", "importFiles", folder);
+    QVERIFY(list);
+    QTRY_COMPARE(shownFiles(list), QStringList{QStringLiteral("show.kz16pad")});
+    QVERIFY(m_window->grabWindow().save(
+        QStringLiteral(KZ16_SCREENSHOT_DIR "/sound-pad-files-import.png")));
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QTRY_VERIFY(!list->isVisible());
+
+    run(QStringLiteral("Navigation.open('scenes')"));
+    QQuickItem* scenes = nullptr;
+    QTRY_VERIFY((scenes = findItem(m_window->contentItem(), QStringLiteral("scenes"))) &&
+                scenes->isVisible());
+    list = openImportDialog(scenes, "importDialog", "sceneImport", folder);
+    QVERIFY(list);
+    QTRY_COMPARE(shownFiles(list), QStringList{QStringLiteral("show.kz16")});
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QTRY_VERIFY(!list->isVisible());
     run(QStringLiteral("Navigation.back()"));
 }
 

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace {
@@ -31,17 +33,25 @@ bool isEntry(const Tavo::IParameterExpression& expression, std::int32_t value) {
     return entry.type() == VVariant::Int && entry.toInt(&ok) == value && ok;
 }
 
-TEST(VQParamIDTest, KeysNumberTheRowsBetweenInvalidIDAndNumberOfIDs) {
+// QML names a row by its key: every key but the two bounds reaches a row of its own, every row
+// is reached, and the bounds reach none (callers check against them).
+TEST(VQParamIDTest, EveryKeyReachesItsOwnRowAndEveryRowHasAKey) {
     const QMetaEnum ids = QMetaEnum::fromType<VQParamID::ID>();
-    ASSERT_EQ(ids.keyCount(), VQParamID::NumberOfIDs + 2);
-    EXPECT_EQ(ids.value(0), -1);
-    EXPECT_STREQ(ids.key(0), "InvalidID");
-    for (int i = 0; i < VQParamID::NumberOfIDs; ++i) {
-        EXPECT_EQ(ids.value(i + 1), i);
+    std::set<int> reached;
+    for (int k = 0; k < ids.keyCount(); ++k) {
+        const std::string key = ids.key(k);
+        bool found = false;
+        const int id = ids.keyToValue(key.c_str(), &found);
+        ASSERT_TRUE(found) << key;
+        const bool isRow = id >= 0 && std::size_t(id) < KZ16ParamIDTable.size();
+        if (key == "InvalidID" || key == "NumberOfIDs") {
+            EXPECT_FALSE(isRow) << key;
+            continue;
+        }
+        EXPECT_TRUE(isRow) << key;
+        EXPECT_TRUE(reached.insert(id).second) << key << " shares row " << id;
     }
-    EXPECT_EQ(ids.value(ids.keyCount() - 1), 418);
-    EXPECT_STREQ(ids.key(ids.keyCount() - 1), "NumberOfIDs");
-    EXPECT_EQ(KZ16ParamIDTable.size(), 418u);
+    EXPECT_EQ(reached.size(), KZ16ParamIDTable.size());
 }
 
 TEST(KZ16ParamIDTableTest, EveryRowHasItsOwnAddress) {

@@ -8,7 +8,8 @@ import QtQuick
 // Check for a check box before its text. The button holds no state of its own: whoever uses it
 // binds checked and changes what it shows in onClicked. A checkable button is announced with
 // its checked state; a checked or highlighted button is drawn lit in the accent colour
-// (highlighted marks a dialog's primary button).
+// (highlighted marks a dialog's primary button). A disabled button is drawn faded, so that it
+// does not look as if it would act.
 Item {
     id: button
 
@@ -34,6 +35,7 @@ Item {
                                              : Math.max(minimumWidth, faceText.implicitWidth + 2 * horizontalPadding)
     implicitHeight: look === PushButton.Check ? Math.max(box.height, caption.implicitHeight) : 24
     activeFocusOnTab: true
+    opacity: enabled ? 1 : 0.4
 
     Accessible.role: look === PushButton.Check ? Accessible.CheckBox : Accessible.Button
     Accessible.name: text
