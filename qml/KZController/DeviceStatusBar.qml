@@ -5,16 +5,18 @@ import com.quorin.vqframework 1.0
 import KZController.controls
 
 // The bar on top of every view: the main menu, which device the screens drive (a connected
-// KZ16, the virtual device, or none), its model and firmware version ("----" without a unit),
-// a choice among several connected devices, a transfer indicator for work moving to the unit,
-// and the switch between the four views.
+// KZ16, the virtual device, or none), a badge while the unit's firmware is older than the one
+// this program carries, the sound-pad transfer's progress while one runs, its model and
+// firmware version ("----" without a unit), a choice among several connected devices, and the
+// switch between the four views. The badge and the transfer take their room from the device
+// state, so that nothing else in the bar moves when they come and go.
 Rectangle {
     id: bar
 
-    // What is moving to or from the unit: a share from 0 to 1 with its text, or -1 for
-    // nothing. The sample and firmware transfers set it.
-    property real transferProgress: -1
-    property string transferText: ""
+    // What is moving to or from the unit: a share from 0 to 1, or -1 for nothing.
+    readonly property real transferProgress: PadSounds.transferring ? PadSounds.transferProgress : -1
+    readonly property string transferText: qsTr("PAD TRANSFER %1 %").arg(Math.round(Math.max(0, transferProgress) * 100))
+    readonly property bool updateAvailable: updater.updateAvailable && !updater.updating
     // The main menu's button, for the menu to open under.
     readonly property alias menuButton: menuButton
 
@@ -39,6 +41,11 @@ Rectangle {
 
     implicitHeight: 52
     color: Theme.panel
+
+    VQFirmwareUpdater {
+        id: updater
+        deviceID: bar.virtualDevice ? "" : bar.deviceID
+    }
 
     Rectangle {
         anchors.bottom: parent.bottom
@@ -132,6 +139,54 @@ Rectangle {
             }
         }
 
+        // The unit's firmware is older than the one this program carries.
+        Rectangle {
+            objectName: "updateBadge"
+            visible: bar.updateAvailable
+            Layout.preferredWidth: badgeText.implicitWidth + 16
+            Layout.preferredHeight: 22
+            radius: 11
+            color: "transparent"
+            border.color: Theme.offline
+            Accessible.role: Accessible.StaticText
+            Accessible.name: badgeText.text
+            ThemedText {
+                id: badgeText
+                objectName: "updateBadgeText"
+                anchors.centerIn: parent
+                text: qsTr("UPDATE AVAILABLE")
+                color: Theme.offline
+                font.pixelSize: Theme.legendSize
+                font.bold: true
+            }
+        }
+
+        // Work moving to or from the unit.
+        Column {
+            objectName: "transfer"
+            visible: bar.transferProgress >= 0
+            spacing: 3
+            Legend {
+                objectName: "transferText"
+                text: bar.transferText
+            }
+            Rectangle {
+                width: 90
+                height: 6
+                radius: 3
+                color: Theme.well
+                border.color: Theme.wellEdge
+                Rectangle {
+                    width: parent.width * Math.max(0, Math.min(1, bar.transferProgress))
+                    height: parent.height
+                    radius: 3
+                    color: Theme.select
+                }
+            }
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: bar.transferText
+        }
+
         Column {
             Legend { text: qsTr("MODEL") }
             ThemedText {
@@ -171,29 +226,6 @@ Rectangle {
                     onClicked: CurrentDevice.preferredDeviceID = modelData
                 }
             }
-        }
-
-        // Work moving to or from the unit.
-        Column {
-            objectName: "transfer"
-            visible: bar.transferProgress >= 0
-            spacing: 3
-            Legend { text: bar.transferText }
-            Rectangle {
-                width: 90
-                height: 6
-                radius: 3
-                color: Theme.well
-                border.color: Theme.wellEdge
-                Rectangle {
-                    width: parent.width * Math.max(0, Math.min(1, bar.transferProgress))
-                    height: parent.height
-                    radius: 3
-                    color: Theme.select
-                }
-            }
-            Accessible.role: Accessible.ProgressBar
-            Accessible.name: bar.transferText
         }
 
         ViewSwitch {
