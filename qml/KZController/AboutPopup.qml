@@ -20,18 +20,19 @@ Popup {
         border.color: Theme.stripEdge
         radius: 4
     }
+    readonly property string title: qsTr("About KZ16 Controller")
+
     contentItem: GridLayout {
         Accessible.role: Accessible.Dialog
-        Accessible.name: heading.text
+        Accessible.name: about.title
         columns: 2
         columnSpacing: 14
         rowSpacing: 6
         ThemedText {
-            id: heading
             objectName: "aboutTitle"
             Layout.columnSpan: 2
             Layout.bottomMargin: 4
-            text: qsTr("About KZ16 Controller")
+            text: about.title
             font.pixelSize: Theme.headingSize
             font.bold: true
         }
