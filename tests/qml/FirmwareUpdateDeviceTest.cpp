@@ -186,6 +186,8 @@ void FirmwareUpdateDeviceTest::withoutAUnitThePageAsksForOne() {
     QVERIFY(item("updateReason")->isVisible());
     QCOMPARE(item("updateReason")->property("text").toString(),
              QStringLiteral("No unit is connected."));
+    const QImage shot = m_window->grabWindow();
+    QVERIFY(shot.save(QStringLiteral(KZ16_SCREENSHOT_DIR "/firmware-no-unit.png")));
     QVERIFY(!item("progressBar")->isVisible());
     QCOMPARE(item("currentMain")->property("text").toString(), QStringLiteral("----"));
 
