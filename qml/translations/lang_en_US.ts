@@ -642,12 +642,12 @@
         <translation>MODEL</translation>
     </message>
     <message>
-        <source>PAD TRANSFER %1 %</source>
-        <translation>PAD TRANSFER %1 %</translation>
-    </message>
-    <message>
         <source>UPDATE AVAILABLE</source>
         <translation>UPDATE AVAILABLE</translation>
+    </message>
+    <message>
+        <source>Pad transfer %1 %</source>
+        <translation>Pad transfer %1 %</translation>
     </message>
 </context>
 <context>

@@ -638,12 +638,12 @@
         <translation>モデル</translation>
     </message>
     <message>
-        <source>PAD TRANSFER %1 %</source>
-        <translation>パッドの転送 %1 %</translation>
-    </message>
-    <message>
         <source>UPDATE AVAILABLE</source>
         <translation>更新あり</translation>
+    </message>
+    <message>
+        <source>Pad transfer %1 %</source>
+        <translation>パッドの転送 %1 %</translation>
     </message>
 </context>
 <context>

@@ -638,12 +638,12 @@
         <translation>型号</translation>
     </message>
     <message>
-        <source>PAD TRANSFER %1 %</source>
-        <translation>打击垫传输 %1 %</translation>
-    </message>
-    <message>
         <source>UPDATE AVAILABLE</source>
         <translation>有可用更新</translation>
+    </message>
+    <message>
+        <source>Pad transfer %1 %</source>
+        <translation>打击垫传输 %1 %</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 // The window's top against stand-in device types: the views keep their place when a unit comes
 // and goes, whatever the window's width (the offline banner keeps its room); the status bar
-// shows a badge while the unit's updater offers an update, and the sound-pad transfer's
-// progress while the sample synchroniser reports one.
+// shows a badge while the unit's updater offers an update (a mark in a narrow window, where the
+// bar still holds everything), and the sound-pad transfer's progress while the sample
+// synchroniser reports one.
 #include "standin/StandInVQFramework.h"
 #include "support/FindItem.h"
 #include "support/IsolatedSettings.h"
@@ -13,6 +14,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtQuickTest>
 #include <QtTest>
 
 #include <memory>
@@ -133,13 +135,26 @@ void StatusBarTest::theViewsStayInPlaceWhenTheUnitComesAndGoes() {
 }
 
 void StatusBarTest::aBadgeShowsWhileTheUnitHasAnUpdate() {
+    m_window->resize(1280, 800);
     QQuickItem* badge = item(QStringLiteral("updateBadge"));
     QVERIFY(badge);
     QVERIFY(!badge->isVisible());
     connectUnit(true);
     QTRY_VERIFY(badge->isVisible());
-    QCOMPARE(item(QStringLiteral("updateBadgeText"))->property("text").toString(),
-             QStringLiteral("UPDATE AVAILABLE"));
+    QTRY_COMPARE(item(QStringLiteral("updateBadgeText"))->property("text").toString(),
+                 QStringLiteral("UPDATE AVAILABLE"));
+    // In the narrowest window it shrinks to a mark, and the bar still holds everything with a
+    // transfer running.
+    m_window->resize(720, 560);
+    m_synchronizer.share = 0.5;
+    QTRY_VERIFY(item(QStringLiteral("transfer"))->isVisible());
+    QTRY_COMPARE(item(QStringLiteral("updateBadgeText"))->property("text").toString(),
+                 QStringLiteral("\u2191"));
+    QQuickItem* views = item(QStringLiteral("viewSwitch"));
+    QVERIFY(QQuickTest::qWaitForPolish(m_window));
+    QVERIFY(views->mapToScene(QPointF(views->width(), 0)).x() <= 720 - 10);
+    QVERIFY(m_window->grabWindow().save(QStringLiteral(KZ16_SCREENSHOT_DIR "/status-bar-720.png")));
+    m_synchronizer.share = 0;
     connectUnit(false);
     QVERIFY(!badge->isVisible());
 }
@@ -151,10 +166,12 @@ void StatusBarTest::thePadTransferShowsWhileOneRuns() {
     QVERIFY(!transfer->isVisible());
     m_synchronizer.share = 0.4;
     QTRY_VERIFY(transfer->isVisible());
-    QCOMPARE(item(QStringLiteral("transferText"))->property("text").toString(),
-             QStringLiteral("PAD TRANSFER 40 %"));
+    QQuickItem* detail = item(QStringLiteral("deviceStateDetail"));
+    QCOMPARE(detail->property("text").toString(), QStringLiteral("Pad transfer 40 %"));
+    QCOMPARE(transfer->width(), 0.4 * m_window->width());
     m_synchronizer.share = 0;
     QTRY_VERIFY(!transfer->isVisible());
+    QCOMPARE(detail->property("text").toString(), kUnit);
 }
 
 QTEST_MAIN(StatusBarTest)
