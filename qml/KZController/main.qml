@@ -7,10 +7,10 @@ import QuickToolkit 1.0
 import KZController.controls
 
 // The program's window: the status bar on top, the offline banner's place (its text while the
-// virtual device stands in), and below them one of the four views (Simple, Detail, SoundPad, TrimEditor) or a
-// main-menu page laid over them. Each view and menu page is made the first time it is shown and
-// kept; the main menu and the about popup are made the first time they open. The application object loads this file and leaves the interface
-// to it.
+// virtual device stands in), and below them one of the four views (Simple, Detail, SoundPad,
+// TrimEditor) or a main-menu page laid over them. Each view and menu page is made the first time
+// it is shown and kept; the main menu and the about popup are made the first time they open.
+// The application object loads this file and leaves the interface to it.
 Window {
     id: window
 
