@@ -259,7 +259,8 @@ MenuPage {
                             id: updateButton
                             objectName: "updateButton"
                             // Not offered to a unit that runs the firmware this program carries.
-                            visible: !page.failed && !page.busy && !(page.unitPresent && !updater.updateAvailable)
+                            visible: !page.failed && !page.busy && !page.succeeded
+                                     && !(page.unitPresent && !updater.updateAvailable)
                             highlighted: true
                             focus: true
                             enabled: page.unitPresent && updater.updateAvailable

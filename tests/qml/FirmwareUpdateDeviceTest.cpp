@@ -196,7 +196,7 @@ void FirmwareUpdateDeviceTest::withoutAUnitThePageAsksForOne() {
     QTRY_COMPARE_WITH_TIMEOUT(item("currentMain")->property("text").toString(),
                               QStringLiteral("V2.00"), kPatience);
     QCOMPARE(item("offeredMain")->property("text").toString(), QStringLiteral("Up to date"));
-    QVERIFY(!item("updateButton")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!item("updateButton")->isVisible(), kPatience);
     QVERIFY(!item("updateReason")->isVisible());
 }
 
@@ -223,6 +223,7 @@ void FirmwareUpdateDeviceTest::anUpdateStartsOnlyOnceConfirmed() {
     QVERIFY(held());
     QTRY_COMPARE_WITH_TIMEOUT(hint(), QStringLiteral("The unit runs the new firmware."), kPatience);
     QVERIFY(!item("updateButton")->isVisible());
+    QVERIFY(!item("updateReason")->isVisible());
 }
 
 void FirmwareUpdateDeviceTest::anOlderUnitIsUpdatedThroughTheStatusTextsWithAGrowingBar() {
