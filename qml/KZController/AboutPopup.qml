@@ -6,9 +6,10 @@ import com.quorin.vqframework 1.0
 import com.quorin.kz16 1.0
 import KZController.controls
 
-// The status bar's popup under its right end: the program's version, the connected unit's
-// model and firmware version, the USB driver's version and the document versions, the
-// interface language and the user's usage-data choice. Its parent is the status bar.
+// The status bar's popup under its right end, under its title: the program's version, the
+// connected unit's model and firmware version with the version of each of its firmware areas,
+// the USB driver's version and the document versions, the interface language and the user's
+// usage-data choice. Its parent is the status bar.
 Popup {
     id: about
     x: parent ? parent.width - width - 12 : 0
@@ -19,10 +20,22 @@ Popup {
         border.color: Theme.stripEdge
         radius: 4
     }
+    readonly property string title: qsTr("About KZ16 Controller")
+
     contentItem: GridLayout {
+        Accessible.role: Accessible.Dialog
+        Accessible.name: about.title
         columns: 2
         columnSpacing: 14
         rowSpacing: 6
+        ThemedText {
+            objectName: "aboutTitle"
+            Layout.columnSpan: 2
+            Layout.bottomMargin: 4
+            text: about.title
+            font.pixelSize: Theme.headingSize
+            font.bold: true
+        }
         Legend { text: qsTr("VERSION") }
         Value {
             objectName: "aboutProgramVersion"
@@ -39,6 +52,13 @@ Popup {
             objectName: "aboutFirmwareVersion"
             text: CurrentDevice.virtualDevice ? "----" : CurrentDevice.device.version
         }
+        // The unit's firmware areas, as its updater reports them.
+        Legend { text: qsTr("MAIN PROGRAM") }
+        Area { area: "Main" }
+        Legend { text: qsTr("BOOT LOADER") }
+        Area { area: "Boot" }
+        Legend { text: qsTr("SOUND PADS") }
+        Area { area: "SoundPad" }
         Legend { text: qsTr("USB DRIVER") }
         Value {
             objectName: "aboutDriverVersion"
@@ -89,7 +109,18 @@ Popup {
     }
 
     VQLanguageSelector { id: languageChoice }
+    VQFirmwareUpdater {
+        id: updater
+        deviceID: CurrentDevice.virtualDevice ? "" : CurrentDevice.deviceID
+    }
     VBUSBDriverAccessor { id: driver }
 
     component Value: ThemedText {}
+    // The version of a firmware area on the unit, "----" when it does not report one.
+    component Area: ThemedText {
+        property string area
+        readonly property var version: updater.availableVersions["current" + area + "Version"]
+        objectName: "aboutFirmware" + area
+        text: version !== undefined && version !== "" ? version : "----"
+    }
 }

@@ -144,8 +144,8 @@ Panel {
                 visible: strip.channel.pair !== VQParamID.InvalidID
                 objectName: "link"
                 anchors.fill: parent
-                caption: qsTr("LINK")
-                label: qsTr("Link Mic 1 and Mic 2")
+                caption: qsTr("MIC PAIR")
+                label: qsTr("Pair Mic 1 and Mic 2")
                 litColor: Theme.link
                 accessor: VQParameterAccessor { deviceID: strip.deviceID; paramID: strip.channel.pair }
             }

@@ -5,16 +5,19 @@ import com.quorin.vqframework 1.0
 import KZController.controls
 
 // The bar on top of every view: the main menu, which device the screens drive (a connected
-// KZ16, the virtual device, or none), its model and firmware version ("----" without a unit),
-// a choice among several connected devices, a transfer indicator for work moving to the unit,
-// and the switch between the four views.
+// KZ16, the virtual device, or none), a badge while the unit's firmware is older than the one
+// this program carries, its model and firmware version ("----" without a unit), a choice among
+// several connected devices, and the switch between the four views. While a sound-pad transfer
+// runs, its share shows as a line along the bar's bottom edge and in words under the device
+// state. The badge takes its room from the device state (in a narrow window it shrinks to a
+// mark), so that nothing else in the bar moves when it comes and goes.
 Rectangle {
     id: bar
 
-    // What is moving to or from the unit: a share from 0 to 1 with its text, or -1 for
-    // nothing. The sample and firmware transfers set it.
-    property real transferProgress: -1
-    property string transferText: ""
+    // What is moving to or from the unit: a share from 0 to 1, or -1 for nothing.
+    readonly property real transferProgress: PadSounds.transferring ? PadSounds.transferProgress : -1
+    readonly property string transferText: qsTr("Pad transfer %1 %").arg(Math.round(Math.max(0, transferProgress) * 100))
+    readonly property bool updateAvailable: updater.updateAvailable && !updater.updating
     // The main menu's button, for the menu to open under.
     readonly property alias menuButton: menuButton
 
@@ -35,16 +38,33 @@ Rectangle {
                                       : lost ? qsTr("KZ16 lost") : qsTr("KZ16 not ready")
     readonly property string stateDetail: deviceID === "" ? qsTr("Waiting for a device")
                                         : virtualDevice ? qsTr("Virtual device")
+                                        : transferProgress >= 0 ? transferText
                                         : deviceID
 
     implicitHeight: 52
     color: Theme.panel
+
+    VQFirmwareUpdater {
+        id: updater
+        deviceID: bar.virtualDevice ? "" : bar.deviceID
+    }
 
     Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 1
         color: Theme.separator
+    }
+    // Work moving to or from the unit.
+    Rectangle {
+        objectName: "transfer"
+        anchors.bottom: parent.bottom
+        visible: bar.transferProgress >= 0
+        width: parent.width * Math.max(0, Math.min(1, bar.transferProgress))
+        height: 3
+        color: Theme.select
+        Accessible.role: Accessible.ProgressBar
+        Accessible.name: bar.transferText
     }
 
     RowLayout {
@@ -91,7 +111,7 @@ Rectangle {
         Row {
             objectName: "deviceState"
             Layout.fillWidth: true
-            Layout.minimumWidth: 120
+            Layout.minimumWidth: 100
             spacing: 10
             clip: true
             Rectangle {
@@ -123,12 +143,38 @@ Rectangle {
                     font.bold: true
                 }
                 ThemedText {
+                    objectName: "deviceStateDetail"
                     width: Math.min(implicitWidth, parent.width)
                     elide: Text.ElideMiddle
                     text: bar.stateDetail
                     color: Theme.textDim
                     font.pixelSize: Theme.legendSize
                 }
+            }
+        }
+
+        // The unit's firmware is older than the one this program carries.
+        Rectangle {
+            id: badge
+            objectName: "updateBadge"
+            readonly property bool compact: bar.width < 1080
+            readonly property string label: qsTr("UPDATE AVAILABLE")
+            visible: bar.updateAvailable
+            Layout.preferredWidth: compact ? 22 : badgeText.implicitWidth + 16
+            Layout.preferredHeight: 22
+            radius: 11
+            color: "transparent"
+            border.color: Theme.offline
+            Accessible.role: Accessible.StaticText
+            Accessible.name: label
+            ThemedText {
+                id: badgeText
+                objectName: "updateBadgeText"
+                anchors.centerIn: parent
+                text: badge.compact ? "\u2191" : badge.label
+                color: Theme.offline
+                font.pixelSize: Theme.legendSize
+                font.bold: true
             }
         }
 
@@ -171,29 +217,6 @@ Rectangle {
                     onClicked: CurrentDevice.preferredDeviceID = modelData
                 }
             }
-        }
-
-        // Work moving to or from the unit.
-        Column {
-            objectName: "transfer"
-            visible: bar.transferProgress >= 0
-            spacing: 3
-            Legend { text: bar.transferText }
-            Rectangle {
-                width: 90
-                height: 6
-                radius: 3
-                color: Theme.well
-                border.color: Theme.wellEdge
-                Rectangle {
-                    width: parent.width * Math.max(0, Math.min(1, bar.transferProgress))
-                    height: parent.height
-                    radius: 3
-                    color: Theme.select
-                }
-            }
-            Accessible.role: Accessible.ProgressBar
-            Accessible.name: bar.transferText
         }
 
         ViewSwitch {

@@ -82,9 +82,9 @@ PageFlick {
                 }
                 Toggle {
                     objectName: "link"
-                    Layout.preferredWidth: 80
+                    Layout.preferredWidth: 104
                     Layout.preferredHeight: 30
-                    caption: qsTr("LINK")
+                    caption: qsTr("DYN/EQ LINK")
                     label: qsTr("Mic %1 dynamics and EQ link").arg(page.mic)
                     litColor: Theme.link
                     accessor: VQParameterAccessor { deviceID: page.deviceID; paramID: page.keys.link }

@@ -8,7 +8,9 @@ import KZController.controls
 // carries, the updater's status line, a progress bar and the update command. An update runs
 // across two restarts of the unit, during which the virtual device stands in: the page keeps
 // following the unit it updates, holds the window until the updater reports the result, and
-// offers Retry after a failure. Without a unit it asks for one.
+// offers Retry after a failure. An update starts only once the user confirms it. Without a unit
+// the command is disabled with the reason beside it; on a unit that runs the offered firmware it
+// is not shown.
 MenuPage {
     id: page
 
@@ -64,6 +66,17 @@ MenuPage {
             text = startVersions[key];
         return text !== undefined && text !== "" ? text : "----";
     }
+    // Asks before an update starts: the unit is out of use until it has finished. A unit gone
+    // while the question was open is not updated.
+    function askStart() {
+        ask.ask({ title: qsTr("Update the firmware?"),
+                  text: qsTr("The unit restarts twice and cannot be used until the update has finished. Keep it plugged in and the program open."),
+                  acceptText: qsTr("Update") },
+                () => {
+                    if (page.unitPresent && !page.busy)
+                        page.start();
+                });
+    }
     function start() {
         failed = false;
         succeeded = false;
@@ -112,6 +125,7 @@ MenuPage {
         contentWidth: width
         contentHeight: column.implicitHeight + 4 * Theme.spacing
         parts: column
+        enabled: !ask.opened
 
         ColumnLayout {
             id: column
@@ -242,27 +256,47 @@ MenuPage {
                     RowLayout {
                         spacing: Theme.spacing
                         DialogButton {
+                            id: updateButton
                             objectName: "updateButton"
-                            visible: !page.failed && !page.busy
+                            // Not offered to a unit that runs the firmware this program carries.
+                            visible: !page.failed && !page.busy && !page.succeeded
+                                     && !(page.unitPresent && !updater.updateAvailable)
                             highlighted: true
                             focus: true
-                            enabled: page.unitPresent && updater.updateAvailable && !page.busy
+                            enabled: page.unitPresent && updater.updateAvailable
                             text: qsTr("Update")
-                            onClicked: page.start()
+                            onClicked: page.askStart()
                         }
                         DialogButton {
+                            id: retryButton
                             objectName: "retryButton"
                             visible: page.failed && !page.busy
                             highlighted: true
                             focus: true
-                            enabled: page.unitPresent && !page.busy
+                            enabled: page.unitPresent
                             text: qsTr("Retry")
-                            onClicked: page.start()
+                            onClicked: page.askStart()
+                        }
+                        // Why the command cannot be given now.
+                        ThemedText {
+                            objectName: "updateReason"
+                            Layout.fillWidth: true
+                            visible: (updateButton.visible && !updateButton.enabled)
+                                     || (retryButton.visible && !retryButton.enabled)
+                            wrapMode: Text.Wrap
+                            color: Theme.textDim
+                            font.pixelSize: Theme.labelSize
+                            text: qsTr("No unit is connected.")
                         }
                     }
                 }
             }
         }
+    }
+
+    AskDialog {
+        id: ask
+        objectName: "firmwareAsk"
     }
 
     // The version a part of the firmware has on the unit.

@@ -10,7 +10,8 @@ import KZController.controls
 // Declining the agreements quits the program; the window stores what was accepted and that
 // the first start is over. While open it covers the window with a dimmed layer that takes
 // every pointer event; the window keeps the keyboard from the screen below. Escape goes back a
-// step.
+// step; Return goes on to the next one, also from a language or the usage-data box, which
+// Space picks or ticks.
 FocusScope {
     id: wizard
 
@@ -181,6 +182,8 @@ FocusScope {
                         checkable: true
                         checked: languages.currentLanguage === modelData
                         focus: checked
+                        Keys.onReturnPressed: wizard.next()
+                        Keys.onEnterPressed: wizard.next()
                         onClicked: UserSettings.language = modelData
                     }
                 }
@@ -206,6 +209,8 @@ FocusScope {
                 focus: visible
                 text: qsTr("Share anonymous usage statistics")
                 checked: UserSettings.analyticsEnabled
+                Keys.onReturnPressed: wizard.next()
+                Keys.onEnterPressed: wizard.next()
                 onClicked: UserSettings.analyticsEnabled = !UserSettings.analyticsEnabled
             }
 

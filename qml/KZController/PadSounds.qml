@@ -21,10 +21,9 @@ QtObject {
 
     // revisions[i]: changes whenever pad i's sound changes.
     property var revisions: [0, 0, 0, 0, 0, 0]
-    // Progress is polled only while a view that shows transfers is shown or a sound is being
-    // sent.
-    readonly property bool watching: Navigation.view === Navigation.soundPadView
-                                     || Navigation.view === Navigation.trimEditorView
+    // Progress is polled while a unit is connected (the status bar shows every transfer) or a
+    // sound is being sent.
+    readonly property bool watching: CurrentDevice.deviceID !== "" && !CurrentDevice.virtualDevice
     // The running transfer's share done, 0 to 1 (0 while none runs).
     property real transferProgress: 0
     readonly property bool transferring: transferProgress > 0

@@ -3,9 +3,11 @@ import QtQuick.Layouts
 import QtMultimedia
 import AudioKit 1.0
 import QuickToolkit 1.0
+import com.quorin.vqframework 1.0
 import KZController.controls
 
-// The first-use wizard's sound check: five seconds recorded from the system's audio input (the
+// The first-use wizard's sound check: Mic 1's input, phantom power and level with its input
+// meter, to set up the microphone on the unit; then five seconds recorded from the system's audio input (the
 // KZ16 when it is the input) into a file in the program's cache, then played back. Without an
 // audio input it says so, and the wizard goes on without it. The player is made for the first
 // playback only, so that a system without an audio input never starts a media back end.
@@ -21,6 +23,50 @@ ColumnLayout {
     property real recordedMs: 0
 
     spacing: 10
+
+    // Mic 1 on the unit the screens drive.
+    RowLayout {
+        objectName: "soundCheckMic"
+        Layout.fillWidth: true
+        spacing: 2 * Theme.spacing
+        Column {
+            Layout.alignment: Qt.AlignTop
+            spacing: 4
+            Legend { text: qsTr("MIC 1 INPUT") }
+            Selector {
+                objectName: "soundCheckInput"
+                home: false
+                label: qsTr("Mic 1 input")
+                accent: Theme.micAccent
+                accessor: VQParameterAccessor { deviceID: CurrentDevice.deviceID; paramID: VQParamID.MIC1_INPUT_SELECT }
+            }
+            Toggle {
+                objectName: "soundCheckPhantom"
+                home: false
+                width: 80
+                caption: "+48V"
+                label: qsTr("Mic 1 phantom power")
+                litColor: Theme.phantom
+                accessor: VQParameterAccessor { deviceID: CurrentDevice.deviceID; paramID: VQParamID.MIC1_P48V }
+            }
+        }
+        LabelledKnob {
+            Layout.alignment: Qt.AlignTop
+            knobName: "soundCheckLevel"
+            knob.home: false
+            legend: qsTr("LEVEL")
+            label: qsTr("Mic 1 level")
+            accent: Theme.micAccent
+            accessor: VQParameterAccessor { deviceID: CurrentDevice.deviceID; paramID: VQParamID.MIC1_LEVEL }
+        }
+        LevelMeter {
+            objectName: "soundCheckMeter"
+            Layout.preferredWidth: 10
+            Layout.preferredHeight: 84
+            accessor: VQMeterDataAccessor { deviceID: CurrentDevice.deviceID; meterID: VQMeterID.Input_Ch1 }
+        }
+        Item { Layout.fillWidth: true }
+    }
 
     MediaDevices {
         id: devices

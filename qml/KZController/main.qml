@@ -6,11 +6,11 @@ import com.quorin.kz16 1.0
 import QuickToolkit 1.0
 import KZController.controls
 
-// The program's window: the status bar on top, the offline banner while the virtual device
-// stands in, and below them one of the four views (Simple, Detail, SoundPad, TrimEditor) or a
-// main-menu page laid over them. Each view and menu page is made the first time it is shown and
-// kept; the main menu and the about popup are made the first time they open. The application object loads this file and leaves the interface
-// to it.
+// The program's window: the status bar on top, the offline banner's place (its text while the
+// virtual device stands in), and below them one of the four views (Simple, Detail, SoundPad,
+// TrimEditor) or a main-menu page laid over them. Each view and menu page is made the first time
+// it is shown and kept; the main menu and the about popup are made the first time they open.
+// The application object loads this file and leaves the interface to it.
 Window {
     id: window
 
@@ -48,29 +48,48 @@ Window {
             Navigation.open(name);
     }
 
-    // Puts the window back where it was, keeping its title bar on a screen: a stored position
-    // on a screen that has gone since comes back onto the window's screen.
+    // Puts the window back where it was, fitted into the available area of the screen its title
+    // bar is on: a stored size larger than that area shrinks to it (never below the minimum
+    // size), and the window is moved so that it lies within it. A stored position on a screen
+    // that has gone since comes back centred on the window's screen.
     function restorePlacement() {
         if (placement.width > 0 && placement.height > 0) {
-            width = Math.max(minimumWidth, placement.width);
-            height = Math.max(minimumHeight, placement.height);
+            width = placement.width;
+            height = placement.height;
             x = placement.x;
             y = placement.y;
         }
+        const left = windowProperties.leftFrameMargin;
+        const right = windowProperties.rightFrameMargin;
+        const top = windowProperties.topFrameMargin;
+        const bottom = windowProperties.bottomFrameMargin;
         const grip = 48;
-        const top = y - windowProperties.topFrameMargin;
         // The list's element type is Qt Quick's QScreen, which the QML tools do not describe.
         // qmllint disable type
         const screens = QuickApplication.screens;
-        // qmllint enable type
+        let area = null;
+        let own = null;
         for (let i = 0; i < screens.length; ++i) {
             const s = screens[i].geometry;
-            if (x + width - grip >= s.x && x + grip <= s.x + s.width
-                    && top >= s.y && top + grip <= s.y + s.height)
-                return;
+            if (screens[i].name === window.screen.name)
+                own = screens[i].availableGeometry;
+            if (area === null && x + width - grip >= s.x && x + grip <= s.x + s.width
+                    && y - top >= s.y && y - top + grip <= s.y + s.height)
+                area = screens[i].availableGeometry;
         }
-        x = Screen.virtualX + Math.max(0, (Screen.width - width) / 2);
-        y = Screen.virtualY + Math.max(0, (Screen.height - height) / 2);
+        // qmllint enable type
+        const onScreen = area !== null;
+        if (!onScreen)
+            area = own !== null ? own : Qt.rect(Screen.virtualX, Screen.virtualY, Screen.width, Screen.height);
+        width = Math.max(minimumWidth, Math.min(width, area.width - left - right));
+        height = Math.max(minimumHeight, Math.min(height, area.height - top - bottom));
+        if (onScreen) {
+            x = Math.max(area.x + left, Math.min(x, area.x + area.width - right - width));
+            y = Math.max(area.y + top, Math.min(y, area.y + area.height - bottom - height));
+        } else {
+            x = area.x + Math.max(0, (area.width - width) / 2);
+            y = area.y + Math.max(0, (area.height - height) / 2);
+        }
     }
     function storePlacement() {
         const geometry = windowProperties.geometry;
@@ -195,18 +214,21 @@ Window {
             onMenuRequested: if (!Navigation.held) window.openMenu()
         }
 
+        // Its place stays while a unit is connected, so that nothing below moves when the
+        // device changes.
         OfflineBanner {
             id: offlineBanner
             objectName: "offlineBanner"
             anchors.top: statusBar.bottom
             width: parent.width
-            visible: CurrentDevice.virtualDevice
+            shown: CurrentDevice.virtualDevice
         }
 
         // The views, each made when first shown and kept.
         Item {
             id: views
-            anchors.top: offlineBanner.visible ? offlineBanner.bottom : statusBar.bottom
+            objectName: "views"
+            anchors.top: offlineBanner.bottom
             anchors.bottom: parent.bottom
             width: parent.width
 

@@ -55,6 +55,22 @@
         <source>USB DRIVER</source>
         <translation>USB DRIVER</translation>
     </message>
+    <message>
+        <source>About KZ16 Controller</source>
+        <translation>About KZ16 Controller</translation>
+    </message>
+    <message>
+        <source>MAIN PROGRAM</source>
+        <translation>MAIN PROGRAM</translation>
+    </message>
+    <message>
+        <source>BOOT LOADER</source>
+        <translation>BOOT LOADER</translation>
+    </message>
+    <message>
+        <source>SOUND PADS</source>
+        <translation>SOUND PADS</translation>
+    </message>
 </context>
 <context>
     <name>AgreementDocuments</name>
@@ -323,16 +339,16 @@
         <translation>%1 pan</translation>
     </message>
     <message>
-        <source>LINK</source>
-        <translation>LINK</translation>
-    </message>
-    <message>
-        <source>Link Mic 1 and Mic 2</source>
-        <translation>Link Mic 1 and Mic 2</translation>
-    </message>
-    <message>
         <source>%1 mute</source>
         <translation>%1 mute</translation>
+    </message>
+    <message>
+        <source>MIC PAIR</source>
+        <translation>MIC PAIR</translation>
+    </message>
+    <message>
+        <source>Pair Mic 1 and Mic 2</source>
+        <translation>Pair Mic 1 and Mic 2</translation>
     </message>
 </context>
 <context>
@@ -625,6 +641,14 @@
         <source>MODEL</source>
         <translation>MODEL</translation>
     </message>
+    <message>
+        <source>UPDATE AVAILABLE</source>
+        <translation>UPDATE AVAILABLE</translation>
+    </message>
+    <message>
+        <source>Pad transfer %1 %</source>
+        <translation>Pad transfer %1 %</translation>
+    </message>
 </context>
 <context>
     <name>DuckersPage</name>
@@ -718,10 +742,6 @@
     <message>
         <source>Mic %1 dynamics and EQ</source>
         <translation>Mic %1 dynamics and EQ</translation>
-    </message>
-    <message>
-        <source>LINK</source>
-        <translation>LINK</translation>
     </message>
     <message>
         <source>Mic %1 dynamics and EQ link</source>
@@ -914,6 +934,10 @@
     <message>
         <source>Mic %1 gate decay</source>
         <translation>Mic %1 gate decay</translation>
+    </message>
+    <message>
+        <source>DYN/EQ LINK</source>
+        <translation>DYN/EQ LINK</translation>
     </message>
 </context>
 <context>
@@ -1412,6 +1436,18 @@
     <message>
         <source>Up to date</source>
         <translation>Up to date</translation>
+    </message>
+    <message>
+        <source>Update the firmware?</source>
+        <translation>Update the firmware?</translation>
+    </message>
+    <message>
+        <source>The unit restarts twice and cannot be used until the update has finished. Keep it plugged in and the program open.</source>
+        <translation>The unit restarts twice and cannot be used until the update has finished. Keep it plugged in and the program open.</translation>
+    </message>
+    <message>
+        <source>No unit is connected.</source>
+        <translation>No unit is connected.</translation>
     </message>
 </context>
 <context>
@@ -2900,6 +2936,26 @@
     <message>
         <source>Play</source>
         <translation>Play</translation>
+    </message>
+    <message>
+        <source>MIC 1 INPUT</source>
+        <translation>MIC 1 INPUT</translation>
+    </message>
+    <message>
+        <source>Mic 1 input</source>
+        <translation>Mic 1 input</translation>
+    </message>
+    <message>
+        <source>Mic 1 phantom power</source>
+        <translation>Mic 1 phantom power</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>LEVEL</translation>
+    </message>
+    <message>
+        <source>Mic 1 level</source>
+        <translation>Mic 1 level</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,22 @@
         <source>USB DRIVER</source>
         <translation>USB ドライバー</translation>
     </message>
+    <message>
+        <source>About KZ16 Controller</source>
+        <translation>KZ16 Controller について</translation>
+    </message>
+    <message>
+        <source>MAIN PROGRAM</source>
+        <translation>メインプログラム</translation>
+    </message>
+    <message>
+        <source>BOOT LOADER</source>
+        <translation>ブートローダー</translation>
+    </message>
+    <message>
+        <source>SOUND PADS</source>
+        <translation>サウンドパッド</translation>
+    </message>
 </context>
 <context>
     <name>AgreementDocuments</name>
@@ -323,16 +339,16 @@
         <translation>%1 パン</translation>
     </message>
     <message>
-        <source>LINK</source>
-        <translation>リンク</translation>
-    </message>
-    <message>
-        <source>Link Mic 1 and Mic 2</source>
-        <translation>マイク 1 とマイク 2 をリンク</translation>
-    </message>
-    <message>
         <source>%1 mute</source>
         <translation>%1 ミュート</translation>
+    </message>
+    <message>
+        <source>MIC PAIR</source>
+        <translation>マイクペア</translation>
+    </message>
+    <message>
+        <source>Pair Mic 1 and Mic 2</source>
+        <translation>マイク 1 とマイク 2 をペアにする</translation>
     </message>
 </context>
 <context>
@@ -621,6 +637,14 @@
         <source>MODEL</source>
         <translation>モデル</translation>
     </message>
+    <message>
+        <source>UPDATE AVAILABLE</source>
+        <translation>更新あり</translation>
+    </message>
+    <message>
+        <source>Pad transfer %1 %</source>
+        <translation>パッドの転送 %1 %</translation>
+    </message>
 </context>
 <context>
     <name>DuckersPage</name>
@@ -714,10 +738,6 @@
     <message>
         <source>Mic %1 dynamics and EQ</source>
         <translation>マイク %1 ダイナミクスと EQ</translation>
-    </message>
-    <message>
-        <source>LINK</source>
-        <translation>リンク</translation>
     </message>
     <message>
         <source>Mic %1 dynamics and EQ link</source>
@@ -910,6 +930,10 @@
     <message>
         <source>Mic %1 gate decay</source>
         <translation>マイク %1 ゲート ディケイ</translation>
+    </message>
+    <message>
+        <source>DYN/EQ LINK</source>
+        <translation>ダイナミクス/EQ リンク</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1432,18 @@
     <message>
         <source>Up to date</source>
         <translation>最新</translation>
+    </message>
+    <message>
+        <source>Update the firmware?</source>
+        <translation>ファームウェアを更新しますか?</translation>
+    </message>
+    <message>
+        <source>The unit restarts twice and cannot be used until the update has finished. Keep it plugged in and the program open.</source>
+        <translation>本体は 2 回再起動し、更新が終わるまで使えません。本体を接続したまま、プログラムを開いたままにしてください。</translation>
+    </message>
+    <message>
+        <source>No unit is connected.</source>
+        <translation>本体が接続されていません。</translation>
     </message>
 </context>
 <context>
@@ -2893,6 +2929,26 @@
     <message>
         <source>Play</source>
         <translation>再生</translation>
+    </message>
+    <message>
+        <source>MIC 1 INPUT</source>
+        <translation>マイク 1 入力</translation>
+    </message>
+    <message>
+        <source>Mic 1 input</source>
+        <translation>マイク 1 入力</translation>
+    </message>
+    <message>
+        <source>Mic 1 phantom power</source>
+        <translation>マイク 1 ファンタム電源</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Mic 1 level</source>
+        <translation>マイク 1 レベル</translation>
     </message>
 </context>
 <context>

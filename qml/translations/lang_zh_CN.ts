@@ -55,6 +55,22 @@
         <source>USB DRIVER</source>
         <translation>USB 驱动程序</translation>
     </message>
+    <message>
+        <source>About KZ16 Controller</source>
+        <translation>关于 KZ16 Controller</translation>
+    </message>
+    <message>
+        <source>MAIN PROGRAM</source>
+        <translation>主程序</translation>
+    </message>
+    <message>
+        <source>BOOT LOADER</source>
+        <translation>引导程序</translation>
+    </message>
+    <message>
+        <source>SOUND PADS</source>
+        <translation>音效垫</translation>
+    </message>
 </context>
 <context>
     <name>AgreementDocuments</name>
@@ -323,16 +339,16 @@
         <translation>%1 声像</translation>
     </message>
     <message>
-        <source>LINK</source>
-        <translation>联动</translation>
-    </message>
-    <message>
-        <source>Link Mic 1 and Mic 2</source>
-        <translation>联动麦克风 1 与麦克风 2</translation>
-    </message>
-    <message>
         <source>%1 mute</source>
         <translation>%1 静音</translation>
+    </message>
+    <message>
+        <source>MIC PAIR</source>
+        <translation>麦克风配对</translation>
+    </message>
+    <message>
+        <source>Pair Mic 1 and Mic 2</source>
+        <translation>将麦克风 1 与麦克风 2 配对</translation>
     </message>
 </context>
 <context>
@@ -621,6 +637,14 @@
         <source>MODEL</source>
         <translation>型号</translation>
     </message>
+    <message>
+        <source>UPDATE AVAILABLE</source>
+        <translation>有可用更新</translation>
+    </message>
+    <message>
+        <source>Pad transfer %1 %</source>
+        <translation>打击垫传输 %1 %</translation>
+    </message>
 </context>
 <context>
     <name>DuckersPage</name>
@@ -714,10 +738,6 @@
     <message>
         <source>Mic %1 dynamics and EQ</source>
         <translation>麦克风 %1 动态与 EQ</translation>
-    </message>
-    <message>
-        <source>LINK</source>
-        <translation>联动</translation>
     </message>
     <message>
         <source>Mic %1 dynamics and EQ link</source>
@@ -910,6 +930,10 @@
     <message>
         <source>Mic %1 gate decay</source>
         <translation>麦克风 %1 噪声门 衰减</translation>
+    </message>
+    <message>
+        <source>DYN/EQ LINK</source>
+        <translation>动态/EQ 联动</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1432,18 @@
     <message>
         <source>Up to date</source>
         <translation>已是最新</translation>
+    </message>
+    <message>
+        <source>Update the firmware?</source>
+        <translation>要更新固件吗?</translation>
+    </message>
+    <message>
+        <source>The unit restarts twice and cannot be used until the update has finished. Keep it plugged in and the program open.</source>
+        <translation>设备会重启两次，更新完成前无法使用。请保持设备连接并保持程序打开。</translation>
+    </message>
+    <message>
+        <source>No unit is connected.</source>
+        <translation>未连接设备。</translation>
     </message>
 </context>
 <context>
@@ -2893,6 +2929,26 @@
     <message>
         <source>Play</source>
         <translation>播放</translation>
+    </message>
+    <message>
+        <source>MIC 1 INPUT</source>
+        <translation>麦克风 1 输入</translation>
+    </message>
+    <message>
+        <source>Mic 1 input</source>
+        <translation>麦克风 1 输入</translation>
+    </message>
+    <message>
+        <source>Mic 1 phantom power</source>
+        <translation>麦克风 1 幻象电源</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <translation>电平</translation>
+    </message>
+    <message>
+        <source>Mic 1 level</source>
+        <translation>麦克风 1 电平</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,8 @@
 // USB driver: an older unit is updated through the updater's status texts with a growing bar;
 // a unit gone silent in the middle of the transfer fails and Retry finishes the update; an
 // unplug in the middle keeps the page and the update goes on when the unit returns; without a
-// unit the page asks for one. Short time-outs keep each case quick.
+// unit the page asks for one with Update disabled, on an up-to-date unit it offers no Update;
+// an update starts only once confirmed. Short time-outs keep each case quick.
 #include "FIRMWAREUPDATE/FirmwareUpdaterAPI.h"
 #include "KZ16/KZ16Messages.h"
 #include "KZ16/Simulator/InProcessKZ16.h"
@@ -88,6 +89,7 @@ private slots:
     void cleanup();
 
     void withoutAUnitThePageAsksForOne();
+    void anUpdateStartsOnlyOnceConfirmed();
     void anOlderUnitIsUpdatedThroughTheStatusTextsWithAGrowingBar();
     void aUnitSilentMidTransferFailsAndRetryFinishesTheUpdate();
     void anUnplugMidTransferKeepsThePageAndTheUpdateGoesOnWhenTheUnitReturns();
@@ -101,8 +103,12 @@ private:
     }
     QString hint() const { return item("statusHint")->property("text").toString(); }
     QString statusLine() const { return item("statusLine")->property("text").toString(); }
-    // Waits for the page to offer the update and clicks its button by keyboard.
+    // Waits for the page to offer the update, clicks its button by keyboard and confirms.
     void startUpdate(const char* button);
+    bool asking() const {
+        QQuickItem* ask = item("firmwareAsk");
+        return ask && ask->isVisible();
+    }
     bool held();
     std::size_t dataBlocksReceived() {
         return unit().receivedCount(KZ16::KZ16UpdateDataRequestMessage::Kind);
@@ -167,11 +173,21 @@ void FirmwareUpdateDeviceTest::startUpdate(const char* button) {
     QTRY_VERIFY_WITH_TIMEOUT(update->isVisible() && update->isEnabled(), kPatience);
     update->forceActiveFocus();
     QTest::keyClick(m_window, Qt::Key_Space);
+    QVERIFY(asking());
+    QVERIFY(!held());
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QVERIFY(!asking());
 }
 
 void FirmwareUpdateDeviceTest::withoutAUnitThePageAsksForOne() {
     QCOMPARE(hint(), QStringLiteral("Connect a KZ16 by USB to update its firmware."));
+    QVERIFY(item("updateButton")->isVisible());
     QVERIFY(!item("updateButton")->isEnabled());
+    QVERIFY(item("updateReason")->isVisible());
+    QCOMPARE(item("updateReason")->property("text").toString(),
+             QStringLiteral("No unit is connected."));
+    const QImage shot = m_window->grabWindow();
+    QVERIFY(shot.save(QStringLiteral(KZ16_SCREENSHOT_DIR "/firmware-no-unit.png")));
     QVERIFY(!item("progressBar")->isVisible());
     QCOMPARE(item("currentMain")->property("text").toString(), QStringLiteral("----"));
 
@@ -180,7 +196,34 @@ void FirmwareUpdateDeviceTest::withoutAUnitThePageAsksForOne() {
     QTRY_COMPARE_WITH_TIMEOUT(item("currentMain")->property("text").toString(),
                               QStringLiteral("V2.00"), kPatience);
     QCOMPARE(item("offeredMain")->property("text").toString(), QStringLiteral("Up to date"));
-    QVERIFY(!item("updateButton")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!item("updateButton")->isVisible(), kPatience);
+    QVERIFY(!item("updateReason")->isVisible());
+}
+
+void FirmwareUpdateDeviceTest::anUpdateStartsOnlyOnceConfirmed() {
+    plugUnit(kOlderFirmware);
+    QQuickItem* update = item("updateButton");
+    QTRY_VERIFY_WITH_TIMEOUT(update->isVisible() && update->isEnabled(), kPatience);
+    QVERIFY(!item("updateReason")->isVisible());
+    update->forceActiveFocus();
+    QTest::keyClick(m_window, Qt::Key_Space);
+    QVERIFY(asking());
+    QVERIFY(!held());
+    const QImage shot = m_window->grabWindow();
+    QVERIFY(shot.save(QStringLiteral(KZ16_SCREENSHOT_DIR "/firmware-confirm.png")));
+
+    // Escape drops the question, and the update with it.
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QVERIFY(!asking());
+    QVERIFY(!held());
+    QVERIFY(update->isVisible() && update->hasActiveFocus());
+    QCOMPARE(dataBlocksReceived(), std::size_t{0});
+
+    startUpdate("updateButton");
+    QVERIFY(held());
+    QTRY_COMPARE_WITH_TIMEOUT(hint(), QStringLiteral("The unit runs the new firmware."), kPatience);
+    QVERIFY(!item("updateButton")->isVisible());
+    QVERIFY(!item("updateReason")->isVisible());
 }
 
 void FirmwareUpdateDeviceTest::anOlderUnitIsUpdatedThroughTheStatusTextsWithAGrowingBar() {

@@ -1,22 +1,27 @@
 // The user's settings kept by the interface: the window's geometry, the usage-data choice and
-// the language come back after a reload; the interface follows the system's language until the
-// user picks one; the first-use wizard leads a first start through the language (which
-// retranslates it at once), the agreements, the usage choice and the sound check, and asks for
-// the agreements again whenever a document version differs from the accepted one, and not once
-// the versions are accepted. Leaves screenshots of the wizard and of the info popup in the build
-// folder.
+// the language come back after a reload, a stored geometry fitted into the screen (a 1600×1000
+// one, set by the test's platform options); the interface follows the system's language until
+// the user picks one; the first-use wizard leads a first start through the language (which
+// retranslates it at once), the agreements, the usage choice and the sound check with Mic 1's
+// controls, Return going on at every step and Space picking, and asks for the agreements again
+// whenever a document version differs from the accepted one, and not once the versions are
+// accepted; the about popup has its title and the unit's firmware areas. Leaves screenshots of
+// the wizard and of the info popup in the build folder.
 #include "standin/StandInVQFramework.h"
 #include "support/FindItem.h"
 #include "support/IsolatedSettings.h"
 #include "support/ProgramModules.h"
 
 #include "VQ/VQLanguageSelector.h"
+#include "VQ/VQMeterID.h"
+#include "VQ/VQParamID.h"
 
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtQuickTest>
 #include <QtTest>
@@ -28,6 +33,7 @@ namespace {
 const QString kPrivacyPolicy = QStringLiteral("5d1e0a7c-3f8b-4b2e-9c61-0e7a4d2b8f10");
 const QString kEula = QStringLiteral("b82c4f19-6a3d-4e57-8d0c-91f3a6e2c704");
 const QString kOlder = QStringLiteral("0a0b0c0d-0000-4000-8000-000000000001");
+const QString kVirtual = QStringLiteral("kz16-virtual-device");
 
 } // namespace
 
@@ -40,10 +46,15 @@ private slots:
     void cleanup();
 
     void windowGeometryAndUsageChoiceSurviveAReload();
+    void aStoredGeometryComesBackFittedIntoTheScreen_data();
+    void aStoredGeometryComesBackFittedIntoTheScreen();
     void agreementDialogAsksForVersionsNotAccepted_data();
     void agreementDialogAsksForVersionsNotAccepted();
     void theWizardLeadsAFirstStartToItsEndAndAsksNoMore();
     void decliningQuits();
+    void returnGoesOnInTheWizardAndSpacePicks();
+    void theSoundCheckSetsUpMic1OnTheUnit();
+    void theAboutPopupHasItsTitleAndTheUnitsFirmwareAreas();
     void languageFollowsTheChoiceElseTheSystem_data();
     void languageFollowsTheChoiceElseTheSystem();
     void choosingALanguageTranslatesTheInterface();
@@ -60,6 +71,10 @@ private:
     // Opens the about popup through the main menu.
     void openAbout();
     void saveScreenshot(const QString& name);
+    QQuickItem* item(const QString& objectName) const {
+        return findItem(m_window->contentItem(), objectName);
+    }
+    QString wizardStep() const { return agreement()->property("stepName").toString(); }
 
     IsolatedSettings m_settings;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -182,6 +197,35 @@ void UserSettingsTest::windowGeometryAndUsageChoiceSurviveAReload() {
     QCOMPARE(analytics->property("checked").toBool(), true);
 }
 
+void UserSettingsTest::aStoredGeometryComesBackFittedIntoTheScreen_data() {
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("restored");
+
+    // The screen is 1600×1000 at the origin.
+    QTest::newRow("fits") << QRect(100, 80, 900, 620) << QRect(100, 80, 900, 620);
+    QTest::newRow("larger than the screen") << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1600, 1000);
+    QTest::newRow("off its right and bottom edges")
+        << QRect(900, 500, 1000, 700) << QRect(600, 300, 1000, 700);
+    QTest::newRow("off its left edge") << QRect(-50, 40, 800, 600) << QRect(0, 40, 800, 600);
+}
+
+void UserSettingsTest::aStoredGeometryComesBackFittedIntoTheScreen() {
+    QFETCH(QRect, stored);
+    QFETCH(QRect, restored);
+
+    IsolatedSettings::acceptAgreements(kPrivacyPolicy, kEula);
+    {
+        QSettings store;
+        store.setValue(QStringLiteral("Window/x"), stored.x());
+        store.setValue(QStringLiteral("Window/y"), stored.y());
+        store.setValue(QStringLiteral("Window/width"), stored.width());
+        store.setValue(QStringLiteral("Window/height"), stored.height());
+    }
+    load();
+    QCOMPARE(m_window->screen()->availableGeometry(), QRect(0, 0, 1600, 1000));
+    QCOMPARE(m_window->geometry(), restored);
+}
+
 void UserSettingsTest::agreementDialogAsksForVersionsNotAccepted_data() {
     QTest::addColumn<QString>("acceptedPrivacyPolicy");
     QTest::addColumn<QString>("acceptedEula");
@@ -288,6 +332,105 @@ void UserSettingsTest::decliningQuits() {
     QCOMPARE(quit.count(), 1);
     unload();
     QCOMPARE(QSettings().value(QStringLiteral("acceptedEula")).toString(), QString());
+}
+
+void UserSettingsTest::returnGoesOnInTheWizardAndSpacePicks() {
+    load();
+    QTRY_VERIFY(agreement()->property("opened").toBool());
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QCOMPARE(wizardStep(), QStringLiteral("language"));
+    QTRY_VERIFY(item(QStringLiteral("wizardLanguage_en_US"))->hasActiveFocus());
+
+    // Tab moves among the languages, Space picks one, Return goes on without picking.
+    QTest::keyClick(m_window, Qt::Key_Tab);
+    QVERIFY(item(QStringLiteral("wizardLanguage_ja_JP"))->hasActiveFocus());
+    QTest::keyClick(m_window, Qt::Key_Space);
+    QCOMPARE(VQLanguageSelector().currentLanguage(), QStringLiteral("ja_JP"));
+    QCOMPARE(wizardStep(), QStringLiteral("language"));
+    QTest::keyClick(m_window, Qt::Key_Tab);
+    QVERIFY(item(QStringLiteral("wizardLanguage_zh_CN"))->hasActiveFocus());
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QCOMPARE(wizardStep(), QStringLiteral("agreements"));
+    QCOMPARE(VQLanguageSelector().currentLanguage(), QStringLiteral("ja_JP"));
+
+    QTRY_VERIFY(item(QStringLiteral("acceptAgreement"))->hasActiveFocus());
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QCOMPARE(wizardStep(), QStringLiteral("analytics"));
+
+    // Space ticks the usage-data box, Return goes on and leaves it as it is.
+    QQuickItem* analytics = item(QStringLiteral("wizardAnalytics"));
+    QTRY_VERIFY(analytics->hasActiveFocus());
+    QTest::keyClick(m_window, Qt::Key_Space);
+    QCOMPARE(analytics->property("checked").toBool(), true);
+    QTest::keyClick(m_window, Qt::Key_Enter);
+    QCOMPARE(wizardStep(), QStringLiteral("soundCheck"));
+    QCOMPARE(analytics->property("checked").toBool(), true);
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QCOMPARE(wizardStep(), QStringLiteral("analytics"));
+    QTRY_VERIFY(analytics->hasActiveFocus());
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QCOMPARE(wizardStep(), QStringLiteral("soundCheck"));
+    QCOMPARE(analytics->property("checked").toBool(), true);
+}
+
+void UserSettingsTest::theSoundCheckSetsUpMic1OnTheUnit() {
+    const QString unit = QStringLiteral("kz16-unit-1");
+    StandIn::DeviceModel::instance().setDeviceIDs({kVirtual, unit});
+    load();
+    QTRY_VERIFY(agreement()->property("opened").toBool());
+    agreement()->setProperty("step", 3);
+    QCOMPARE(wizardStep(), QStringLiteral("soundCheck"));
+    QQuickItem* meter = nullptr;
+    QTRY_VERIFY((meter = item(QStringLiteral("soundCheckMeter"))) && meter->isVisible());
+
+    StandIn::DeviceModel& model = StandIn::DeviceModel::instance();
+    const auto index = [&model, &unit](int paramID) {
+        return model.parameter(unit, paramID).index;
+    };
+    struct Control {
+        const char* name;
+        int paramID;
+        Qt::Key key;
+        int step;
+    };
+    const Control controls[] = {
+        {"soundCheckInput", VQParamID::MIC1_INPUT_SELECT, Qt::Key_Space, 1},
+        {"soundCheckPhantom", VQParamID::MIC1_P48V, Qt::Key_Space, 1},
+        {"soundCheckLevel", VQParamID::MIC1_LEVEL, Qt::Key_Up, 1},
+    };
+    for (const Control& control : controls) {
+        QQuickItem* found = item(QString::fromLatin1(control.name));
+        QVERIFY2(found && found->isVisible(), control.name);
+        const int before = index(control.paramID);
+        found->forceActiveFocus();
+        QTest::keyClick(m_window, control.key);
+        QVERIFY2(index(control.paramID) == before + control.step, control.name);
+    }
+
+    QCOMPARE(meter->property("level").toReal(), 0.0);
+    model.setMeter(unit, VQMeterID::Input_Ch1, -120);
+    QTRY_VERIFY(meter->property("level").toReal() > 0.5);
+    saveScreenshot(QStringLiteral("wizard-sound-check.png"));
+}
+
+void UserSettingsTest::theAboutPopupHasItsTitleAndTheUnitsFirmwareAreas() {
+    IsolatedSettings::acceptAgreements(kPrivacyPolicy, kEula);
+    const QString unit = QStringLiteral("kz16-unit-1");
+    StandIn::DeviceModel::instance().setVersion(unit, QStringLiteral("V1.00"));
+    StandIn::DeviceModel::instance().setDeviceIDs({kVirtual, unit});
+    load();
+    openAbout();
+    QQuickItem* title = nullptr;
+    QTRY_VERIFY((title = item(QStringLiteral("aboutTitle"))) && title->isVisible());
+    QCOMPARE(title->property("text").toString(), QStringLiteral("About KZ16 Controller"));
+    QCOMPARE(item(QStringLiteral("aboutFirmwareMain"))->property("text").toString(),
+             QStringLiteral("V1.00"));
+    QCOMPARE(item(QStringLiteral("aboutFirmwareBoot"))->property("text").toString(),
+             QStringLiteral("----"));
+    QCOMPARE(item(QStringLiteral("aboutFirmwareSoundPad"))->property("text").toString(),
+             QStringLiteral("----"));
+    saveScreenshot(QStringLiteral("about-unit.png"));
 }
 
 void UserSettingsTest::languageFollowsTheChoiceElseTheSystem_data() {

@@ -8,8 +8,9 @@ import QtQuick
 // Check for a check box before its text. The button holds no state of its own: whoever uses it
 // binds checked and changes what it shows in onClicked. A checkable button is announced with
 // its checked state; a checked or highlighted button is drawn lit in the accent colour
-// (highlighted marks a dialog's primary button). A disabled button is drawn faded, so that it
-// does not look as if it would act.
+// (highlighted marks a dialog's primary button). A disabled button is drawn faded. The focus
+// ring lies outside the face (or the box), parted from it by a dark line, so that it shows
+// on a face of any colour.
 Item {
     id: button
 
@@ -61,9 +62,7 @@ Item {
         anchors.fill: parent
         radius: Theme.radius
         scale: button.look === PushButton.Console && button.down ? 0.97 : 1
-        border.width: button.activeFocus ? 2 : 1
-        border.color: button.activeFocus ? Theme.focus
-                    : button.lit ? Qt.darker(button.accent, button.look === PushButton.Console ? 1.6 : 1.5)
+        border.color: button.lit ? Qt.darker(button.accent, button.look === PushButton.Console ? 1.6 : 1.5)
                     : button.look === PushButton.Console ? Theme.hardwareEdge : Theme.buttonEdge
         color: button.lit ? (button.down ? Qt.darker(button.accent, 1.2)
                              : button.hovered ? Qt.lighter(button.accent, 1.1) : button.accent)
@@ -107,7 +106,7 @@ Item {
         height: 16
         radius: 2
         color: button.checked ? button.accent : Theme.well
-        border.color: button.activeFocus ? Theme.focus : button.checked ? Qt.darker(button.accent, 1.5) : Theme.wellEdge
+        border.color: button.checked ? Qt.darker(button.accent, 1.5) : Theme.wellEdge
         ThemedText {
             anchors.centerIn: parent
             visible: button.checked
@@ -124,6 +123,29 @@ Item {
         height: parent.height
         verticalAlignment: Text.AlignVCenter
         text: button.text
+    }
+
+    Rectangle {
+        objectName: "focusRing"
+        readonly property Item around: button.look === PushButton.Check ? box : face
+        readonly property color gap: Theme.focusGap
+        visible: button.activeFocus
+        x: around.x - 3
+        y: around.y - 3
+        width: around.width + 6
+        height: around.height + 6
+        radius: Theme.radius + 3
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.focus
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: Theme.radius + 1
+            color: "transparent"
+            border.width: 1
+            border.color: parent.gap
+        }
     }
 
     MouseArea {

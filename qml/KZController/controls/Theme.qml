@@ -34,6 +34,8 @@ QtObject {
     // Interaction: the focus ring, the mark of a control a rule of the unit drives, and a typed
     // text the parameter refused.
     readonly property color focus: "#4aa8ff"
+    // The dark line between the focus ring and a face of any colour.
+    readonly property color focusGap: "#000000"
     readonly property color derived: "#8fa3c0"
     readonly property color refused: "#ff7a6e"
 

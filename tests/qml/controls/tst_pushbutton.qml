@@ -31,6 +31,13 @@ Item {
             checkable: true
             text: "Other"
         }
+        PushButton {
+            id: lit
+            x: 120
+            y: 20
+            highlighted: true
+            text: "Lit"
+        }
     }
 
     TestCase {
@@ -85,6 +92,60 @@ Item {
             verify(other.activeFocus);
             keyClick(Qt.Key_Tab, Qt.ShiftModifier);
             verify(button.activeFocus);
+        }
+
+        // WCAG's contrast ratio of two colours.
+        function contrast(a, b) {
+            function luminance(c) {
+                function channel(v) {
+                    return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+                }
+                return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+            }
+            const la = luminance(a);
+            const lb = luminance(b);
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+        }
+
+        function test_theFocusRingShowsOnAFaceOfEveryColour_data() {
+            return [
+                { tag: "select", accent: Theme.select, look: PushButton.Flat },
+                { tag: "focus colour itself", accent: Theme.focus, look: PushButton.Flat },
+                { tag: "mute", accent: Theme.mute, look: PushButton.Console },
+                { tag: "mic", accent: Theme.micAccent, look: PushButton.Console },
+                { tag: "link", accent: Theme.link, look: PushButton.Console },
+                { tag: "check box", accent: Theme.select, look: PushButton.Check },
+            ];
+        }
+        function test_theFocusRingShowsOnAFaceOfEveryColour(data) {
+            lit.look = data.look;
+            lit.accent = data.accent;
+            lit.checkable = data.look === PushButton.Check;
+            lit.checked = lit.checkable;
+            const ring = findChild(lit, "focusRing");
+            verify(ring);
+            verify(!ring.visible);
+            lit.forceActiveFocus();
+            verify(ring.visible);
+            // Around the face, on the background, with a dark line between it and the face.
+            const face = ring.around;
+            verify(ring.x < face.x && ring.y < face.y);
+            verify(ring.x + ring.width > face.x + face.width && ring.y + ring.height > face.y + face.height);
+            verify(contrast(ring.border.color, Theme.panel) >= 3);
+            verify(contrast(ring.gap, data.accent) >= 3);
+            verify(contrast(ring.gap, ring.border.color) >= 3);
+            lit.look = PushButton.Flat;
+            lit.accent = Theme.select;
+            lit.checkable = false;
+            lit.checked = false;
+        }
+
+        function test_aDisabledButtonIsDrawnFaded() {
+            compare(button.opacity, 1);
+            button.enabled = false;
+            const faded = button.opacity;
+            button.enabled = true;
+            verify(faded <= 0.5);
         }
 
         function test_disabledButtonIgnoresClicksAndPressActions() {
