@@ -15,6 +15,7 @@ namespace FIRMWAREUPDATE {
 namespace {
 
 using std::chrono::milliseconds;
+using std::chrono::steady_clock;
 using Tavo::Communication::AbstractMessage;
 using Tavo::Communication::ISession;
 using API = FirmwareUpdaterAPI;
@@ -42,6 +43,14 @@ constexpr int OtherErrors = API::UpdaterStatus_OtherErrors;
 } // namespace State
 
 constexpr milliseconds NoTimeout{0};
+
+// When a wait of timeout that starts now runs out; none for NoTimeout.
+std::optional<steady_clock::time_point> deadlineAfter(milliseconds timeout) {
+    if (timeout == NoTimeout) {
+        return std::nullopt;
+    }
+    return steady_clock::now() + timeout;
+}
 
 std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -124,18 +133,24 @@ Tavo::Status FirmwareUpdater::setSession(ISession* session) {
     if (!session) {
         return dropSessionLocked() ? Tavo::StatusCode::Ok : Tavo::StatusCode::Failure;
     }
-    if (m_session) {
-        // The owner replaces a session it never detached: neither is kept.
-        dropSessionLocked();
-        return Tavo::StatusCode::Failure;
-    }
     {
         std::lock_guard lock(m_observerMutex);
         if (m_state != State::Initialized && m_state != State::WaitForReboot) {
             return Tavo::StatusCode::Failure;
         }
         m_deviceVersions.clear();
-        setStateLocked(State::WaitForVersion);
+        if (m_session) {
+            // The owner replaces a session it never detached: neither is kept.
+            setStateLocked(State::Initialized);
+            raise(Disconnected);
+        } else {
+            setStateLocked(State::WaitForVersion);
+        }
+    }
+    if (m_session) {
+        m_session->removeObserver(this);
+        m_session = nullptr;
+        return Tavo::StatusCode::Failure;
     }
     m_session = session;
     m_session->addObserver(this);
@@ -289,11 +304,23 @@ void FirmwareUpdater::onMessageReceived(const AbstractMessage& message) {
         judge(statusOf<KZ16::KZ16UpdateDataResponseMessage>(message),
               inState(State::WaitForUpdateDataResponse), UpdateDataAccepted);
         return;
-    case KZ16::KZ16GetTargetSectorResponseMessage::Kind:
-        // The device reports a sector by itself after its last block; the bit acts only in
-        // State::WaitForTargetAreaStatusResponse.
-        judge(statusOf<KZ16::KZ16GetTargetSectorResponseMessage>(message), true, TargetSectorReady);
+    case KZ16::KZ16GetTargetSectorResponseMessage::Kind: {
+        // The device reports a sector by itself after its last block, so the report may come
+        // before the worker has taken that block's reply. At other times a good report is
+        // ignored.
+        const auto status = statusOf<KZ16::KZ16GetTargetSectorResponseMessage>(message);
+        bool expected = false;
+        {
+            std::lock_guard lock(m_observerMutex);
+            expected = m_state == State::WaitForTargetAreaStatusResponse ||
+                       (m_state == State::WaitForUpdateDataResponse && m_lastBlockPosted);
+        }
+        if (status == 0 && !expected) {
+            return;
+        }
+        judge(status, expected, TargetSectorReady);
         return;
+    }
     case KZ16::KZ16EraseAndProgramSectorResponseMessage::Kind:
         judge(statusOf<KZ16::KZ16EraseAndProgramSectorResponseMessage>(message),
               inState(State::WaitForUpdatingSector), SectorProgrammed);
@@ -309,8 +336,8 @@ void FirmwareUpdater::onMessageReceived(const AbstractMessage& message) {
         bool expected = false;
         {
             std::lock_guard lock(m_observerMutex);
-            expected = m_state == State::WaitForAction ||
-                       (m_state == State::WaitForReboot && m_remaining == NoTimeout);
+            expected =
+                m_state == State::WaitForAction || (m_state == State::WaitForReboot && !m_deadline);
         }
         judge(statusOf<KZ16::KZ16UpdateModeResponseMessage>(message), expected, UpdateModeEntered);
         return;
@@ -328,11 +355,7 @@ void FirmwareUpdater::raise(std::uint32_t bits) {
 void FirmwareUpdater::run() {
     std::unique_lock lock(m_workerMutex);
     for (;;) {
-        std::uint32_t requests = 0;
-        if (!waitForRequests(lock, requests)) {
-            countDown();
-            continue;
-        }
+        const std::uint32_t requests = waitForRequests(lock);
         if (requests & Stop) {
             return;
         }
@@ -366,26 +389,28 @@ void FirmwareUpdater::run() {
         if (requests & ChecksumVerified) {
             finishSection();
         }
+        expireWait();
     }
 }
 
-bool FirmwareUpdater::waitForRequests(std::unique_lock<std::mutex>& workerLock,
-                                      std::uint32_t& requests) {
-    m_wake.wait_for(workerLock, m_timeouts.tickInterval, [this] { return m_requests.load() != 0; });
-    requests = m_requests.exchange(0);
-    return requests != 0;
+std::uint32_t FirmwareUpdater::waitForRequests(std::unique_lock<std::mutex>& workerLock) {
+    steady_clock::time_point wakeAt = steady_clock::now() + m_timeouts.tickInterval;
+    {
+        std::lock_guard lock(m_observerMutex);
+        if (m_deadline) {
+            wakeAt = std::min(wakeAt, *m_deadline);
+        }
+    }
+    m_wake.wait_until(workerLock, wakeAt, [this] { return m_requests.load() != 0; });
+    return m_requests.exchange(0);
 }
 
-void FirmwareUpdater::countDown() {
+void FirmwareUpdater::expireWait() {
     std::lock_guard lock(m_observerMutex);
-    if (m_remaining == NoTimeout) {
+    if (!m_deadline || steady_clock::now() < *m_deadline) {
         return;
     }
-    if (m_remaining > m_timeouts.tickInterval) {
-        m_remaining -= m_timeouts.tickInterval;
-        return;
-    }
-    m_remaining = NoTimeout;
+    m_deadline.reset();
     if (m_state == State::WaitForModelInfo) {
         setStateLocked(State::WaitForAction); // a device that does not tell its model is no error
     } else if (m_state == State::Connected || inTransfer(m_state)) {
@@ -433,8 +458,7 @@ void FirmwareUpdater::handleUpdateModeEntered() {
     {
         std::lock_guard lock(m_observerMutex);
         from = m_state;
-        if (from != State::WaitForAction &&
-            (from != State::WaitForReboot || m_remaining != NoTimeout)) {
+        if (from != State::WaitForAction && (from != State::WaitForReboot || m_deadline)) {
             return;
         }
         section = m_pending.empty() ? nullptr : m_pending.front();
@@ -483,7 +507,7 @@ void FirmwareUpdater::handleUpdateDataAccepted() {
     m_blockIndex = 0;
     ++m_sectorIndex;
     setStateLocked(State::WaitForTargetAreaStatusResponse);
-    m_remaining = m_timeouts.targetStatusTimeout;
+    m_deadline = deadlineAfter(m_timeouts.targetStatusTimeout);
     notifyProgressLocked();
 }
 
@@ -553,15 +577,15 @@ void FirmwareUpdater::finishSection() {
 bool FirmwareUpdater::postFrom(int from, int to, milliseconds timeout,
                                std::unique_ptr<AbstractMessage> message, OnFailedPost onFailure) {
     std::lock_guard sessionLock(m_sessionMutex);
-    milliseconds previous{0};
+    std::optional<steady_clock::time_point> previous;
     {
         std::lock_guard lock(m_observerMutex);
         if (m_state != from) {
             return false;
         }
-        previous = m_remaining;
+        previous = m_deadline;
         setStateLocked(to);
-        m_remaining = timeout;
+        m_deadline = deadlineAfter(timeout);
     }
     if (message && m_session && Tavo::succeeded(m_session->postMessage(std::move(message)))) {
         return true;
@@ -572,7 +596,7 @@ bool FirmwareUpdater::postFrom(int from, int to, milliseconds timeout,
             setStateLocked(State::OtherErrors);
         } else {
             setStateLocked(from);
-            m_remaining = previous;
+            m_deadline = previous;
         }
     }
     return false;
@@ -585,7 +609,7 @@ void FirmwareUpdater::setStateLocked(int state) {
             observer->onStateChanged(state);
         }
     }
-    m_remaining = NoTimeout;
+    m_deadline.reset();
 }
 
 void FirmwareUpdater::notifyProgressLocked() {
@@ -642,6 +666,10 @@ std::unique_ptr<AbstractMessage> FirmwareUpdater::updateDataRequest(const Update
     const std::uint64_t sectorSize = sector->sectorSize & 0xFFFF;
     if (m_blockIndex == 0) {
         m_blockCount = static_cast<std::uint16_t>((sectorSize + blockSize - 1) / blockSize);
+    }
+    {
+        std::lock_guard lock(m_observerMutex);
+        m_lastBlockPosted = m_blockIndex + 1 >= m_blockCount;
     }
     // Each product rounded down to a multiple of 4.
     const std::uint64_t sectorStart = (std::uint64_t{m_sectorIndex} * sectorSize) & ~3ull;

@@ -14,13 +14,18 @@ namespace {
 constexpr std::uint8_t Accepted = 0;
 constexpr std::uint8_t Refused = 1;
 
-// Section header fields (little-endian numbers, NUL-filled texts).
+// Section header fields (little-endian numbers, NUL-filled texts), then its sector entries.
 constexpr std::size_t HeaderBytes = 84;
+constexpr std::size_t HeaderLengthAt = 0;
 constexpr std::size_t LengthAt = 4;
 constexpr std::size_t AreaAt = 24;
 constexpr std::size_t BlockSizeAt = 68;
 constexpr std::size_t VersionAt = 72;
 constexpr std::size_t TextBytes = 8;
+constexpr std::size_t EntryBytes = 16;
+constexpr std::size_t EntryIdAt = 0;
+constexpr std::size_t EntrySizeAt = 8;
+constexpr std::size_t EntryChecksumAt = 15;
 
 template <typename T>
 std::unique_ptr<T> reply(std::uint8_t status) {
@@ -42,10 +47,6 @@ const T& as(const KZ16Message& message) {
 }
 
 } // namespace
-
-bool FirmwareUpdateTarget::Sector::ready() const {
-    return std::all_of(blocks.begin(), blocks.end(), [](bool received) { return received; });
-}
 
 bool FirmwareUpdateTarget::Sector::intact() const {
     const std::uint32_t sum = std::accumulate(bytes.begin(), bytes.end(), std::uint32_t{checksum});
@@ -115,6 +116,19 @@ bool FirmwareUpdateTarget::handle(const KZ16Message& request, bool updateMode,
     }
 }
 
+std::map<std::string, std::string> FirmwareUpdateTarget::verifiedVersions() const {
+    std::map<std::string, std::string> versions;
+    for (const auto& [area, verified] : m_verified) {
+        const auto flash = m_flash.find(area);
+        if (flash != m_flash.end() &&
+            std::all_of(flash->second.begin(), flash->second.end(),
+                        [&](std::uint16_t id) { return verified.sectors.contains(id); })) {
+            versions[area] = verified.version;
+        }
+    }
+    return versions;
+}
+
 void FirmwareUpdateTarget::reset() {
     m_section.reset();
     m_sector.reset();
@@ -124,34 +138,65 @@ void FirmwareUpdateTarget::reset() {
 FirmwareUpdateTarget::Reply FirmwareUpdateTarget::metadata(const std::vector<std::uint8_t>& header,
                                                            bool updateMode) {
     m_sector.reset();
-    m_section.reset();
-    if (!updateMode || header.size() < HeaderBytes) {
-        return reply<KZ16MetadataResponseMessage>(Refused);
+    m_section = updateMode ? sectionOf(header) : std::nullopt;
+    return reply<KZ16MetadataResponseMessage>(m_section ? Accepted : Refused);
+}
+
+std::optional<FirmwareUpdateTarget::Section>
+FirmwareUpdateTarget::sectionOf(const std::vector<std::uint8_t>& header) const {
+    if (header.size() < HeaderBytes) {
+        return std::nullopt;
+    }
+    const auto headerLength = Tavo::readLittleEndian<std::uint32_t>(header.data() + HeaderLengthAt);
+    if (headerLength <= HeaderBytes || (headerLength - HeaderBytes) % EntryBytes != 0 ||
+        header.size() < headerLength) {
+        return std::nullopt;
     }
     Section section;
     section.area = SysEx::readText(header.data() + AreaAt, TextBytes);
     section.version = SysEx::readText(header.data() + VersionAt, TextBytes);
     section.length = Tavo::readLittleEndian<std::uint32_t>(header.data() + LengthAt);
     section.blockSize = Tavo::readLittleEndian<std::uint32_t>(header.data() + BlockSizeAt);
-    if (section.blockSize == 0) {
-        return reply<KZ16MetadataResponseMessage>(Refused);
+    const auto flash = m_flash.find(section.area);
+    if (section.blockSize == 0 || flash == m_flash.end()) {
+        return std::nullopt;
     }
-    m_section = std::move(section);
-    return reply<KZ16MetadataResponseMessage>(Accepted);
+    std::uint64_t sectorBytes = 0;
+    for (std::size_t at = HeaderBytes; at < headerLength; at += EntryBytes) {
+        const std::uint8_t* entry = header.data() + at;
+        const auto id = Tavo::readLittleEndian<std::uint32_t>(entry + EntryIdAt);
+        const auto size = Tavo::readLittleEndian<std::uint32_t>(entry + EntrySizeAt);
+        // A sector of the area's flash, of a size the set-target request can carry.
+        if (id > 0xFFFF || size == 0 || size > 0xFFFF ||
+            std::find(flash->second.begin(), flash->second.end(), id) == flash->second.end()) {
+            return std::nullopt;
+        }
+        section.entries.push_back({static_cast<std::uint16_t>(id), static_cast<std::uint16_t>(size),
+                                   entry[EntryChecksumAt]});
+        sectorBytes += size;
+    }
+    if (sectorBytes != section.length) {
+        return std::nullopt;
+    }
+    return section;
 }
 
 FirmwareUpdateTarget::Reply FirmwareUpdateTarget::setTarget(std::uint16_t id, std::uint32_t size,
                                                             std::uint8_t checksum) {
     m_sector.reset();
-    // The host sends the low 16 bits of the sector size.
-    if (!m_section || size == 0 || size > 0xFFFF) {
+    // The next sector of the header that is not programmed yet, exactly as the header has it.
+    if (!m_section || m_section->programmedSectors >= m_section->entries.size()) {
+        return sectorReply<KZ16SetTargetSectorResponseMessage>(Refused, id);
+    }
+    const Entry& entry = m_section->entries[m_section->programmedSectors];
+    if (id != entry.id || size != entry.size || checksum != entry.checksum) {
         return sectorReply<KZ16SetTargetSectorResponseMessage>(Refused, id);
     }
     Sector sector;
     sector.id = id;
     sector.checksum = checksum;
     sector.bytes.assign(size, 0);
-    sector.blocks.assign((size + m_section->blockSize - 1) / m_section->blockSize, false);
+    sector.blockCount = (size + m_section->blockSize - 1) / m_section->blockSize;
     m_sector = std::move(sector);
     return sectorReply<KZ16SetTargetSectorResponseMessage>(Accepted, id);
 }
@@ -160,21 +205,25 @@ void FirmwareUpdateTarget::updateData(std::uint16_t number, const std::vector<st
                                       std::vector<Reply>& replies) {
     auto answer = reply<KZ16UpdateDataResponseMessage>(Refused);
     answer->block = number;
-    const std::size_t block = std::size_t{number} - m_firstBlock;
-    if (!m_sector || number < m_firstBlock || block >= m_sector->blocks.size()) {
+    // Only the sector's next block, whole.
+    if (!m_sector || m_sector->ready() ||
+        std::size_t{number} != m_firstBlock + m_sector->received) {
+        replies.push_back(std::move(answer));
+        return;
+    }
+    const std::size_t at = m_sector->received * m_section->blockSize;
+    const std::size_t length =
+        std::min(std::size_t{m_section->blockSize}, m_sector->bytes.size() - at);
+    if (data.size() < length) {
         replies.push_back(std::move(answer));
         return;
     }
     // The block's bytes, without the zero padding of the 7-bit packing.
-    const std::size_t at = block * m_section->blockSize;
-    const std::size_t length =
-        std::min({std::size_t{m_section->blockSize}, m_sector->bytes.size() - at, data.size()});
     std::copy_n(data.begin(), length, m_sector->bytes.begin() + static_cast<std::ptrdiff_t>(at));
-    const bool wasReady = m_sector->ready();
-    m_sector->blocks[block] = true;
+    ++m_sector->received;
     answer->status = Accepted;
     replies.push_back(std::move(answer));
-    if (!wasReady && m_sector->ready()) {
+    if (m_sector->ready()) {
         auto report =
             reply<KZ16GetTargetSectorResponseMessage>(m_sector->intact() ? Accepted : Refused);
         report->sector = m_sector->id;
@@ -191,18 +240,23 @@ std::uint8_t FirmwareUpdateTarget::program(std::uint16_t id) {
     m_section->sum =
         std::accumulate(m_sector->bytes.begin(), m_sector->bytes.end(), m_section->sum);
     m_section->programmed += static_cast<std::uint32_t>(m_sector->bytes.size());
+    ++m_section->programmedSectors;
     m_sector.reset();
     return Accepted;
 }
 
 FirmwareUpdateTarget::Reply FirmwareUpdateTarget::verify(std::uint8_t checksum) {
     m_sector.reset();
-    if (!m_section || m_section->programmed != m_section->length ||
-        ((m_section->sum + checksum) & 0xFF) != 0) {
+    if (!m_section || m_section->programmedSectors != m_section->entries.size() ||
+        m_section->programmed != m_section->length || ((m_section->sum + checksum) & 0xFF) != 0) {
         m_section.reset();
         return reply<KZ16VerifyChecksumResponseMessage>(Refused);
     }
-    m_verified[m_section->area] = m_section->version;
+    Verified& verified = m_verified[m_section->area];
+    verified.version = m_section->version;
+    for (const Entry& entry : m_section->entries) {
+        verified.sectors.insert(entry.id);
+    }
     m_section.reset();
     return reply<KZ16VerifyChecksumResponseMessage>(Accepted);
 }

@@ -115,7 +115,8 @@ SimulatedKZ16::SimulatedKZ16(SimulatorOptions options)
     , m_versions(std::move(options.versions))
     , m_modelName(std::move(options.modelName))
     , m_padSide(std::make_unique<SoundPadSide>())
-    , m_update(std::make_unique<FirmwareUpdateTarget>(options.firstUpdateBlock))
+    , m_update(std::make_unique<FirmwareUpdateTarget>(std::move(options.flashAreas),
+                                                      options.firstUpdateBlock))
     , m_faults(std::make_unique<OutputFaults>())
     , m_onBus(options.onBusAtStart)
     , m_timer(std::make_unique<TimedJobQueue>()) {

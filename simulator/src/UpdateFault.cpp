@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <numeric>
 #include <utility>
 
 namespace KZ16::Simulator {
@@ -39,6 +40,17 @@ std::optional<T> find(const std::array<std::pair<T, std::string_view>, N>& names
 }
 
 } // namespace
+
+FlashAreas kz16FlashAreas() {
+    std::vector<std::uint16_t> main(9);
+    std::iota(main.begin(), main.end(), std::uint16_t{80});
+    main.push_back(110);
+    for (std::uint16_t id = 112; id <= 291; ++id) {
+        main.push_back(id);
+    }
+    main.push_back(382);
+    return {{"MAIN", main}};
+}
 
 bool takesFault(UpdateStep step, UpdateFault fault) {
     const bool restart = step == UpdateStep::UpdateMode || step == UpdateStep::Reboot;

@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,28 @@ std::vector<std::uint8_t> smallImage() {
     return ImageBuilder::build({first, second});
 }
 
+// The set-target-sector requests an update with image posts, and the sectors it programs.
+std::vector<LinkSession::Target> targetsOf(std::vector<std::uint8_t> image) {
+    UpdateImage parsed;
+    EXPECT_TRUE(parsed.parse(std::move(image)));
+    std::vector<LinkSession::Target> targets;
+    for (const UpdateSection& section : parsed.sections()) {
+        for (std::uint32_t i = 0; i < section.sectorCount(); ++i) {
+            const SectorInfo sector = *section.sector(i);
+            targets.push_back({static_cast<std::uint16_t>(sector.sectorId),
+                               sector.sectorSize & 0xFFFF, sector.checksum});
+        }
+    }
+    return targets;
+}
+std::vector<std::uint16_t> sectorsOf(const std::vector<LinkSession::Target>& targets) {
+    std::vector<std::uint16_t> sectors;
+    for (const LinkSession::Target& target : targets) {
+        sectors.push_back(target.sector);
+    }
+    return sectors;
+}
+
 // A reply as the unit would send it, for the tests that send one out of turn.
 template <typename Reply>
 std::vector<std::uint8_t> frameOf(std::uint8_t status) {
@@ -75,10 +98,12 @@ std::vector<std::uint8_t> frameOf(std::uint8_t status) {
     return frame;
 }
 
-// A unit with the older firmware that restarts at once.
+// A unit with the older firmware that restarts at once, its "MAIN" area in the small image's
+// sectors.
 SimulatorOptions older(std::vector<UpdateFaultSwitch> faults = {}) {
     SimulatorOptions options;
     options.versions = OlderFirmware;
+    options.flashAreas = {{"MAIN", {10, 11, 20}}};
     options.restartDelay = 0ms;
     options.updateFaults = std::move(faults);
     return options;
@@ -168,6 +193,9 @@ TEST_F(FirmwareUpdaterTest, AFullUpdateRunsThroughEveryExchangeInTurn) {
     for (const auto& post : posts) {
         EXPECT_EQ(session->posted(post.kind), post.count) << "kind " << post.kind;
     }
+    const std::vector<LinkSession::Target> targets = targetsOf(smallImage());
+    EXPECT_EQ(session->targets(), targets);
+    EXPECT_EQ(session->programmed(), sectorsOf(targets));
 
     // After each sector and each section; the whole image is sent before the reboot request.
     const std::vector<StateLog::Progress> progress = log.progress();
@@ -182,7 +210,10 @@ TEST_F(FirmwareUpdaterTest, AFullUpdateRunsThroughEveryExchangeInTurn) {
 TEST_F(FirmwareUpdaterTest, TheBuiltInImageTakes191SectorsIn3056Blocks) {
     std::vector<std::uint8_t> image = readUpdateImage();
     ASSERT_EQ(image.size(), 785'752u);
-    start(std::move(image));
+    const std::vector<LinkSession::Target> targets = targetsOf(image);
+    SimulatorOptions options = older();
+    options.flashAreas = KZ16::Simulator::kz16FlashAreas();
+    start(std::move(image), options);
     requestUpdate();
     expectUpdated();
 
@@ -194,6 +225,8 @@ TEST_F(FirmwareUpdaterTest, TheBuiltInImageTakes191SectorsIn3056Blocks) {
     EXPECT_EQ(session->posted(KZ16::KZ16RebootRequestMessage::Kind), 1u);
     EXPECT_EQ(log.progress().back().ratio, 1.0);
     EXPECT_EQ(log.progress().back().state, Checksum);
+    EXPECT_EQ(session->targets(), targets);
+    EXPECT_EQ(session->programmed(), sectorsOf(targets));
 }
 
 // Where an update ends when one step of it fails: a wait without an answer runs out into
@@ -244,16 +277,37 @@ TEST_F(FirmwareUpdaterTest, AFailureAtEachStepEndsInItsState) {
         if (!c.beforeRequest) {
             requestUpdate();
         }
-        const int terminal = c.endState == WaitForAction && !c.beforeRequest ? -1 : c.endState;
-        if (terminal == TimeoutError || terminal == OtherErrors) {
-            EXPECT_TRUE(log.waitFor(terminal));
+        if (c.endState == TimeoutError || c.endState == OtherErrors) {
+            EXPECT_TRUE(log.waitFor(c.endState));
+            EXPECT_EQ(unit->versions(), OlderFirmware);
         } else {
-            // Settled: nothing more happens for many times the longest wait.
-            EXPECT_TRUE(log.waitForEver(c.endState));
-            std::this_thread::sleep_for(3 * quickTimeouts().rebootTimeout);
-            EXPECT_EQ(log.last(), c.endState);
+            // Settled: what comes next finds the updater still in its end state, with no wait
+            // running. Before the request that is the request; after it the unit's ready reply,
+            // which an updater with a running wait would take as out of turn.
+            ASSERT_TRUE(eventually([&] {
+                const std::vector<int> states = log.distinctStates();
+                const bool requested =
+                    std::find(states.begin(), states.end(), Reboot) != states.end();
+                return states.back() == c.endState && requested != c.beforeRequest;
+            }));
+            const std::size_t settled = log.distinctStates().size();
+            if (c.beforeRequest) {
+                EXPECT_EQ(updater->requestUpdate(), 0);
+            } else {
+                unit->sendRaw(frameOf<KZ16::KZ16UpdateModeResponseMessage>(0));
+            }
+            const int next = c.beforeRequest ? Reboot : Metadata;
+            ASSERT_TRUE(log.waitForEver(next));
+            const std::vector<int> states = log.distinctStates();
+            ASSERT_GT(states.size(), settled);
+            EXPECT_EQ(states[settled - 1], c.endState);
+            EXPECT_EQ(states[settled], next);
+            if (c.endState == Reboot) {
+                EXPECT_TRUE(log.waitFor(OtherErrors)); // not in update mode: metadata refused
+            } else {
+                expectUpdated();
+            }
         }
-        EXPECT_EQ(unit->versions(), OlderFirmware);
         TearDown();
         log.clear();
     }
@@ -307,8 +361,19 @@ TEST_F(FirmwareUpdaterTest, OnlyTheFirstModelNameWaitOfAResumingUpdaterIsTheLong
     timeouts.modelInfoResumeTimeout = std::chrono::hours(1);
     start(smallImage(), older({{UpdateStep::ModelName, UpdateFault::NoAnswer}}), true, timeouts);
     ASSERT_TRUE(log.waitFor(WaitForModelInfo));
-    // Several normal waits later it still waits.
-    std::this_thread::sleep_for(4 * timeouts.modelInfoTimeout);
+    {
+        // An updater that starts a normal wait later, for a silent unit, sees it run out.
+        SimulatedKZ16 silentUnit(older({{UpdateStep::ModelName, UpdateFault::NoAnswer}}));
+        LinkSession link(silentUnit);
+        StateLog referenceLog;
+        FirmwareUpdater reference(timeouts);
+        reference.addObserver(&referenceLog);
+        ASSERT_EQ(reference.initialize(smallImage(), false), 0);
+        DeviceStandIn standIn(silentUnit, link, reference);
+        ASSERT_TRUE(referenceLog.waitForEver(WaitForModelInfo));
+        ASSERT_TRUE(referenceLog.waitFor(WaitForAction));
+        reference.removeObserver(&referenceLog);
+    }
     EXPECT_EQ(log.last(), WaitForModelInfo);
     unit->sendRaw(frameOf<KZ16::KZ16ModelNameResponseMessage>(0));
     ASSERT_TRUE(log.waitFor(WaitForAction));
@@ -325,13 +390,47 @@ TEST_F(FirmwareUpdaterTest, OnlyTheFirstModelNameWaitOfAResumingUpdaterIsTheLong
 TEST_F(FirmwareUpdaterTest, ATargetSectorReportActsOnlyWhileWaitingForIt) {
     start();
     ASSERT_TRUE(log.waitFor(WaitForAction));
+    const std::size_t idle = log.distinctStates().size();
     unit->sendRaw(frameOf<KZ16::KZ16GetTargetSectorResponseMessage>(0));
-    std::this_thread::sleep_for(10 * quickTimeouts().tickInterval);
-    EXPECT_EQ(log.last(), WaitForAction);
+    // A later ready reply starts the transfer, which the unit, not in update mode, refuses.
+    unit->sendRaw(frameOf<KZ16::KZ16UpdateModeResponseMessage>(0));
+    ASSERT_TRUE(log.waitFor(OtherErrors));
+    const std::vector<int> states = log.distinctStates();
+    EXPECT_EQ(
+        std::vector<int>(states.begin() + static_cast<std::ptrdiff_t>(idle) - 1, states.end()),
+        (std::vector<int>{WaitForAction, Metadata, OtherErrors}));
     EXPECT_EQ(session->posted(KZ16::KZ16EraseAndProgramSectorRequestMessage::Kind), 0u);
+    TearDown();
+    log.clear();
 
+    start();
+    ASSERT_TRUE(log.waitFor(WaitForAction));
     unit->sendRaw(frameOf<KZ16::KZ16GetTargetSectorResponseMessage>(1));
     EXPECT_TRUE(log.waitFor(OtherErrors));
+}
+
+TEST_F(FirmwareUpdaterTest, ReportsEveryFewMillisecondsDoNotPostponeTheDataWait) {
+    FirmwareUpdaterTimeouts timeouts = quickTimeouts();
+    timeouts.tickInterval = 20ms; // no tick passes without a report
+    timeouts.updateDataTimeout = 300ms;
+    start(smallImage(), older({{UpdateStep::UpdateData, UpdateFault::NoAnswer}}), false, timeouts);
+    requestUpdate();
+    ASSERT_TRUE(log.waitFor(Data)); // the first block, never answered
+    std::atomic<bool> stop{false};
+    std::thread reporter([&] {
+        while (!stop.load()) {
+            unit->sendRaw(frameOf<KZ16::KZ16GetTargetSectorResponseMessage>(0));
+            std::this_thread::sleep_for(5ms);
+        }
+    });
+    const bool timedOut = log.waitFor(TimeoutError, timeouts.updateDataTimeout + 2s);
+    stop = true;
+    reporter.join();
+    ASSERT_TRUE(timedOut);
+    const std::vector<int> states = log.distinctStates();
+    EXPECT_EQ(std::vector<int>(states.end() - 2, states.end()),
+              (std::vector<int>{Data, TimeoutError}));
+    EXPECT_EQ(session->posted(KZ16::KZ16UpdateDataRequestMessage::Kind), 1u);
 }
 
 TEST_F(FirmwareUpdaterTest, AnUpdateModeReplyWithNothingPendingLeavesTheUpdaterWaiting) {
@@ -341,9 +440,21 @@ TEST_F(FirmwareUpdaterTest, AnUpdateModeReplyWithNothingPendingLeavesTheUpdaterW
     ASSERT_TRUE(log.waitFor(WaitForAction));
     EXPECT_FALSE(updater->hasPendingSections());
     unit->sendRaw(frameOf<KZ16::KZ16UpdateModeResponseMessage>(0));
-    std::this_thread::sleep_for(10 * quickTimeouts().tickInterval);
-    EXPECT_EQ(log.last(), WaitForAction);
+    // The next connection's states follow the idle one: the worker took the reply as nothing
+    // before it took the new connection.
+    const std::size_t idle = log.distinctStates().size();
+    unit->dropOffBus();
+    ASSERT_TRUE(log.waitFor(Initialized));
+    unit->returnToBus();
+    ASSERT_TRUE(log.waitForEver(WaitForModelInfo));
+    ASSERT_TRUE(log.waitFor(WaitForAction));
+    const std::vector<int> states = log.distinctStates();
+    EXPECT_EQ(
+        std::vector<int>(states.begin() + static_cast<std::ptrdiff_t>(idle) - 1, states.end()),
+        (std::vector<int>{WaitForAction, Initialized, WaitForVersion, Connected, WaitForModelInfo,
+                          WaitForAction}));
     EXPECT_EQ(session->posted(KZ16::KZ16MetadataRequestMessage::Kind), 0u);
+    EXPECT_EQ(session->posted(KZ16::KZ16RebootRequestMessage::Kind), 0u);
 }
 
 TEST_F(FirmwareUpdaterTest, AnUnplugDuringTheTransferIsResumedOnTheNextConnection) {
@@ -359,14 +470,19 @@ TEST_F(FirmwareUpdaterTest, AnUnplugDuringTheTransferIsResumedOnTheNextConnectio
     unit->dropOffBus();
     ASSERT_TRUE(log.waitFor(Initialized));
     ASSERT_TRUE(device->settle());
-    // The worker's transitions start from the state they leave: none undoes the detach.
-    std::this_thread::sleep_for(10 * quickTimeouts().tickInterval);
-    EXPECT_EQ(log.last(), Initialized);
 
     // Back in update mode with the old firmware: the pending sections are rebuilt and sent.
     unit->returnToBus();
     expectUpdated();
     EXPECT_EQ(session->posted(KZ16::KZ16RebootRequestMessage::Kind), 1u);
+    // The worker's transitions start from the state they leave: none undid the detach before
+    // the next connection came.
+    const std::vector<int> states = log.distinctStates();
+    const auto detached = std::adjacent_find(
+        states.begin(), states.end(), [](int a, int b) { return a == Data && b == Initialized; });
+    ASSERT_NE(detached, states.end());
+    ASSERT_LT(detached + 2, states.end());
+    EXPECT_EQ(*(detached + 2), WaitForVersion);
 }
 
 TEST_F(FirmwareUpdaterTest, VersionsAreComparedByAreaWhateverTheCase) {
@@ -382,19 +498,46 @@ TEST_F(FirmwareUpdaterTest, VersionsAreComparedByAreaWhateverTheCase) {
     EXPECT_TRUE(updater->hasPendingSections());
 }
 
-TEST_F(FirmwareUpdaterTest, AttachingWhileASessionIsHeldDropsBoth) {
-    start();
-    ASSERT_TRUE(log.waitFor(WaitForAction));
-    SimulatedKZ16 other(older());
-    LinkSession otherSession(other);
+// Only where an attach is taken does one with a session held drop both; elsewhere it changes
+// nothing.
+TEST_F(FirmwareUpdaterTest, AnAttachWhileASessionIsHeldDropsBothOnlyWhereAnAttachIsTaken) {
+    FirmwareUpdaterTimeouts patient = quickTimeouts();
+    patient.updateDataTimeout = std::chrono::hours(1);
+    const struct {
+        const char* what;
+        std::vector<UpdateFaultSwitch> faults;
+        bool request;
+        int held;
+        bool dropped;
+    } cases[] = {
+        {"idle", {}, false, WaitForAction, false},
+        {"transfer", {{UpdateStep::UpdateData, UpdateFault::NoAnswer}}, true, Data, false},
+        {"failed", {{UpdateStep::Metadata, UpdateFault::Refusal}}, true, OtherErrors, false},
+        {"restart", {{UpdateStep::UpdateMode, UpdateFault::NoAnswer}}, true, Reboot, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(smallImage(), older(c.faults), false, patient);
+        if (c.request) {
+            requestUpdate();
+        }
+        ASSERT_TRUE(log.waitFor(c.held));
+        SimulatedKZ16 other(older());
+        LinkSession otherSession(other);
 
-    EXPECT_NE(updater->setSession(&otherSession), 0);
-    EXPECT_EQ(log.last(), Initialized);
-    EXPECT_EQ(session->observerCount(), 1u); // the device stand-in only
-    EXPECT_EQ(otherSession.observerCount(), 0u);
-    EXPECT_EQ(updater->setSession(&otherSession), 0);
-    EXPECT_EQ(log.last(), WaitForVersion);
-    EXPECT_EQ(updater->setSession(nullptr), 0);
+        EXPECT_NE(updater->setSession(&otherSession), 0);
+        EXPECT_EQ(log.last(), c.dropped ? Initialized : c.held);
+        // The device stand-in, and the updater unless it dropped the session.
+        EXPECT_EQ(session->observerCount(), c.dropped ? 1u : 2u);
+        EXPECT_EQ(otherSession.observerCount(), 0u);
+        if (c.dropped) {
+            EXPECT_EQ(updater->setSession(&otherSession), 0);
+            EXPECT_EQ(log.last(), WaitForVersion);
+        }
+        EXPECT_EQ(updater->setSession(nullptr), 0);
+        TearDown();
+        log.clear();
+    }
 }
 
 TEST_F(FirmwareUpdaterTest, ADetachWhileWaitingForVersionsReturnsToInitialized) {

@@ -8,6 +8,7 @@
 #include "KZ16/KZ16FirmwareVersionRequestMessage.h"
 #include "KZ16/KZ16FirmwareVersionResponseMessage.h"
 #include "KZ16/KZ16MessageTranslator.h"
+#include "KZ16/KZ16Messages.h"
 #include "KZ16/Simulator/SimulatedKZ16.h"
 #include "Tavo/Communication/ISession.h"
 #include "Tavo/ObserverList.h"
@@ -71,6 +72,7 @@ public:
                 return Tavo::StatusCode::Failure;
             }
             ++m_posted[message->kind()];
+            record(*message);
         }
         m_unit.receive(frame); // without the mutex: the unit may answer on another thread
         return Tavo::StatusCode::Ok;
@@ -93,7 +95,36 @@ public:
     }
     std::size_t observerCount() const { return m_observers.size(); }
 
+    // The fields of a set-target-sector request.
+    struct Target {
+        std::uint16_t sector = 0;
+        std::uint32_t size = 0;
+        std::uint8_t checksum = 0;
+        bool operator==(const Target&) const = default;
+    };
+    // The set-target-sector and the erase-and-program requests posted, in turn.
+    std::vector<Target> targets() const {
+        std::lock_guard lock(m_mutex);
+        return m_targets;
+    }
+    std::vector<std::uint16_t> programmed() const {
+        std::lock_guard lock(m_mutex);
+        return m_programmed;
+    }
+
 private:
+    // m_mutex held.
+    void record(const Tavo::Communication::AbstractMessage& message) {
+        if (const auto* target =
+                dynamic_cast<const KZ16::KZ16SetTargetSectorRequestMessage*>(&message)) {
+            m_targets.push_back({target->sector, target->size, target->checksum});
+        } else if (const auto* program =
+                       dynamic_cast<const KZ16::KZ16EraseAndProgramSectorRequestMessage*>(
+                           &message)) {
+            m_programmed.push_back(program->sector);
+        }
+    }
+
     void deliver(std::span<const std::uint8_t> bytes) {
         std::lock_guard lock(m_mutex);
         m_received.insert(m_received.end(), bytes.begin(), bytes.end());
@@ -113,6 +144,8 @@ private:
     Tavo::ObserverList<Tavo::Communication::ISessionObserver> m_observers;
     std::vector<std::uint8_t> m_received;         // guarded by m_mutex
     std::map<std::int32_t, std::size_t> m_posted; // by kind; guarded by m_mutex
+    std::vector<Target> m_targets;                // guarded by m_mutex
+    std::vector<std::uint16_t> m_programmed;      // guarded by m_mutex
 };
 
 // What an updater told its observers.

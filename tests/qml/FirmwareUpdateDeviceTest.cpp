@@ -19,6 +19,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 using namespace std::chrono_literals;
 using FIRMWAREUPDATE::FirmwareUpdaterAPI;
@@ -93,10 +94,12 @@ private slots:
     void anOlderUnitIsUpdatedThroughTheStatusTextsWithAGrowingBar();
     void aUnitSilentMidTransferFailsAndRetryFinishesTheUpdate();
     void anUnplugMidTransferKeepsThePageAndTheUpdateGoesOnWhenTheUnitReturns();
+    void aRefusedUpdateLeavesThePageFreeAfterAReplug();
 
 private:
     void run(const QString& script);
-    void plugUnit(const Versions& versions);
+    void plugUnit(const Versions& versions,
+                  std::vector<KZ16::Simulator::UpdateFaultSwitch> faults = {});
     KZ16::Simulator::SimulatedKZ16& unit() { return m_unit->kz16(); }
     QQuickItem* item(const char* objectName) const {
         return findItem(m_page, QString::fromLatin1(objectName));
@@ -160,9 +163,11 @@ bool FirmwareUpdateDeviceTest::held() {
     return expression.evaluate().toBool();
 }
 
-void FirmwareUpdateDeviceTest::plugUnit(const Versions& versions) {
+void FirmwareUpdateDeviceTest::plugUnit(const Versions& versions,
+                                        std::vector<KZ16::Simulator::UpdateFaultSwitch> faults) {
     KZ16::Simulator::SimulatorOptions options;
     options.versions = versions;
+    options.updateFaults = std::move(faults);
     options.restartDelay = 150ms; // long enough for the discovery to see the unit go
     m_unit.emplace(m_program.endpoint(), ProgramWindow::kz16(kUnit), std::move(options));
 }
@@ -312,6 +317,26 @@ void FirmwareUpdateDeviceTest::
     unit().returnToBus();
     QTRY_COMPARE_WITH_TIMEOUT(hint(), QStringLiteral("The unit runs the new firmware."), kPatience);
     QCOMPARE(unit().versions(), kImageFirmware);
+    QVERIFY(!held());
+}
+
+void FirmwareUpdateDeviceTest::aRefusedUpdateLeavesThePageFreeAfterAReplug() {
+    plugUnit(kOlderFirmware,
+             {{KZ16::Simulator::UpdateStep::UpdateMode, KZ16::Simulator::UpdateFault::Refusal}});
+    startUpdate("updateButton");
+    QTRY_VERIFY_WITH_TIMEOUT(item("retryButton")->isVisible(), kPatience);
+    QVERIFY(!held());
+
+    m_unit.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        hint(), QStringLiteral("Connect a KZ16 by USB to update its firmware."), kPatience);
+    plugUnit(kOlderFirmware);
+    QTRY_COMPARE_WITH_TIMEOUT(item("offeredMain")->property("text").toString(),
+                              QStringLiteral("V2.00"), kPatience);
+    const auto offered = [&](const char* button) {
+        return item(button)->isVisible() && item(button)->isEnabled();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(offered("updateButton") || offered("retryButton"), kPatience);
     QVERIFY(!held());
 }
 

@@ -141,7 +141,7 @@ struct Section {
     Bytes header;
     Bytes data;
 
-    Section() {
+    explicit Section(const char* area = "MAIN", std::uint32_t sectorId = 80) {
         for (std::size_t i = 0; i < 512; ++i) {
             data.push_back(static_cast<std::uint8_t>(i * i + i / 3 + 5));
         }
@@ -152,12 +152,24 @@ struct Section {
         std::memcpy(header.data(), &headerLength, 4);
         std::memcpy(header.data() + 4, &dataLength, 4);
         std::memcpy(header.data() + 8, "KZ16", 4);
-        std::memcpy(header.data() + 24, "MAIN", 4);
+        std::memcpy(header.data() + 24, area, 4);
         std::memcpy(header.data() + 68, &blockSize, 4);
         std::memcpy(header.data() + 72, "V2.01", 5);
         header[80] = 1;
+        std::memcpy(header.data() + 84, &sectorId, 4);
+        std::memcpy(header.data() + 92, &dataLength, 4);
+        setSectorChecksum(
+            static_cast<std::uint8_t>(-std::accumulate(data.begin(), data.end(), 0u) & 0xFF));
     }
+    void setSectorChecksum(std::uint8_t checksum) { header[99] = checksum; }
 };
+
+// A unit whose "MAIN" area is sector 80, and its "BOOT" area sectors 70 and 71.
+SimulatorOptions updateOptions() {
+    SimulatorOptions options = quickOptions();
+    options.flashAreas = {{"MAIN", {80}}, {"BOOT", {70, 71}}};
+    return options;
+}
 
 class SimulatedKZ16UpdateTest : public ::testing::Test {
 protected:
@@ -221,7 +233,7 @@ protected:
     }
 
     Section section;
-    SimulatedKZ16 kz16{quickOptions()};
+    SimulatedKZ16 kz16{updateOptions()};
     HostEnd host{kz16};
 };
 
@@ -261,9 +273,11 @@ TEST_F(SimulatedKZ16UpdateTest, TakesAnUpdateAndRestartsWithItsVersion) {
 
 TEST_F(SimulatedKZ16UpdateTest, RefusesASectorWhoseBytesDoNotMatchItsChecksum) {
     ASSERT_NE(twosComplement(section.data), 0);
+    const auto wrong = static_cast<std::uint8_t>(twosComplement(section.data) + 1);
+    section.setSectorChecksum(wrong);
     enterUpdateMode();
     ASSERT_EQ(metadata().status, 0);
-    target(static_cast<std::uint8_t>(twosComplement(section.data) + 1));
+    target(wrong);
     block(0, section.data);
     block(1, section.data);
 
@@ -274,6 +288,92 @@ TEST_F(SimulatedKZ16UpdateTest, RefusesASectorWhoseBytesDoNotMatchItsChecksum) {
     EXPECT_EQ(program(), 1);
     EXPECT_EQ(verify(twosComplement(section.data)), 1);
 
+    sendTo(kz16, KZ16RebootRequestMessage{});
+    ASSERT_TRUE(host.waitForBus(2));
+    EXPECT_EQ(kz16.versions(),
+              (std::vector<std::pair<std::string, std::string>>{{"MAIN", "V2.00"}}));
+}
+
+TEST_F(SimulatedKZ16UpdateTest, RefusesASectionThatIsNotOfItsFlash) {
+    enterUpdateMode();
+    Section unknownArea("SPAD", 80);
+    Section otherSector("MAIN", 81);
+    Section longerData;
+    const std::uint32_t length = 1024;
+    std::memcpy(longerData.header.data() + 4, &length, 4);
+    for (const Section& refused : {unknownArea, otherSector, longerData}) {
+        section = refused;
+        EXPECT_EQ(metadata().status, 1);
+    }
+    section = Section();
+    EXPECT_EQ(metadata().status, 0);
+}
+
+TEST_F(SimulatedKZ16UpdateTest, RefusesWhatDiffersFromTheHeaderOrComesOutOfTurn) {
+    enterUpdateMode();
+    ASSERT_EQ(metadata().status, 0);
+    const std::uint8_t checksum = twosComplement(section.data);
+    const struct {
+        const char* what;
+        std::uint16_t sector;
+        std::uint32_t size;
+        std::uint8_t checksum;
+    } targets[] = {
+        {"another sector", 81, 512, checksum},
+        {"another size", 80, 256, checksum},
+        {"another checksum", 80, 512, static_cast<std::uint8_t>(checksum + 1)},
+    };
+    for (const auto& wrong : targets) {
+        SCOPED_TRACE(wrong.what);
+        KZ16SetTargetSectorRequestMessage request;
+        request.sector = wrong.sector;
+        request.size = wrong.size;
+        request.checksum = wrong.checksum;
+        sendTo(kz16, request);
+        EXPECT_EQ(reply<KZ16SetTargetSectorResponseMessage>().status, 1);
+    }
+    target(checksum);
+    block(1, section.data); // before block 0
+    EXPECT_EQ(reply<KZ16UpdateDataResponseMessage>().status, 1);
+    block(0, section.data);
+    EXPECT_EQ(reply<KZ16UpdateDataResponseMessage>().status, 0);
+    block(0, section.data); // again
+    EXPECT_EQ(reply<KZ16UpdateDataResponseMessage>().status, 1);
+    block(1, section.data);
+    EXPECT_EQ(host.all<KZ16GetTargetSectorResponseMessage>().at(0).status, 0);
+    host.clear();
+    EXPECT_EQ(program(), 0);
+
+    // The header has no further sector.
+    KZ16SetTargetSectorRequestMessage past;
+    past.sector = 80;
+    past.size = 512;
+    past.checksum = checksum;
+    sendTo(kz16, past);
+    EXPECT_EQ(reply<KZ16SetTargetSectorResponseMessage>().status, 1);
+}
+
+TEST_F(SimulatedKZ16UpdateTest, AnAreaTakesItsVersionOnlyOnceAllItsSectorsVerified) {
+    enterUpdateMode();
+    section = Section("BOOT", 70);
+    ASSERT_EQ(metadata().status, 0);
+    const std::uint8_t checksum = twosComplement(section.data);
+    KZ16SetTargetSectorRequestMessage request;
+    request.sector = 70;
+    request.size = 512;
+    request.checksum = checksum;
+    sendTo(kz16, request);
+    ASSERT_EQ(reply<KZ16SetTargetSectorResponseMessage>().status, 0);
+    block(0, section.data);
+    block(1, section.data);
+    host.clear();
+    KZ16EraseAndProgramSectorRequestMessage program;
+    program.sector = 70;
+    sendTo(kz16, program);
+    ASSERT_EQ(reply<KZ16EraseAndProgramSectorResponseMessage>().status, 0);
+    ASSERT_EQ(verify(checksum), 0);
+
+    // Sector 71 of "BOOT" was never sent: the unit restarts with what it had.
     sendTo(kz16, KZ16RebootRequestMessage{});
     ASSERT_TRUE(host.waitForBus(2));
     EXPECT_EQ(kz16.versions(),

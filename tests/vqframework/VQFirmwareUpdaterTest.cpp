@@ -19,6 +19,7 @@
 #include <chrono>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -151,8 +152,9 @@ private slots:
     void anUnplugDuringTheTransferIsResumedWhenTheUnitReturns();
     void aFailedUpdateReachesQmlAndARetryFinishesIt();
     void aUnitBackWithItsOldFirmwareIsAFailure();
+    void aFailedUpdateLeavesTheBackEndsOfTheNextConnectionIdle();
     void aBackEndMadeWhileTheUpdaterWaitsShowsWhatIsOffered();
-    void updateWithoutAConnectedUnitOnlySetsUpdating();
+    void updateWithoutAConnectedUnitChangesNothing();
     void reactionsToTheRelayedStates();
     void equalOptionsEmitNothing();
 
@@ -299,10 +301,11 @@ void VQFirmwareUpdaterTest::aFailedUpdateReachesQmlAndARetryFinishesIt() {
              VQFirmwareUpdater::UpdateFail);
     QVERIFY(!updater.updating());
     QCOMPARE(updater.updateStatusMessage(), QStringLiteral("Failed."));
-    QVERIFY(FirmwareUpdaterAPI::instance()->resumeUpdate()); // kept after a failure
+    QVERIFY(!FirmwareUpdaterAPI::instance()->resumeUpdate()); // until the next try
 
     updater.update();
     QVERIFY(updater.updating());
+    QVERIFY(FirmwareUpdaterAPI::instance()->resumeUpdate());
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, Patience);
     QCOMPARE(finished.at(1).at(0).value<VQFirmwareUpdater::UpdateResult>(),
              VQFirmwareUpdater::UpdateSuccess);
@@ -323,6 +326,38 @@ void VQFirmwareUpdaterTest::aUnitBackWithItsOldFirmwareIsAFailure() {
     QTRY_COMPARE_WITH_TIMEOUT(updater.updateStatusMessage(), QStringLiteral("Ready."), Patience);
     QVERIFY(updater.updateAvailable());
     QCOMPARE(unit().versions(), olderFirmware);
+}
+
+void VQFirmwareUpdaterTest::aFailedUpdateLeavesTheBackEndsOfTheNextConnectionIdle() {
+    for (const UpdateStep step : {UpdateStep::UpdateMode, UpdateStep::Reboot}) {
+        plugUnit(olderFirmware, {{step, UpdateFault::Refusal}});
+        {
+            VQFirmwareUpdater updater;
+            updater.setDeviceID(unitID);
+            waitUntilOffered(updater);
+            QSignalSpy finished(&updater, &VQFirmwareUpdater::updateFinished);
+            updater.update();
+            QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, Patience);
+            QCOMPARE(finished.at(0).at(0).value<VQFirmwareUpdater::UpdateResult>(),
+                     VQFirmwareUpdater::UpdateFail);
+        }
+        QVERIFY(!FirmwareUpdaterAPI::instance()->resumeUpdate());
+
+        // Unplugged and plugged in again, the unit is offered the update by an idle page.
+        m_unit.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(!StandInEnvironment::registry().findDevice(unitID.toStdString()),
+                                 Patience);
+        plugUnit(olderFirmware);
+        const VQFirmwareUpdaterImpl_KZ16 impl(unitID);
+        QVERIFY(!impl.updating());
+        VQFirmwareUpdater updater;
+        updater.setDeviceID(unitID);
+        waitUntilOffered(updater);
+        QVERIFY(!updater.updating());
+        m_unit.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(!StandInEnvironment::registry().findDevice(unitID.toStdString()),
+                                 Patience);
+    }
 }
 
 void VQFirmwareUpdaterTest::aBackEndMadeWhileTheUpdaterWaitsShowsWhatIsOffered() {
@@ -347,24 +382,32 @@ void VQFirmwareUpdaterTest::aBackEndMadeWhileTheUpdaterWaitsShowsWhatIsOffered()
     }
 }
 
-void VQFirmwareUpdaterTest::updateWithoutAConnectedUnitOnlySetsUpdating() {
+void VQFirmwareUpdaterTest::updateWithoutAConnectedUnitChangesNothing() {
     VQFirmwareUpdaterImpl_KZ16 impl(unitID);
     SignalLog log(&impl);
     impl.update();
-    QVERIFY(impl.updating());
-    QCOMPARE(log.names, QStringList{"updatingChanged"});
+    QVERIFY(!impl.updating());
+    QVERIFY(log.names.isEmpty());
     QVERIFY(!FirmwareUpdaterAPI::instance()->resumeUpdate());
-    impl.cancelUpdate();
-    QVERIFY(impl.updating());
 }
 
 void VQFirmwareUpdaterTest::reactionsToTheRelayedStates() {
+    // A unit that refuses the update mode once, so that its updater takes a request and then a
+    // retry. The back end's queued relays are never delivered here: the states are handed to
+    // it directly.
+    plugUnit(olderFirmware, {{UpdateStep::UpdateMode, UpdateFault::Refusal}});
+    QTRY_VERIFY_WITH_TIMEOUT(FirmwareUpdaterAPI::instance()->state() == WaitForAction &&
+                                 FirmwareUpdaterAPI::instance()->hasPendingSections(),
+                             Patience);
     VQFirmwareUpdaterImpl_KZ16 impl(unitID);
     QSignalSpy finished(&impl, &VQFirmwareUpdaterAbstractImpl::updateFinished);
     impl.slotStateChanged(FirmwareUpdaterAPI::UpdaterStatus_TimeoutError);
     QCOMPARE(finished.count(), 0); // not updating: nothing to finish
 
     impl.update();
+    QVERIFY(impl.updating());
+    impl.cancelUpdate();
+    QVERIFY(impl.updating());
     impl.slotProgressChanged(0.5);
     QCOMPARE(impl.updateProgress(), 0.5);
     impl.slotStateChanged(FirmwareUpdaterAPI::UpdaterStatus_Connected);
@@ -378,20 +421,33 @@ void VQFirmwareUpdaterTest::reactionsToTheRelayedStates() {
     QCOMPARE(impl.updateStatusMessage(), QStringLiteral("Executing..."));
     impl.slotStateChanged(FirmwareUpdaterAPI::UpdaterStatus_WaitForUpdatingSector);
     QCOMPARE(impl.updateStatusMessage(), QStringLiteral("Executing..."));
-
-    impl.slotStateChanged(FirmwareUpdaterAPI::UpdaterStatus_OtherErrors);
+    // Back after the whole image was sent, with sections still pending.
+    impl.slotProgressChanged(1.0);
+    impl.slotStateChanged(FirmwareUpdaterAPI::UpdaterStatus_Connected);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).value<VQFirmwareUpdater::UpdateResult>(),
              VQFirmwareUpdater::UpdateFail);
     QVERIFY(!impl.updating());
-    QCOMPARE(impl.updateProgress(), 0.0);
+    QVERIFY(!FirmwareUpdaterAPI::instance()->resumeUpdate());
 
+    // The unit refused the update mode: the updater takes a retry.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(Patience);
+    while (FirmwareUpdaterAPI::instance()->state() != OtherErrors &&
+           std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(1ms); // without the event loop, which would relay
+    }
+    QCOMPARE(FirmwareUpdaterAPI::instance()->state(), int(OtherErrors));
     impl.update();
-    impl.slotProgressChanged(1.0);
-    impl.slotStateChanged(FirmwareUpdaterAPI::UpdaterStatus_Connected);
-    QCOMPARE(finished.count(), 2); // no updater to ask: nothing pending
+    QVERIFY(impl.updating());
+    QVERIFY(FirmwareUpdaterAPI::instance()->resumeUpdate());
+    impl.slotProgressChanged(0.5);
+    impl.slotStateChanged(FirmwareUpdaterAPI::UpdaterStatus_OtherErrors);
+    QCOMPARE(finished.count(), 2);
     QCOMPARE(finished.at(1).at(0).value<VQFirmwareUpdater::UpdateResult>(),
-             VQFirmwareUpdater::UpdateSuccess);
+             VQFirmwareUpdater::UpdateFail);
+    QVERIFY(!impl.updating());
+    QCOMPARE(impl.updateProgress(), 0.0);
+    QVERIFY(!FirmwareUpdaterAPI::instance()->resumeUpdate());
 }
 
 void VQFirmwareUpdaterTest::equalOptionsEmitNothing() {

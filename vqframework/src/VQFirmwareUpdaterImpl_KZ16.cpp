@@ -73,13 +73,13 @@ void VQFirmwareUpdaterImpl_KZ16::setOptions(QVariantMap options) {
 }
 
 void VQFirmwareUpdaterImpl_KZ16::update() {
+    FirmwareUpdaterAPI* api = FirmwareUpdaterAPI::instance();
+    if (Tavo::failed(api->requestUpdate())) {
+        return;
+    }
+    api->setResumeUpdate(true);
     m_updating = true;
     emit updatingChanged();
-    FirmwareUpdaterAPI* api = FirmwareUpdaterAPI::instance();
-    if (api->followsFirmwareUpdater()) {
-        api->requestUpdate();
-        api->setResumeUpdate(true);
-    }
 }
 
 void VQFirmwareUpdaterImpl_KZ16::slotProgressChanged(double progressRatio) {
@@ -104,9 +104,6 @@ void VQFirmwareUpdaterImpl_KZ16::slotStateChanged(Status eStatus) {
         // Back after the reboot request that followed the last section.
         if (m_updating && m_progress >= 1.0) {
             const bool updated = !api->hasPendingSections();
-            if (updated) {
-                api->setResumeUpdate(false);
-            }
             finishUpdate(updated ? VQFirmwareUpdater::UpdateSuccess
                                  : VQFirmwareUpdater::UpdateFail);
         }
@@ -169,6 +166,8 @@ void VQFirmwareUpdaterImpl_KZ16::setStatusMessage(const QString& message) {
 }
 
 void VQFirmwareUpdaterImpl_KZ16::finishUpdate(VQFirmwareUpdater::UpdateResult result) {
+    // A retry sets the flag again; until then later back ends start idle.
+    FirmwareUpdaterAPI::instance()->setResumeUpdate(false);
     m_updating = false;
     m_progress = 0.0;
     emit updatingChanged();

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -89,8 +90,9 @@ public:
 
     // Attaches session, or detaches with null.
     // Attach: only in Initialized or WaitForReboot with no session held: registers with it,
-    // forgets the device versions and becomes WaitForVersion; 0. With a session held, drops it
-    // (as a detach does) and takes neither: 0x80000000. In other states: 0x80000000.
+    // forgets the device versions and becomes WaitForVersion; 0. There with a session held,
+    // drops it (as a detach does) and takes neither: 0x80000000. In other states nothing
+    // changes: 0x80000000.
     // Detach: unregisters from the held session; from WaitForVersion or later (but Finalized)
     // forgets the device versions, becomes Initialized and tells the worker: 0. Otherwise
     // 0x80000000. The pending sections survive a detach.
@@ -124,9 +126,12 @@ private:
     enum class OnFailedPost { Error, Stay };
 
     void run();
-    bool waitForRequests(std::unique_lock<std::mutex>& workerLock, std::uint32_t& requests);
+    // Sleeps until a request comes, the running wait's deadline or one tick has passed; takes
+    // the requests.
+    std::uint32_t waitForRequests(std::unique_lock<std::mutex>& workerLock);
     void raise(std::uint32_t bits);
-    void countDown();
+    // Ends the running wait when its deadline has passed.
+    void expireWait();
 
     void handleDisconnected();
     void handleConnected();
@@ -182,13 +187,14 @@ private:
     mutable std::mutex m_observerMutex;
     // Guarded by m_observerMutex:
     int m_state = 0;
-    std::chrono::milliseconds m_remaining{0}; // of the running wait; 0: none
+    std::optional<std::chrono::steady_clock::time_point> m_deadline; // of the running wait
     std::vector<IFirmwareUpdaterObserver*> m_observers;
     VersionMap m_deviceVersions;
     std::vector<const UpdateSection*> m_pending; // sections of m_image still to send, in order
     std::uint32_t m_totalBytes = 0;
-    std::uint32_t m_doneBytes = 0; // of the sections finished
-    bool m_resume = false;         // the next model-name wait is the long one
+    std::uint32_t m_doneBytes = 0;  // of the sections finished
+    bool m_resume = false;          // the next model-name wait is the long one
+    bool m_lastBlockPosted = false; // the block posted last ends its sector
 
     // The worker's own:
     std::uint32_t m_sectorSize = 0;

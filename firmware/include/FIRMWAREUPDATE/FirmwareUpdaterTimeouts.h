@@ -4,10 +4,11 @@
 
 namespace FIRMWAREUPDATE {
 
-// How long a FirmwareUpdater waits, fixed at its construction. A wait counts only the worker's
-// idle ticks: it runs out on the tick that finds at most one tick left.
+// How long a FirmwareUpdater waits, fixed at its construction. Each wait runs out at its
+// deadline on the steady clock, whatever comes meanwhile.
 struct FirmwareUpdaterTimeouts {
-    std::chrono::milliseconds tickInterval{100}; // the worker's wait and every countdown's step
+    // The longest the worker sleeps: a request raised as it goes to sleep is seen after it.
+    std::chrono::milliseconds tickInterval{100};
     std::chrono::milliseconds modelInfoTimeout{1'000};
     // The first model-name wait of an updater launched to resume an update.
     std::chrono::milliseconds modelInfoResumeTimeout{60'000};

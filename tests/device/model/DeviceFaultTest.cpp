@@ -99,6 +99,11 @@ constexpr std::uint32_t UnplugAtWrite = 300;
 // Firmware data blocks the unit has taken when the fault comes (of 3056).
 constexpr std::size_t BlocksBeforeFault = 100;
 
+// A firmware reply lost to garbage ends the update in TimeoutError after this wait. The retry
+// that follows waits as long for each of its 3056 blocks: on a loaded machine a reply can take
+// a few hundred milliseconds, which must neither end the retry nor, coming late, spoil it.
+constexpr std::chrono::milliseconds LostReplyWait = 2s;
+
 // A whole firmware update (3056 blocks) may take this long in a sanitizer's build; only reached
 // when a test fails.
 constexpr auto UpdatePatience = 60s;
@@ -116,16 +121,18 @@ KZ16DeviceTimings timingsFor(const FaultCase& faultCase) {
     timings.sampleTransfer.pollInterval = 0ms;
     timings.sampleTransfer.chunkGap = 0ms;
     timings.sampleTransfer.confirmTimeout = wait;
+    const std::chrono::milliseconds replyWait =
+        faultCase.fault == Fault::Garbage ? LostReplyWait : wait;
     auto& update = timings.firmwareUpdate;
     update.tickInterval = 5ms;
     update.modelInfoTimeout = Patience;
     update.modelInfoResumeTimeout = Patience;
-    update.metadataTimeout = wait;
-    update.targetSectorTimeout = wait;
-    update.updateDataTimeout = wait;
-    update.targetStatusTimeout = wait;
-    update.programSectorTimeout = wait;
-    update.verifyChecksumTimeout = wait;
+    update.metadataTimeout = replyWait;
+    update.targetSectorTimeout = replyWait;
+    update.updateDataTimeout = replyWait;
+    update.targetStatusTimeout = replyWait;
+    update.programSectorTimeout = replyWait;
+    update.verifyChecksumTimeout = replyWait;
     update.rebootTimeout = Patience;
     return timings;
 }

@@ -145,6 +145,8 @@ private:
         KZ16::Simulator::SimulatorOptions options;
         options.restartDelay = 0ms;
         options.firstUpdateBlock = 1;
+        options.flashAreas = {
+            {"MAIN", {0x50, 0x51}}, {"BOOT", {0x10, 0x11}}, {"SOUNDPAD", {0x50, 0x51}}};
         options.versions = {{"MAIN", "V1.00"}};
         m_unit =
             std::make_unique<KZ16::Simulator::InProcessKZ16>(*m_endpoint, description, options);

@@ -11,10 +11,10 @@
 // the progress, a status text and the update command. It follows FirmwareUpdaterAPI (so the
 // updater of whichever KZ16 was launched last) through queued connections, and calls the
 // updater through the API. An update runs across the unit's two restarts: `updating` holds
-// from update() until the unit is back after its reboot request (updateFinished(UpdateSuccess),
-// or UpdateFail when the unit still differs from the image), or until the updater ends in
-// TimeoutError or OtherErrors (updateFinished(UpdateFail); update() tries again).
-// GUI thread only.
+// from an accepted update() until the unit is back after its reboot request
+// (updateFinished(UpdateSuccess), or UpdateFail when the unit still differs from the image), or
+// until the updater ends in TimeoutError or OtherErrors (updateFinished(UpdateFail); update() tries
+// again). GUI thread only.
 class VQFirmwareUpdaterImpl_KZ16 final : public VQFirmwareUpdaterAbstractImpl {
     Q_OBJECT
 
@@ -33,7 +33,8 @@ public:
     bool updating() const override { return m_updating; }
     double updateProgress() const override { return m_progress; }
     int updateSize() const override { return 0; }
-    // Sets updating and asks the updater to start; the update goes on after the restarts.
+    // Asks the updater to start; when it accepts, sets updating and the resume flag, so that
+    // the update goes on after the restarts.
     void update() override;
     void cancelUpdate() override {}
     const QString& updateStatusMessage() const override { return m_statusMessage; }

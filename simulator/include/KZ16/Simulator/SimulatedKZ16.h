@@ -53,6 +53,8 @@ struct SimulatorOptions {
     // The number the host gives the first update-data block of a sector: 0 from the firmware
     // updater, 1 from the older SysEx update path.
     std::uint16_t firstUpdateBlock = 0;
+    // The flash sectors of the areas it takes firmware for.
+    FlashAreas flashAreas = kz16FlashAreas();
     // Faults of its firmware update, armed from the start (see injectUpdateFault).
     std::vector<UpdateFaultSwitch> updateFaults;
 };

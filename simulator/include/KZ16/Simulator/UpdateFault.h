@@ -1,9 +1,21 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace KZ16::Simulator {
+
+// Area name to the ids of the area's flash sectors: what a firmware update must write before
+// the area takes the new version.
+using FlashAreas = std::map<std::string, std::vector<std::uint16_t>>;
+
+// The KZ16's: "MAIN" in sectors 80 to 88, 110, 112 to 291 and 382, as the built-in image
+// writes them.
+FlashAreas kz16FlashAreas();
 
 // The exchanges of a firmware update, each as the unit answers it.
 enum class UpdateStep {
