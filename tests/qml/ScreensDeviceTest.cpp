@@ -2,8 +2,8 @@
 // through the in-process endpoint, as a user meets it: at 1280×800 in English, Japanese and
 // Chinese no text is cut short or runs out of its box or the screen, every selector offers all
 // the settings of its parameter and no control leaves its panel; at the window's smallest size
-// everything on a screen is in view or can be scrolled to. Each screen leaves a screenshot in
-// the build folder.
+// everything on a screen is in view or can be scrolled to; a file dialog speaks the interface
+// language in the program's colours. Each screen leaves a screenshot in the build folder.
 #include "AudioKit/AudioClip.h"
 #include "AudioKit/WaveIO.h"
 #include "Data/SoundPadFileDataList.h"
@@ -62,6 +62,8 @@ private slots:
     void everyScreenShowsWholeInEveryLanguage_data();
     void everyScreenShowsWholeInEveryLanguage();
     void everyScreenFitsOrScrollsAtTheSmallestWindow();
+    void aFileDialogSpeaksTheInterfaceLanguage_data();
+    void aFileDialogSpeaksTheInterfaceLanguage();
 
 private:
     QObject* singleton(const char* name) const;
@@ -223,6 +225,45 @@ void ScreensDeviceTest::everyScreenFitsOrScrollsAtTheSmallestWindow() {
     }
     m_window->resize(full);
     report(problems);
+}
+
+void ScreensDeviceTest::aFileDialogSpeaksTheInterfaceLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("ja") << QStringLiteral("ja_JP") << QStringLiteral("キャンセル");
+    QTest::newRow("zh") << QStringLiteral("zh_CN") << QStringLiteral("取消");
+}
+
+void ScreensDeviceTest::aFileDialogSpeaksTheInterfaceLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, cancel);
+    setLanguage(language);
+    QQmlComponent component(qmlEngine(m_window));
+    component.setData("import QtQuick.Dialogs\nFileDialog { fileMode: FileDialog.OpenFile }",
+                      QUrl());
+    std::unique_ptr<QObject> dialog(component.create(qmlContext(m_window)));
+    QVERIFY2(dialog, qPrintable(component.errorString()));
+    dialog->setProperty("parentWindow", QVariant::fromValue(m_window));
+    QVERIFY(QMetaObject::invokeMethod(dialog.get(), "open"));
+    const auto buttonTexts = [this] {
+        QStringList texts;
+        ScreenLayout::forEachItem(m_window->contentItem(), [&texts](QQuickItem* item) {
+            if (item->isVisible() && ScreenLayout::isOfType(item, "QQuickAbstractButton"))
+                texts << item->property("text").toString();
+        });
+        return texts;
+    };
+    QTRY_VERIFY2(buttonTexts().contains(cancel), qPrintable(buttonTexts().join(u'|')));
+    save(QStringLiteral("file-dialog-%1").arg(language));
+    // In the program's dark colours, not Qt's light ones.
+    QQuickItem* frame = ScreenLayout::descendantOfType(m_window->contentItem(), "QQuickPopupItem");
+    QVERIFY(frame);
+    const QPointF centre = frame->mapToScene(QPointF(frame->width() / 2, frame->height() / 2));
+    const QColor shown = m_window->grabWindow().pixelColor(centre.toPoint());
+    QVERIFY2(shown.lightness() < 64, qPrintable(shown.name()));
+    QVERIFY(QMetaObject::invokeMethod(dialog.get(), "close"));
+    dialog.reset();
+    setLanguage(QStringLiteral("en_US"));
 }
 
 QTEST_MAIN(ScreensDeviceTest)

@@ -161,6 +161,15 @@ inline int settingsOf(int paramID) {
     return entry.expression != nullptr ? entry.expression->count() : -1;
 }
 
+// Calls visit on every item under root, depth first.
+template <typename Visit>
+void forEachItem(QQuickItem* root, const Visit& visit) {
+    for (QQuickItem* child : root->childItems()) {
+        visit(child);
+        forEachItem(child, visit);
+    }
+}
+
 inline QQuickItem* descendantOfType(QQuickItem* item, const char* type) {
     for (QQuickItem* child : item->childItems()) {
         if (isOfType(child, type))
