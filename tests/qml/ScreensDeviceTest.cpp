@@ -1,9 +1,9 @@
 // Every screen of the main window on the device framework with a simulated KZ16 plugged in
 // through the in-process endpoint, as a user meets it: at 1280×800 in English, Japanese and
 // Chinese no text is cut short or runs out of its box or the screen, every selector offers all
-// the settings of its parameter and no control leaves its panel; at the window's smallest size
-// everything on a screen is in view or can be scrolled to; a file dialog speaks the interface
-// language in the program's colours. Each screen leaves a screenshot in the build folder.
+// the settings of its parameter and no control leaves its panel, nor at the window's smallest
+// size, where everything on a screen is in view or can be scrolled to; a file dialog speaks the
+// interface language in the program's colours. Each screen leaves a screenshot in the build folder.
 #include "AudioKit/AudioClip.h"
 #include "AudioKit/WaveIO.h"
 #include "Data/SoundPadFileDataList.h"
@@ -220,7 +220,7 @@ void ScreensDeviceTest::everyScreenFitsOrScrollsAtTheSmallestWindow() {
         QQuickItem* root = show(screen);
         QVERIFY2(root, screen.name);
         save(QStringLiteral("smallest-%1").arg(QLatin1String(screen.name)));
-        for (const QString& problem : ScreenLayout::unreachable(root))
+        for (const QString& problem : ScreenLayout::problems(root))
             problems << QLatin1String(screen.name) + QStringLiteral(": ") + problem;
     }
     m_window->resize(full);

@@ -241,43 +241,28 @@ inline QString controlProblem(QQuickItem* control, QQuickItem* root) {
     return {};
 }
 
-enum class Check { Everything, Reach };
-
-inline void collect(QQuickItem* item, QQuickItem* root, Check check, QStringList& problems) {
+inline void collect(QQuickItem* item, QQuickItem* root, QStringList& problems) {
     for (QQuickItem* child : item->childItems()) {
         if (!child->isVisible() || child->opacity() <= 0)
             continue;
-        const bool text = isOfType(child, "QQuickText") &&
-                          !child->property("text").toString().trimmed().isEmpty();
         QString problem;
-        if (check == Check::Everything) {
-            if (text)
-                problem = textProblem(child, root);
-            if (problem.isEmpty() && isOfType(child, "Selector"))
-                problem = selectorProblem(child);
-            if (problem.isEmpty() && isControl(child))
-                problem = controlProblem(child, root);
-        } else if ((text && !reachable(child, paintedRect(child), root)) ||
-                   (isControl(child) && !reachable(child, child->boundingRect(), root))) {
-            problem = QStringLiteral("out of reach: ");
-        }
+        if (isOfType(child, "QQuickText") &&
+            !child->property("text").toString().trimmed().isEmpty())
+            problem = textProblem(child, root);
+        if (problem.isEmpty() && isOfType(child, "Selector"))
+            problem = selectorProblem(child);
+        if (problem.isEmpty() && isControl(child))
+            problem = controlProblem(child, root);
         if (!problem.isEmpty())
             problems << problem + describe(child);
-        collect(child, root, check, problems);
+        collect(child, root, problems);
     }
 }
 
 // Every finding on the screen under root, as it shows now.
 inline QStringList problems(QQuickItem* root) {
     QStringList found;
-    collect(root, root, Check::Everything, found);
-    return found;
-}
-
-// The texts and controls under root that the window cannot show, not even by scrolling.
-inline QStringList unreachable(QQuickItem* root) {
-    QStringList found;
-    collect(root, root, Check::Reach, found);
+    collect(root, root, found);
     return found;
 }
 
