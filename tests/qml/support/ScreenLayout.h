@@ -21,7 +21,7 @@
 // one line naming the item; an empty list is a screen in order.
 namespace ScreenLayout {
 
-// Half a pixel either way is rounding, not overflow.
+// A pixel either way is rounding, not overflow.
 constexpr double kSlack = 1.0;
 
 // The QML type name of an item ("Selector" for Selector_QMLTYPE_12), or its C++ class name.
