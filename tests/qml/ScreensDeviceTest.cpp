@@ -19,6 +19,7 @@
 #include "support/ScreenList.h"
 
 #include <QAudioFormat>
+#include <QDir>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -36,7 +37,7 @@ const QString kUnit = QStringLiteral("kz16-simulated-1");
 
 // The languages of the walk: one under the sanitizers, whose runs are slow.
 QStringList walkLanguages() {
-#ifdef KZ16_SCREENS_ONE_LANGUAGE
+#ifdef KZ16_SANITIZED
     return {QStringLiteral("zh_CN")};
 #else
     return {QStringLiteral("en_US"), QStringLiteral("ja_JP"), QStringLiteral("zh_CN")};
@@ -74,6 +75,8 @@ private:
     // Puts a sound of a second and a half into the trim editor, so that its shots show one.
     bool loadSound(QQuickItem* editor);
     void setLanguage(const QString& language);
+    // Resizes the window and waits until it is laid out at its new size.
+    void resize(const QSize& size);
     void save(const QString& name);
 
     QTemporaryDir m_folders;
@@ -186,6 +189,12 @@ void ScreensDeviceTest::setLanguage(const QString& language) {
     QTRY_COMPARE(singleton("Theme")->property("language").toString(), language);
 }
 
+void ScreensDeviceTest::resize(const QSize& size) {
+    m_window->resize(size);
+    QTRY_COMPARE(m_window->contentItem()->size(), QSizeF(size));
+    QVERIFY(QQuickTest::qWaitForPolish(m_window));
+}
+
 void ScreensDeviceTest::save(const QString& name) {
     const QString path = QStringLiteral(KZ16_SCREENSHOT_DIR "/%1.png").arg(name);
     QVERIFY2(m_window->grabWindow().save(path), qPrintable(path));
@@ -214,7 +223,7 @@ void ScreensDeviceTest::everyScreenShowsWholeInEveryLanguage() {
 
 void ScreensDeviceTest::everyScreenFitsOrScrollsAtTheSmallestWindow() {
     const QSize full = m_window->size();
-    m_window->resize(m_window->minimumSize());
+    resize(m_window->minimumSize());
     QStringList problems;
     for (const Screen& screen : kScreens) {
         QQuickItem* root = show(screen);
@@ -223,7 +232,7 @@ void ScreensDeviceTest::everyScreenFitsOrScrollsAtTheSmallestWindow() {
         for (const QString& problem : ScreenLayout::problems(root))
             problems << QLatin1String(screen.name) + QStringLiteral(": ") + problem;
     }
-    m_window->resize(full);
+    resize(full);
     report(problems);
 }
 
@@ -237,14 +246,23 @@ void ScreensDeviceTest::aFileDialogSpeaksTheInterfaceLanguage_data() {
 void ScreensDeviceTest::aFileDialogSpeaksTheInterfaceLanguage() {
     QFETCH(QString, language);
     QFETCH(QString, cancel);
+#ifdef KZ16_SANITIZED
+    QSKIP("Qt Quick's own file dialog leaks the textures of its icons (Qt 6.4)");
+#endif
     setLanguage(language);
     QQmlComponent component(qmlEngine(m_window));
     component.setData("import QtQuick.Dialogs\nFileDialog { fileMode: FileDialog.OpenFile }",
                       QUrl());
-    std::unique_ptr<QObject> dialog(component.create(qmlContext(m_window)));
+    // The window keeps it, as it keeps the program's own dialogs.
+    QObject* dialog = component.create(qmlContext(m_window));
     QVERIFY2(dialog, qPrintable(component.errorString()));
+    dialog->setParent(m_window);
     dialog->setProperty("parentWindow", QVariant::fromValue(m_window));
-    QVERIFY(QMetaObject::invokeMethod(dialog.get(), "open"));
+    // An empty folder, the same on every machine.
+    QVERIFY(QDir(m_folders.path()).mkpath(QStringLiteral("empty")));
+    dialog->setProperty("currentFolder",
+                        QUrl::fromLocalFile(m_folders.filePath(QStringLiteral("empty"))));
+    QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
     const auto buttonTexts = [this] {
         QStringList texts;
         ScreenLayout::forEachItem(m_window->contentItem(), [&texts](QQuickItem* item) {
@@ -261,8 +279,7 @@ void ScreensDeviceTest::aFileDialogSpeaksTheInterfaceLanguage() {
     const QPointF centre = frame->mapToScene(QPointF(frame->width() / 2, frame->height() / 2));
     const QColor shown = m_window->grabWindow().pixelColor(centre.toPoint());
     QVERIFY2(shown.lightness() < 64, qPrintable(shown.name()));
-    QVERIFY(QMetaObject::invokeMethod(dialog.get(), "close"));
-    dialog.reset();
+    QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
     setLanguage(QStringLiteral("en_US"));
 }
 
