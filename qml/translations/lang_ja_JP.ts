@@ -1872,7 +1872,7 @@
     </message>
     <message>
         <source>Trim editor</source>
-        <translation>トリムエディター</translation>
+        <translation>トリム編集</translation>
     </message>
     <message>
         <source>Import a sound file, trim it, listen to it and send it to a sound pad.</source>
@@ -3348,7 +3348,7 @@
     </message>
     <message>
         <source>Trim editor</source>
-        <translation>トリムエディター</translation>
+        <translation>トリム編集</translation>
     </message>
     <message>
         <source>PAD</source>

@@ -62,6 +62,7 @@ private slots:
 
     void everyScreenShowsWholeInEveryLanguage_data();
     void everyScreenShowsWholeInEveryLanguage();
+    void everyScreenFitsOrScrollsAtTheSmallestWindow_data();
     void everyScreenFitsOrScrollsAtTheSmallestWindow();
     void aFileDialogSpeaksTheInterfaceLanguage_data();
     void aFileDialogSpeaksTheInterfaceLanguage();
@@ -75,6 +76,8 @@ private:
     // Puts a sound of a second and a half into the trim editor, so that its shots show one.
     bool loadSound(QQuickItem* editor);
     void setLanguage(const QString& language);
+    // What is wrong with the status bar over every screen.
+    QStringList statusBarProblems() const;
     // Resizes the window and waits until it is laid out at its new size.
     void resize(const QSize& size);
     void save(const QString& name);
@@ -189,6 +192,16 @@ void ScreensDeviceTest::setLanguage(const QString& language) {
     QTRY_COMPARE(singleton("Theme")->property("language").toString(), language);
 }
 
+QStringList ScreensDeviceTest::statusBarProblems() const {
+    QQuickItem* bar = findItem(m_window->contentItem(), QStringLiteral("statusBar"));
+    if (bar == nullptr)
+        return {QStringLiteral("no status bar")};
+    QStringList problems;
+    for (const QString& problem : ScreenLayout::problems(bar))
+        problems << QStringLiteral("status bar: ") + problem;
+    return problems;
+}
+
 void ScreensDeviceTest::resize(const QSize& size) {
     m_window->resize(size);
     QTRY_COMPARE(m_window->contentItem()->size(), QSizeF(size));
@@ -217,22 +230,31 @@ void ScreensDeviceTest::everyScreenShowsWholeInEveryLanguage() {
         for (const QString& problem : ScreenLayout::problems(root))
             problems << QLatin1String(screen.name) + QStringLiteral(": ") + problem;
     }
+    problems << statusBarProblems();
     setLanguage(QStringLiteral("en_US"));
     report(problems);
 }
 
+void ScreensDeviceTest::everyScreenFitsOrScrollsAtTheSmallestWindow_data() {
+    everyScreenShowsWholeInEveryLanguage_data();
+}
+
 void ScreensDeviceTest::everyScreenFitsOrScrollsAtTheSmallestWindow() {
+    QFETCH(QString, language);
+    setLanguage(language);
     const QSize full = m_window->size();
     resize(m_window->minimumSize());
     QStringList problems;
     for (const Screen& screen : kScreens) {
         QQuickItem* root = show(screen);
         QVERIFY2(root, screen.name);
-        save(QStringLiteral("smallest-%1").arg(QLatin1String(screen.name)));
+        save(QStringLiteral("smallest-%1-%2").arg(QLatin1String(screen.name), language));
         for (const QString& problem : ScreenLayout::problems(root))
             problems << QLatin1String(screen.name) + QStringLiteral(": ") + problem;
     }
+    problems << statusBarProblems();
     resize(full);
+    setLanguage(QStringLiteral("en_US"));
     report(problems);
 }
 
