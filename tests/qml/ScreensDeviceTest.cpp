@@ -268,7 +268,7 @@ void ScreensDeviceTest::aFileDialogSpeaksTheInterfaceLanguage_data() {
 void ScreensDeviceTest::aFileDialogSpeaksTheInterfaceLanguage() {
     QFETCH(QString, language);
     QFETCH(QString, cancel);
-#ifdef KZ16_SANITIZED
+#ifdef KZ16_LEAKS_CHECKED
     QSKIP("Qt Quick's own file dialog leaks the textures of its icons (Qt 6.4)");
 #endif
     setLanguage(language);
