@@ -10,7 +10,7 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtquick-shapes qml6-module-qtquick-dialogs qml6-module-qtqml qml6-module-qttest
   qml6-module-qtmultimedia qml6-module-qt-labs-settings qt6-qpa-plugins qt6-declarative-dev-tools
-  qml6-module-qtcore qml6-module-qt-labs-folderlistmodel
+  qml6-module-qtcore qml6-module-qt-labs-folderlistmodel qt6-translations-l10n
   libsndfile1-dev libsamplerate0-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   lld fonts-noto-cjk xvfb xauth jq
 )

@@ -44,6 +44,7 @@ PageFlick {
             objectName: "amp"
             Layout.columnSpan: grid.columns
             Layout.fillWidth: true
+            Layout.minimumWidth: implicitWidth
             implicitWidth: ampFace.implicitWidth + 28
             implicitHeight: 196
             title: qsTr("AMP")

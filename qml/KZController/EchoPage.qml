@@ -240,6 +240,7 @@ PageFlick {
                 objectName: "reverb"
                 visible: page.reverbShown
                 Layout.fillWidth: true
+                Layout.minimumWidth: implicitWidth
                 implicitWidth: reverbColumn.implicitWidth + 28
                 implicitHeight: 232
                 title: qsTr("REVERB")

@@ -203,13 +203,15 @@ Rectangle {
                         objectName: "simple_" + entry.name
                         Layout.fillHeight: true
                         Layout.fillWidth: true
-                        Layout.minimumWidth: 118
+                        // As wide as its fader and meters need.
+                        Layout.minimumWidth: Math.max(118, inputColumn.implicitWidth + 20)
                         Layout.maximumWidth: 170
                         title: entry.stereo ? qsTr("STEREO %1").arg(entry.number) : qsTr("MIC %1").arg(entry.number)
                         badge: entry.badge
                         accent: entry.stereo ? Theme.stereoAccent : Theme.micAccent
 
                         ColumnLayout {
+                            id: inputColumn
                             anchors.fill: parent
                             anchors.topMargin: channel.headerHeight + 8
                             anchors.leftMargin: 10

@@ -33,9 +33,21 @@ Rectangle {
         }
     }
 
-    ColumnLayout {
+    // The whole screen scrolls in a window too small for it.
+    PageFlick {
+        id: page
+        objectName: "padPage"
         anchors.fill: parent
-        anchors.margins: Theme.spacing
+        parts: column
+        contentWidth: Math.max(width, column.implicitWidth + 2 * Theme.spacing)
+        contentHeight: Math.max(height, column.implicitHeight + 2 * Theme.spacing)
+
+        ColumnLayout {
+            id: column
+            x: Theme.spacing
+            y: Theme.spacing
+            width: page.contentWidth - 2 * Theme.spacing
+            height: page.contentHeight - 2 * Theme.spacing
         spacing: Theme.spacing
 
         RowLayout {
@@ -113,6 +125,7 @@ Rectangle {
             objectName: "padView"
             Layout.fillWidth: true
             Layout.fillHeight: true
+                Layout.minimumHeight: strips.implicitHeight
             contentWidth: strips.implicitWidth
             contentHeight: height
             flickableDirection: Flickable.HorizontalFlick
@@ -130,6 +143,17 @@ Rectangle {
                     delegate: SoundPadStrip {
                         required property var modelData
                         Layout.fillHeight: true
+                            // As tall as the layout of its rows needs.
+                            Layout.minimumHeight: {
+                                let needed = 0;
+                                for (let i = 0; i < children.length; ++i) {
+                                    const rows = children[i];
+                                    if (rows instanceof ColumnLayout)
+                                        needed = Math.max(needed, rows.implicitHeight + rows.anchors.topMargin
+                                                          + rows.anchors.bottomMargin);
+                                }
+                                return needed;
+                            }
                         pad: modelData
                         deviceID: screen.deviceID
                         virtualDevice: screen.virtualDevice
@@ -182,5 +206,6 @@ Rectangle {
             Layout.preferredHeight: 150
             deviceID: screen.deviceID
         }
+    }
     }
 }

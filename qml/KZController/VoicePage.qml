@@ -299,6 +299,7 @@ PageFlick {
             objectName: "keyAndScale"
             Layout.columnSpan: grid.columns
             Layout.fillWidth: true
+            Layout.minimumWidth: implicitWidth
             implicitWidth: scaleRow.implicitWidth + 28
             implicitHeight: 226
             title: qsTr("KEY AND SCALE")

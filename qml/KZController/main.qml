@@ -108,6 +108,29 @@ Window {
     visible: true
     title: qsTr("KZ16 Controller")
     color: Theme.window
+    // Qt's own popups, such as the file dialogs, in the program's colours.
+    palette {
+        window: Theme.panel
+        windowText: Theme.text
+        base: Theme.well
+        alternateBase: Theme.strip
+        text: Theme.text
+        placeholderText: Theme.textFaint
+        button: Theme.button
+        buttonText: Theme.text
+        brightText: Theme.text
+        light: Theme.faceTopHover
+        midlight: Theme.faceTop
+        mid: Theme.stripEdge
+        dark: Theme.faceBottom
+        shadow: Theme.hardwareEdge
+        highlight: Theme.select
+        highlightedText: Theme.textOnSelect
+        toolTipBase: Theme.bubble
+        toolTipText: Theme.text
+        link: Theme.select
+        linkVisited: Theme.dim
+    }
 
     QuickWindowProperties {
         id: windowProperties
@@ -134,6 +157,10 @@ Window {
         target: Theme
         property: "language"
         value: languageSelector.currentLanguage
+    }
+    // Qt's own texts, such as a file dialog's buttons, follow it.
+    QtTranslation {
+        language: languageSelector.currentLanguage
     }
 
     // The views report themselves as the user moves between them.

@@ -292,19 +292,19 @@
     <name>ChannelStrip</name>
     <message>
         <source>PAN</source>
-        <translation>PAN</translation>
+        <translation>パン</translation>
     </message>
     <message>
         <source>MUTE</source>
-        <translation>MUTE</translation>
+        <translation>ミュート</translation>
     </message>
     <message>
         <source>STEREO %1</source>
-        <translation>STEREO %1</translation>
+        <translation>ステレオ %1</translation>
     </message>
     <message>
         <source>MIC %1</source>
-        <translation>MIC %1</translation>
+        <translation>マイク %1</translation>
     </message>
     <message>
         <source>%1 level</source>
@@ -548,23 +548,23 @@
     </message>
     <message>
         <source>MIC 1</source>
-        <translation>MIC 1</translation>
+        <translation>マイク 1</translation>
     </message>
     <message>
         <source>MIC 2</source>
-        <translation>MIC 2</translation>
+        <translation>マイク 2</translation>
     </message>
     <message>
         <source>STEREO 1</source>
-        <translation>STEREO 1</translation>
+        <translation>ステレオ 1</translation>
     </message>
     <message>
         <source>STEREO 2</source>
-        <translation>STEREO 2</translation>
+        <translation>ステレオ 2</translation>
     </message>
     <message>
         <source>STEREO 3</source>
-        <translation>STEREO 3</translation>
+        <translation>ステレオ 3</translation>
     </message>
     <message>
         <source>FX1</source>
@@ -1162,7 +1162,7 @@
     </message>
     <message>
         <source>MIX</source>
-        <translation>MIX</translation>
+        <translation>ミックス</translation>
     </message>
     <message>
         <source>PADS</source>
@@ -1556,7 +1556,7 @@
     </message>
     <message>
         <source>AMP</source>
-        <translation>AMP</translation>
+        <translation>アンプ</translation>
     </message>
     <message>
         <source>FX2</source>
@@ -1578,7 +1578,7 @@
     <name>MasterSection</name>
     <message>
         <source>MAIN OUT</source>
-        <translation>MAIN OUT</translation>
+        <translation>メイン出力</translation>
     </message>
     <message>
         <source>DIM</source>
@@ -1594,7 +1594,7 @@
     </message>
     <message>
         <source>MONITOR OUT</source>
-        <translation>MONITOR OUT</translation>
+        <translation>モニター出力</translation>
     </message>
     <message>
         <source>Monitor output level</source>
@@ -1602,7 +1602,7 @@
     </message>
     <message>
         <source>MASTER MUTE</source>
-        <translation>MASTER MUTE</translation>
+        <translation>マスターミュート</translation>
     </message>
     <message>
         <source>Master mute</source>
@@ -1618,11 +1618,11 @@
     </message>
     <message>
         <source>IN</source>
-        <translation>IN</translation>
+        <translation>入力</translation>
     </message>
     <message>
         <source>OUT</source>
-        <translation>OUT</translation>
+        <translation>出力</translation>
     </message>
 </context>
 <context>
@@ -1908,7 +1908,7 @@
     </message>
     <message>
         <source>Trim editor</source>
-        <translation>トリムエディター</translation>
+        <translation>トリム編集</translation>
     </message>
     <message>
         <source>Import a sound file, trim it, listen to it and send it to a sound pad.</source>
@@ -2286,23 +2286,23 @@
     </message>
     <message>
         <source>MIC 1</source>
-        <translation>MIC 1</translation>
+        <translation>マイク 1</translation>
     </message>
     <message>
         <source>MIC 2</source>
-        <translation>MIC 2</translation>
+        <translation>マイク 2</translation>
     </message>
     <message>
         <source>STEREO 1</source>
-        <translation>STEREO 1</translation>
+        <translation>ステレオ 1</translation>
     </message>
     <message>
         <source>STEREO 2</source>
-        <translation>STEREO 2</translation>
+        <translation>ステレオ 2</translation>
     </message>
     <message>
         <source>STEREO 3</source>
-        <translation>STEREO 3</translation>
+        <translation>ステレオ 3</translation>
     </message>
     <message>
         <source>%1 taken out of %2</source>
@@ -2317,11 +2317,11 @@
     </message>
     <message>
         <source>MIC 1</source>
-        <translation>MIC 1</translation>
+        <translation>マイク 1</translation>
     </message>
     <message>
         <source>MIC 2</source>
-        <translation>MIC 2</translation>
+        <translation>マイク 2</translation>
     </message>
     <message>
         <source>ST 1</source>
@@ -2385,7 +2385,7 @@
     </message>
     <message>
         <source>MIX</source>
-        <translation>MIX</translation>
+        <translation>ミックス</translation>
     </message>
 </context>
 <context>
@@ -2480,7 +2480,7 @@
     </message>
     <message>
         <source>Dimmer level</source>
-        <translation>ディマーのレベル</translation>
+        <translation>ディマーレベル</translation>
     </message>
     <message>
         <source>Lowers the outputs marked DIMMED by this much while it is on.</source>
@@ -2532,7 +2532,7 @@
     </message>
     <message>
         <source>TIME</source>
-        <translation>時間</translation>
+        <translation>タイム</translation>
     </message>
     <message>
         <source>Output delay time</source>
@@ -2877,7 +2877,7 @@
     </message>
     <message>
         <source>Monitor output level</source>
-        <translation>モニター出力のレベル</translation>
+        <translation>モニター出力レベル</translation>
     </message>
     <message>
         <source>PADS</source>
@@ -3404,7 +3404,7 @@
     </message>
     <message>
         <source>Trim editor</source>
-        <translation>トリムエディター</translation>
+        <translation>トリム編集</translation>
     </message>
     <message>
         <source>PAD</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Share anonymous usage statistics</source>
-        <translation>发送匿名使用统计信息</translation>
+        <translation>发送匿名使用统计</translation>
     </message>
     <message>
         <source>English</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>KZ16 Controller works on your computer. It reads and changes the settings of the KZ16 units you connect, and keeps your presets, scenes, console files and sound-pad files in your own folders. None of these leave your computer.</source>
-        <translation>KZ16 Controller 在您的计算机上运行。它读取并更改您所连接的 KZ16 的设置，并将您的预设、场景、控制台文件和音效垫文件保存在您自己的文件夹中。这些内容都不会离开您的计算机。</translation>
+        <translation>KZ16 Controller 在您的计算机上运行。它读取并更改您所连接的 KZ16 的设置，并将您的预设、场景、调音台文件和打击垫文件保存在您自己的文件夹中。这些内容都不会离开您的计算机。</translation>
     </message>
     <message>
         <source>Usage statistics are sent only when you turn them on. They say which screens are opened, which firmware version a connected unit runs and how the program is set up; they hold no names, no files, no recordings and nothing that identifies you. You can turn them off at any time in Settings.</source>
@@ -292,19 +292,19 @@
     <name>ChannelStrip</name>
     <message>
         <source>PAN</source>
-        <translation>PAN</translation>
+        <translation>声像</translation>
     </message>
     <message>
         <source>MUTE</source>
-        <translation>MUTE</translation>
+        <translation>静音</translation>
     </message>
     <message>
         <source>STEREO %1</source>
-        <translation>STEREO %1</translation>
+        <translation>立体声 %1</translation>
     </message>
     <message>
         <source>MIC %1</source>
-        <translation>MIC %1</translation>
+        <translation>麦克风 %1</translation>
     </message>
     <message>
         <source>%1 level</source>
@@ -392,11 +392,11 @@
     </message>
     <message>
         <source>Replace the console file?</source>
-        <translation>替换此控制台文件?</translation>
+        <translation>替换此调音台文件?</translation>
     </message>
     <message>
         <source>A console file named “%1” exists already.</source>
-        <translation>已有名为“%1”的控制台文件。</translation>
+        <translation>已有名为“%1”的调音台文件。</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -404,21 +404,21 @@
     </message>
     <message>
         <source>Console files</source>
-        <translation>控制台文件</translation>
+        <translation>调音台文件</translation>
     </message>
     <message>
         <source>CONSOLE FILES</source>
-        <translation>控制台文件</translation>
+        <translation>调音台文件</translation>
     </message>
     <message numerus="yes">
         <source>A console file keeps every scene of the console. The console has %n scene(s) now.</source>
         <translation>
-            <numerusform>控制台文件保存控制台的全部场景。当前共有 %n 个场景。</numerusform>
+            <numerusform>调音台文件保存调音台的全部场景。当前共有 %n 个场景。</numerusform>
         </translation>
     </message>
     <message>
         <source>No console files yet. Save the scenes of a show as a console file to keep them for later.</source>
-        <translation>还没有控制台文件。将演出的场景保存为控制台文件,以便日后使用。</translation>
+        <translation>还没有调音台文件。将演出的场景保存为调音台文件,以便日后使用。</translation>
     </message>
     <message>
         <source>Load…</source>
@@ -431,7 +431,7 @@
     <message numerus="yes">
         <source>Loading “%1” replaces all %n scene(s) of this console.</source>
         <translation>
-            <numerusform>载入“%1”将替换此控制台的全部 %n 个场景。</numerusform>
+            <numerusform>载入“%1”将替换此调音台的全部 %n 个场景。</numerusform>
         </translation>
     </message>
     <message>
@@ -444,12 +444,12 @@
     </message>
     <message>
         <source>Save a console file</source>
-        <translation>保存控制台文件</translation>
+        <translation>保存调音台文件</translation>
     </message>
     <message numerus="yes">
         <source>Keeps all %n scene(s) of this console under a name.</source>
         <translation>
-            <numerusform>以一个名称保存此控制台的全部 %n 个场景。</numerusform>
+            <numerusform>以一个名称保存此调音台的全部 %n 个场景。</numerusform>
         </translation>
     </message>
     <message>
@@ -462,7 +462,7 @@
     </message>
     <message>
         <source>Delete the console file?</source>
-        <translation>删除此控制台文件?</translation>
+        <translation>删除此调音台文件?</translation>
     </message>
     <message>
         <source>“%1” is deleted for good.</source>
@@ -474,7 +474,7 @@
     </message>
     <message>
         <source>The console file “%1” could not be written. A name may not hold a slash or begin with a dot.</source>
-        <translation>无法写入控制台文件“%1”。名称不能包含斜杠,也不能以点开头。</translation>
+        <translation>无法写入调音台文件“%1”。名称不能包含斜杠,也不能以点开头。</translation>
     </message>
 </context>
 <context>
@@ -548,23 +548,23 @@
     </message>
     <message>
         <source>MIC 1</source>
-        <translation>MIC 1</translation>
+        <translation>麦克风 1</translation>
     </message>
     <message>
         <source>MIC 2</source>
-        <translation>MIC 2</translation>
+        <translation>麦克风 2</translation>
     </message>
     <message>
         <source>STEREO 1</source>
-        <translation>STEREO 1</translation>
+        <translation>立体声 1</translation>
     </message>
     <message>
         <source>STEREO 2</source>
-        <translation>STEREO 2</translation>
+        <translation>立体声 2</translation>
     </message>
     <message>
         <source>STEREO 3</source>
-        <translation>STEREO 3</translation>
+        <translation>立体声 3</translation>
     </message>
     <message>
         <source>FX1</source>
@@ -797,11 +797,11 @@
     </message>
     <message>
         <source>ATTACK</source>
-        <translation>启动</translation>
+        <translation>起音</translation>
     </message>
     <message>
         <source>Mic %1 compressor attack</source>
-        <translation>麦克风 %1 压缩器 启动</translation>
+        <translation>麦克风 %1 压缩器 起音</translation>
     </message>
     <message>
         <source>RELEASE</source>
@@ -849,7 +849,7 @@
     </message>
     <message>
         <source>Mic %1 compander H attack</source>
-        <translation>麦克风 %1 压扩器 H 启动</translation>
+        <translation>麦克风 %1 压扩器 H 起音</translation>
     </message>
     <message>
         <source>Mic %1 compander H release</source>
@@ -877,7 +877,7 @@
     </message>
     <message>
         <source>Mic %1 compander S attack</source>
-        <translation>麦克风 %1 压扩器 S 启动</translation>
+        <translation>麦克风 %1 压扩器 S 起音</translation>
     </message>
     <message>
         <source>Mic %1 compander S release</source>
@@ -913,7 +913,7 @@
     </message>
     <message>
         <source>Mic %1 gate attack</source>
-        <translation>麦克风 %1 噪声门 启动</translation>
+        <translation>麦克风 %1 噪声门 起音</translation>
     </message>
     <message>
         <source>HOLD</source>
@@ -1162,7 +1162,7 @@
     </message>
     <message>
         <source>MIX</source>
-        <translation>MIX</translation>
+        <translation>混合</translation>
     </message>
     <message>
         <source>PADS</source>
@@ -1170,7 +1170,7 @@
     </message>
     <message>
         <source>Sound pad master level</source>
-        <translation>声音打击垫总电平</translation>
+        <translation>打击垫总电平</translation>
     </message>
 </context>
 <context>
@@ -1379,7 +1379,7 @@
     </message>
     <message>
         <source>Sound pads</source>
-        <translation>音效垫</translation>
+        <translation>打击垫</translation>
     </message>
     <message>
         <source>UPDATE</source>
@@ -1556,7 +1556,7 @@
     </message>
     <message>
         <source>AMP</source>
-        <translation>AMP</translation>
+        <translation>音箱头</translation>
     </message>
     <message>
         <source>FX2</source>
@@ -1578,7 +1578,7 @@
     <name>MasterSection</name>
     <message>
         <source>MAIN OUT</source>
-        <translation>MAIN OUT</translation>
+        <translation>主输出</translation>
     </message>
     <message>
         <source>DIM</source>
@@ -1586,15 +1586,15 @@
     </message>
     <message>
         <source>Dimmer</source>
-        <translation>衰减</translation>
+        <translation>衰减器</translation>
     </message>
     <message>
         <source>Dimmer level</source>
-        <translation>衰减电平</translation>
+        <translation>衰减器电平</translation>
     </message>
     <message>
         <source>MONITOR OUT</source>
-        <translation>MONITOR OUT</translation>
+        <translation>监听输出</translation>
     </message>
     <message>
         <source>Monitor output level</source>
@@ -1602,11 +1602,11 @@
     </message>
     <message>
         <source>MASTER MUTE</source>
-        <translation>MASTER MUTE</translation>
+        <translation>总静音</translation>
     </message>
     <message>
         <source>Master mute</source>
-        <translation>主静音</translation>
+        <translation>总静音</translation>
     </message>
     <message>
         <source>ROUTING ›</source>
@@ -1618,11 +1618,11 @@
     </message>
     <message>
         <source>IN</source>
-        <translation>IN</translation>
+        <translation>输入</translation>
     </message>
     <message>
         <source>OUT</source>
-        <translation>OUT</translation>
+        <translation>输出</translation>
     </message>
 </context>
 <context>
@@ -1745,7 +1745,7 @@
     </message>
     <message>
         <source>RATIO</source>
-        <translation>压缩比</translation>
+        <translation>比率</translation>
     </message>
     <message>
         <source>%1 band ratio</source>
@@ -1783,7 +1783,7 @@
     <name>OfflineBanner</name>
     <message>
         <source>Offline: no KZ16 is connected, so your changes go to the virtual device. When a unit connects, its own settings and sound pads show; save a scene, or a sound-pad file for the pads, to carry this work over to it.</source>
-        <translation>离线：未连接 KZ16，您的更改将应用到虚拟设备。连接设备后将显示设备自身的设置和声音打击垫；要把这些工作带到设备上，请保存场景，打击垫请保存声音打击垫文件。</translation>
+        <translation>离线：未连接 KZ16，您的更改将应用到虚拟设备。连接设备后将显示设备自身的设置和打击垫；要把这些工作带到设备上，请保存场景，打击垫请保存打击垫文件。</translation>
     </message>
 </context>
 <context>
@@ -1900,11 +1900,11 @@
     </message>
     <message>
         <source>Sound pads</source>
-        <translation>声音打击垫</translation>
+        <translation>打击垫</translation>
     </message>
     <message>
         <source>The six sound pads with their names, colours, waveforms and levels, and the state of every transfer to the unit.</source>
-        <translation>六个声音打击垫的名称、颜色、波形和电平，以及每次传输到本机的状态。</translation>
+        <translation>六个打击垫的名称、颜色、波形和电平，以及每次传输到本机的状态。</translation>
     </message>
     <message>
         <source>Trim editor</source>
@@ -1912,7 +1912,7 @@
     </message>
     <message>
         <source>Import a sound file, trim it, listen to it and send it to a sound pad.</source>
-        <translation>导入声音文件，剪辑、试听并发送到声音打击垫。</translation>
+        <translation>导入声音文件，剪辑、试听并发送到打击垫。</translation>
     </message>
     <message>
         <source>Routing</source>
@@ -1940,7 +1940,7 @@
     </message>
     <message>
         <source>Voice transformer</source>
-        <translation>人声变换器</translation>
+        <translation>变声器</translation>
     </message>
     <message>
         <source>Harmony, voice effects and pitch correction of Mic 1.</source>
@@ -2012,7 +2012,7 @@
     </message>
     <message>
         <source>Sound-pad files</source>
-        <translation>声音打击垫文件</translation>
+        <translation>打击垫文件</translation>
     </message>
     <message>
         <source>Firmware update</source>
@@ -2105,7 +2105,7 @@
     </message>
     <message>
         <source>Pad reverb</source>
-        <translation>声音垫混响</translation>
+        <translation>打击垫混响</translation>
     </message>
 </context>
 <context>
@@ -2278,7 +2278,7 @@
     </message>
     <message>
         <source>%1 on</source>
-        <translation>%1 开</translation>
+        <translation>%1 开启</translation>
     </message>
     <message>
         <source>TAKEN OUT OF THE FEED</source>
@@ -2286,23 +2286,23 @@
     </message>
     <message>
         <source>MIC 1</source>
-        <translation>MIC 1</translation>
+        <translation>麦克风 1</translation>
     </message>
     <message>
         <source>MIC 2</source>
-        <translation>MIC 2</translation>
+        <translation>麦克风 2</translation>
     </message>
     <message>
         <source>STEREO 1</source>
-        <translation>STEREO 1</translation>
+        <translation>立体声 1</translation>
     </message>
     <message>
         <source>STEREO 2</source>
-        <translation>STEREO 2</translation>
+        <translation>立体声 2</translation>
     </message>
     <message>
         <source>STEREO 3</source>
-        <translation>STEREO 3</translation>
+        <translation>立体声 3</translation>
     </message>
     <message>
         <source>%1 taken out of %2</source>
@@ -2317,11 +2317,11 @@
     </message>
     <message>
         <source>MIC 1</source>
-        <translation>MIC 1</translation>
+        <translation>麦克风 1</translation>
     </message>
     <message>
         <source>MIC 2</source>
-        <translation>MIC 2</translation>
+        <translation>麦克风 2</translation>
     </message>
     <message>
         <source>ST 1</source>
@@ -2361,7 +2361,7 @@
     </message>
     <message>
         <source>Sound pads</source>
-        <translation>声音打击垫</translation>
+        <translation>打击垫</translation>
     </message>
     <message>
         <source>PRE</source>
@@ -2385,7 +2385,7 @@
     </message>
     <message>
         <source>MIX</source>
-        <translation>MIX</translation>
+        <translation>混合</translation>
     </message>
 </context>
 <context>
@@ -2609,7 +2609,7 @@
     </message>
     <message>
         <source>The console file could not be written.</source>
-        <translation>无法写入控制台文件。</translation>
+        <translation>无法写入调音台文件。</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n scene(s).</source>
@@ -2623,7 +2623,7 @@
     </message>
     <message>
         <source>This file is not a KZ16 console file. The scenes are as they were.</source>
-        <translation>此文件不是 KZ16 控制台文件。场景保持不变。</translation>
+        <translation>此文件不是 KZ16 调音台文件。场景保持不变。</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n scene(s).</source>
@@ -2638,7 +2638,7 @@
     <message numerus="yes">
         <source>Importing a console file replaces all %n scene(s) of this console.</source>
         <translation>
-            <numerusform>导入控制台文件将替换此控制台的全部 %n 个场景。</numerusform>
+            <numerusform>导入调音台文件将替换此调音台的全部 %n 个场景。</numerusform>
         </translation>
     </message>
     <message>
@@ -2659,7 +2659,7 @@
     </message>
     <message>
         <source>No scenes yet. Set the console up for a part of your show, then save it as a scene.</source>
-        <translation>还没有场景。为演出的某一段设置好控制台,然后将其保存为场景。</translation>
+        <translation>还没有场景。为演出的某一段设置好调音台,然后将其保存为场景。</translation>
     </message>
     <message>
         <source>Recall</source>
@@ -2675,7 +2675,7 @@
     </message>
     <message>
         <source>Takes the console&apos;s settings from the unit as a new scene.</source>
-        <translation>从设备读取控制台设置,保存为新场景。</translation>
+        <translation>从设备读取调音台设置,保存为新场景。</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2735,7 +2735,7 @@
     </message>
     <message>
         <source>Levels, channel mutes, phantom power, input selects, the preset buttons, the sound pads and their reverb: a recall never changes them, so no fader jumps in the middle of a show.</source>
-        <translation>电平、通道静音、幻象电源、输入选择、预设按钮、声音垫及其混响:调用场景不会改变它们,演出中推子不会突然跳变。</translation>
+        <translation>电平、通道静音、幻象电源、输入选择、预设按钮、打击垫及其混响:调用场景不会改变它们,演出中推子不会突然跳变。</translation>
     </message>
     <message>
         <source>Export the scenes</source>
@@ -2743,7 +2743,7 @@
     </message>
     <message>
         <source>KZ16 console files (*.kz16)</source>
-        <translation>KZ16 控制台文件 (*.kz16)</translation>
+        <translation>KZ16 调音台文件 (*.kz16)</translation>
     </message>
     <message>
         <source>Import scenes</source>
@@ -2813,7 +2813,7 @@
     </message>
     <message>
         <source>Voice transformer</source>
-        <translation>人声变换器</translation>
+        <translation>变声器</translation>
     </message>
     <message>
         <source>MIC 1 ECHO</source>
@@ -2885,7 +2885,7 @@
     </message>
     <message>
         <source>Sound pad master level</source>
-        <translation>声音打击垫总电平</translation>
+        <translation>打击垫总电平</translation>
     </message>
     <message>
         <source>ONE-TAP VOICE</source>
@@ -2955,11 +2955,11 @@
     <name>SoundPadFilesPage</name>
     <message>
         <source>Sound-pad files</source>
-        <translation>声音打击垫文件</translation>
+        <translation>打击垫文件</translation>
     </message>
     <message>
         <source>Nine sound-pad files are kept at most. Delete one to save the pads again.</source>
-        <translation>最多保存 9 个声音打击垫文件。请先删除一个，再保存打击垫。</translation>
+        <translation>最多保存 9 个打击垫文件。请先删除一个，再保存打击垫。</translation>
     </message>
     <message>
         <source>Saved the pads as “%1”.</source>
@@ -3011,19 +3011,19 @@
     </message>
     <message>
         <source>Exported the sound-pad files to “%1”.</source>
-        <translation>已将声音打击垫文件导出到“%1”。</translation>
+        <translation>已将打击垫文件导出到“%1”。</translation>
     </message>
     <message>
         <source>The sound-pad files could not be exported to “%1”.</source>
-        <translation>无法将声音打击垫文件导出到“%1”。</translation>
+        <translation>无法将打击垫文件导出到“%1”。</translation>
     </message>
     <message>
         <source>Imported the sound-pad files of “%1”.</source>
-        <translation>已导入“%1”中的声音打击垫文件。</translation>
+        <translation>已导入“%1”中的打击垫文件。</translation>
     </message>
     <message>
         <source>“%1” is not an export of sound-pad files, or could not be read.</source>
-        <translation>“%1”不是导出的声音打击垫文件，或无法读取。</translation>
+        <translation>“%1”不是导出的打击垫文件，或无法读取。</translation>
     </message>
     <message>
         <source>Pad set %1</source>
@@ -3031,7 +3031,7 @@
     </message>
     <message>
         <source>Recall sound-pad file?</source>
-        <translation>调用声音打击垫文件？</translation>
+        <translation>调用打击垫文件？</translation>
     </message>
     <message>
         <source>The six pads&apos; names, colours, settings and sounds, and the pad reverb, are replaced with those of “%1”.</source>
@@ -3043,7 +3043,7 @@
     </message>
     <message>
         <source>Delete sound-pad file?</source>
-        <translation>删除声音打击垫文件？</translation>
+        <translation>删除打击垫文件？</translation>
     </message>
     <message>
         <source>“%1” is deleted from this computer. This cannot be undone.</source>
@@ -3055,11 +3055,11 @@
     </message>
     <message>
         <source>Import sound-pad files?</source>
-        <translation>导入声音打击垫文件？</translation>
+        <translation>导入打击垫文件？</translation>
     </message>
     <message>
         <source>The %1 sound-pad files listed here are deleted and replaced with those in “%2”.</source>
-        <translation>此处列出的 %1 个声音打击垫文件将被删除，并替换为“%2”中的文件。</translation>
+        <translation>此处列出的 %1 个打击垫文件将被删除，并替换为“%2”中的文件。</translation>
     </message>
     <message>
         <source>Import</source>
@@ -3079,7 +3079,7 @@
     </message>
     <message>
         <source>%1 of %2 sound-pad files</source>
-        <translation>声音打击垫文件 %1 / %2 个</translation>
+        <translation>打击垫文件 %1 / %2 个</translation>
     </message>
     <message>
         <source>Offline, a recall changes the pads on this computer only: when a KZ16 connects, its own pads replace any that differ. Recall the file again once the unit is connected.</source>
@@ -3099,7 +3099,7 @@
     </message>
     <message>
         <source>No sound-pad files yet. Save the current pads to keep them for another show.</source>
-        <translation>还没有声音打击垫文件。保存当前打击垫，以便在其他演出中使用。</translation>
+        <translation>还没有打击垫文件。保存当前打击垫，以便在其他演出中使用。</translation>
     </message>
     <message>
         <source>Recall…</source>
@@ -3115,15 +3115,15 @@
     </message>
     <message>
         <source>Sound-pad files (*.kz16pad)</source>
-        <translation>声音打击垫文件 (*.kz16pad)</translation>
+        <translation>打击垫文件 (*.kz16pad)</translation>
     </message>
     <message>
         <source>Export sound-pad files</source>
-        <translation>导出声音打击垫文件</translation>
+        <translation>导出打击垫文件</translation>
     </message>
     <message>
         <source>Import sound-pad files</source>
-        <translation>导入声音打击垫文件</translation>
+        <translation>导入打击垫文件</translation>
     </message>
     <message>
         <source>Save the pads</source>
@@ -3131,7 +3131,7 @@
     </message>
     <message>
         <source>Rename sound-pad file</source>
-        <translation>重命名声音打击垫文件</translation>
+        <translation>重命名打击垫文件</translation>
     </message>
     <message>
         <source>The six pads&apos; names, colours, settings and sounds, and the pad reverb, are kept under this title.</source>
@@ -3253,7 +3253,7 @@
     <name>SoundPadsScreen</name>
     <message>
         <source>Sound pads</source>
-        <translation>声音打击垫</translation>
+        <translation>打击垫</translation>
     </message>
     <message>
         <source>TRANSFER</source>
@@ -3289,7 +3289,7 @@
     </message>
     <message>
         <source>Starting</source>
-        <translation>启动中</translation>
+        <translation>起音中</translation>
     </message>
     <message>
         <source>Idle</source>

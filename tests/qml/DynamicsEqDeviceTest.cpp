@@ -2,13 +2,14 @@
 // stand-in USB driver: the EQ graph peaks where a band stands and falls above a low-pass band,
 // the compressor curve bends at its threshold and rounds with a soft knee, dragging a band
 // point writes its frequency and gain to the unit, the gain-reduction meters follow the unit's
-// readings and Mic 2's pages follow Mic 1 while the mics are paired. Leaves a screenshot of
-// each page in English, Japanese and Chinese in the build folder.
+// readings and Mic 2's pages follow Mic 1 while the mics are paired. Each page shows whole in
+// English, Japanese and Chinese (ScreenLayout.h) and leaves a screenshot in the build folder.
 #include "KZ16/Simulator/InProcessKZ16.h"
 #include "UsbBulkStandIn/InProcessEndpoint.h"
 #include "VQ/VQLanguageSelector.h"
 #include "support/FindItem.h"
 #include "support/ProgramWindow.h"
+#include "support/ScreenLayout.h"
 
 #include <QPointF>
 #include <QQmlApplicationEngine>
@@ -396,6 +397,9 @@ void DynamicsEqDeviceTest::screenshotsInEveryLanguage() {
             const QString file =
                 QStringLiteral(KZ16_SCREENSHOT_DIR "/%1-%2.png").arg(page, language);
             QVERIFY(m_window->grabWindow().save(file));
+            const QStringList problems =
+                ScreenLayout::problems(findItem(m_window->contentItem(), page));
+            QVERIFY2(problems.isEmpty(), qPrintable(file + u' ' + problems.join(u'\n')));
         }
     }
     VQLanguageSelector().setCurrentLanguage(QStringLiteral("en_US"));

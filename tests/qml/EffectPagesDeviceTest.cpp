@@ -2,13 +2,14 @@
 // output maximizer) on the device framework with a simulated KZ16 plugged in through the
 // in-process endpoint: the unit's rules move the controls (the notes of a key and scale, a
 // reverb type's values, the one-knob mode), every key homed on these pages is bound by exactly
-// one control and reached by Tab, and each page leaves a screenshot in every language in the
-// build folder.
+// one control and reached by Tab, and each page shows whole in every language (ScreenLayout.h),
+// leaving a screenshot in the build folder.
 #include "KZ16/Simulator/InProcessKZ16.h"
 #include "UsbBulkStandIn/InProcessEndpoint.h"
 #include "VQ/VQParamID.h"
 #include "support/FindItem.h"
 #include "support/ProgramWindow.h"
+#include "support/ScreenLayout.h"
 
 #include <QMetaEnum>
 #include <QQmlApplicationEngine>
@@ -16,6 +17,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
 #include <map>
@@ -389,11 +391,15 @@ void EffectPagesDeviceTest::screenshotsInEveryLanguage() {
         settings->setProperty("language", language);
         QTRY_COMPARE(singleton("Theme")->property("language").toString(), language);
         for (const QString& name : kPages) {
-            QVERIFY(openPage(name));
+            QQuickItem* page = openPage(name);
+            QVERIFY(page);
+            QVERIFY(QQuickTest::qWaitForPolish(m_window));
             const QImage shot = m_window->grabWindow();
             const QString file =
                 QStringLiteral(KZ16_SCREENSHOT_DIR "/%1-%2.png").arg(name, language);
             QVERIFY2(shot.save(file), qPrintable(file));
+            const QStringList problems = ScreenLayout::problems(page);
+            QVERIFY2(problems.isEmpty(), qPrintable(file + u' ' + problems.join(u'\n')));
         }
     }
     settings->setProperty("language", QStringLiteral("en_US"));

@@ -30,7 +30,22 @@ ParameterControl {
         setIndex(index >= maximumIndex ? minimumIndex : index + 1);
     }
 
-    implicitWidth: perRow * 56 + (perRow - 1) * spacing
+    // The room of the widest text, in the segments' font.
+    readonly property real widestOption: {
+        let widest = 0;
+        for (let i = 0; i < options.length; ++i)
+            widest = Math.max(widest, metrics.advanceWidth(options[i]));
+        return widest;
+    }
+
+    FontMetrics {
+        id: metrics
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.labelSize
+        font.bold: true
+    }
+
+    implicitWidth: perRow * Math.max(56, Math.ceil(widestOption) + 8) + (perRow - 1) * spacing
     implicitHeight: Math.max(1, Math.ceil(count / perRow)) * (segmentHeight + spacing) - spacing
     Accessible.role: Accessible.ComboBox
 
@@ -69,10 +84,13 @@ ParameterControl {
                 }
                 ThemedText {
                     anchors.fill: parent
-                    anchors.leftMargin: 3
-                    anchors.rightMargin: 3
+                    anchors.leftMargin: 2
+                    anchors.rightMargin: 2
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
+                    // A segment too narrow for its text shrinks it a little before cutting it.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.legendSize
                     elide: Text.ElideRight
                     text: segment.index < selector.options.length ? selector.options[segment.index] : ""
                     color: segment.lit ? Theme.textOnLit : Theme.legend
