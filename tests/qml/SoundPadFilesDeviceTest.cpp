@@ -4,11 +4,14 @@
 // recalled brings the pads' names, colours and sounds back on screen and on the unit. Offline,
 // pad edits and recalls apply at once; the library refuses a tenth file, gives its files back
 // through an export and an import (one holding a file that does not load changes nothing on
-// screen or on disk), and renames and deletes them by keyboard. Screenshots with
+// screen or on disk), and renames and deletes them by keyboard. A recalled sound too long for
+// the unit stays on the computer, and the message says so. Screenshots with
 // the unit's own texts and colours are left in the build folder.
+#include "AudioKit/AudioClip.h"
 #include "Data/SoundPadFileDataList.h"
 #include "FILECACHE/MBDF.h"
 #include "FILECACHE/MBDFFileBlock.h"
+#include "KZ16/AudioSampleSynchronizer.h"
 #include "KZ16/AudioSampleSynchronizerAPI.h"
 #include "KZ16/ParameterIndex.h"
 #include "KZ16/Simulator/InProcessKZ16.h"
@@ -19,6 +22,7 @@
 #include "support/FindItem.h"
 #include "support/ProgramWindow.h"
 
+#include <QAudioFormat>
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -64,6 +68,7 @@ private slots:
     void anImportThatDoesNotLoadKeepsTheFilesOnScreen();
     void filesAreRenamedAndDeletedByKeyboard();
     void aTitleKeepsAtMost64BytesOfUtf8InWholeCharacters();
+    void aRecalledSoundTooLongForTheUnitIsNotSentAndTheMessageSaysWhich();
 
 private:
     void run(const QString& script);
@@ -511,6 +516,49 @@ void SoundPadFilesDeviceTest::aTitleKeepsAtMost64BytesOfUtf8InWholeCharacters() 
     for (const QString& title : titles(page))
         QVERIFY(title.toUtf8().size() <= 64);
     run(QStringLiteral("Navigation.back()"));
+}
+
+void SoundPadFilesDeviceTest::aRecalledSoundTooLongForTheUnitIsNotSentAndTheMessageSaysWhich() {
+    KZ16::Simulator::SimulatorOptions options;
+    options.padTransferDelay = std::chrono::milliseconds(20);
+    options.padSamples[0] = KZ16::Simulator::padTone(0);
+    auto unit = std::make_unique<KZ16::Simulator::InProcessKZ16>(
+        m_program.endpoint(), ProgramWindow::kz16(kUnit), options);
+    auto& kz16 = unit->kz16();
+    QQuickItem* screen = padsScreen();
+    QVERIFY(screen);
+    QTRY_COMPARE_WITH_TIMEOUT(screen->property("deviceID").toString(), kUnit, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(padSound(0), bytes(options.padSamples[0]), 10000);
+
+    // A long WAV put on pad 3 past the trim editor, then saved with the pads.
+    QAudioFormat format;
+    format.setSampleRate(48000);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    const QByteArray tooLong(KZ16::AudioSampleSynchronizer::kMaxSampleBytes + 2, 5);
+    SoundPadIO::SoundData sound;
+    sound.setClip(AudioKit::AudioClip(tooLong, format));
+    QVERIFY(m_pads->apply(2, &sound));
+    QQuickItem* page = filesPage();
+    QVERIFY(page);
+    QTRY_VERIFY_WITH_TIMEOUT(page->property("canChange").toBool(), 10000);
+    call(page, "save", QStringLiteral("Long take"));
+    QCOMPARE(titles(page), QStringList{QStringLiteral("Long take")});
+
+    call(page, "recall", 0);
+    QTRY_COMPARE_WITH_TIMEOUT(message(page),
+                              QString::fromUtf8("Recalled “Long take”. Too long for the unit, so "
+                                                "not sent: pad 3. The sound stays on this "
+                                                "computer."),
+                              10000);
+    QVERIFY(page->property("messageIsError").toBool());
+    // The authority went back: the pads are idle and can be changed again.
+    QTRY_VERIFY_WITH_TIMEOUT(page->property("canChange").toBool(), 10000);
+    QCOMPARE(padSound(2), tooLong);
+    QVERIFY(kz16.padSample(2).empty());
+
+    unit.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(screen->property("deviceID").toString(), kVirtual, 10000);
 }
 
 QTEST_MAIN(SoundPadFilesDeviceTest)
