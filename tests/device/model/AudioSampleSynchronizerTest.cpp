@@ -371,6 +371,10 @@ struct DownloadCase {
     bool stored;
 };
 
+void PrintTo(const DownloadCase& download, std::ostream* out) {
+    *out << download.name;
+}
+
 class AudioSampleSynchronizerDownloadTest : public AudioSampleSynchronizerTest,
                                             public ::testing::WithParamInterface<DownloadCase> {};
 
@@ -617,16 +621,20 @@ protected:
         });
     }
     // Whether another thread gets the API's and the synchroniser's locks while this one is
-    // inside an answer.
+    // inside an answer. The thread is left to itself: were a lock held, it would go on only
+    // once the answer has returned.
     bool locksAreFree() {
-        auto other = std::async(std::launch::async, [&] {
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> finished = done->get_future();
+        std::thread([done, api = api, sync = sync.get()] {
             api->progress();
             EditAnswers passing;
             sync->addObserver(&passing);
             sync->removeObserver(&passing);
             sync->snapshot();
-        });
-        return other.wait_for(Patience) == std::future_status::ready;
+            done->set_value();
+        }).detach();
+        return finished.wait_for(Patience) == std::future_status::ready;
     }
 
     QCoreApplication& app = application(); // before the engine
