@@ -4,7 +4,7 @@
 // that total. Each record of the input is a chunk:
 //   byte 0: the pad (bit 7 set: bits 0-2; else pad 0),
 //   byte 1: the chunk counter (7 bits),
-//   byte 2: the total (0: the first record's, or 3 chunks and a bit; 1: bytes 3-6, 28 bits;
+//   byte 2: the total (0: the download's, or 3 chunks and a bit; 1: bytes 3-6, 28 bits;
 //           else byte 2 times 7168),
 //   then two bytes of length (at most 7174), the bytes being a pattern of the counter.
 #include "KZ16/AudioSampleSynchronizer.h"
@@ -138,10 +138,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t length = ((std::size_t{input[0]} << 8) | input[1]) % (Chunk + 7);
         input = input.subspan(2);
         chunk.data.assign(length, static_cast<std::uint8_t>(chunk.chunk));
-        if (first == 0) {
-            first = chunk.totalSize;
-        }
         if (chunk.pad == 0 && length != 0) {
+            if (expected == 0) {
+                first = chunk.totalSize; // the download's total
+            }
             inOrder = inOrder && chunk.chunk == expected && chunk.totalSize == first &&
                       first != 0 && first <= AudioSampleSynchronizer::kMaxSampleBytes &&
                       done < first;
