@@ -97,9 +97,9 @@ public:
     // Binds the QML API to this synchroniser and starts the worker, which first reads the six
     // pads from the store. State 1. Once only.
     void start();
-    // Ends the worker (a wait for the unit ends at once), leaves the database and the session,
-    // unbinds the QML API when it is bound here, and drops the pads. State 0. Not from an
-    // observer call; idempotent.
+    // Ends the worker (a wait for the unit ends at once), answers every request still waiting
+    // with false, leaves the database and the session, unbinds the QML API when it is bound
+    // here, and drops the pads. State 0. Not from an observer call; idempotent.
     void stop();
 
     // Takes session (not owned; null: the unit is gone). A new session makes the unit ready;
@@ -246,8 +246,8 @@ private:
     std::array<QByteArray, kPadCount> localSounds() const;
     // Every pad whose sound is no longer the one in before is owed to the unit: pending upload.
     void markOwedUploads(const std::array<QByteArray, kPadCount>& before);
-    // Drops the upload of every pad too long to travel; false when there was one, after the
-    // observers were told.
+    // Drops the upload of every changed pad too long to travel and tells the observers (the
+    // pad mutex released meanwhile); true when there was one.
     bool dropOversizedUploads(PadLock& lock);
     // Answers every request still waiting in events with false.
     void refuseWaiting(std::uint32_t events);
