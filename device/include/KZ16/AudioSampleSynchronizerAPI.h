@@ -14,6 +14,7 @@
 namespace KZ16 {
 
 class AudioSampleSynchronizer;
+class CallContext;
 
 // What QML sees of the sample synchroniser: the process-wide singleton AudioSampleSynchronizerAPI
 // of com.quorin.kz16 (registered and kept by the application). It is bound to the synchroniser
@@ -87,7 +88,7 @@ private:
         QJSValue callback;
     };
 
-    AudioSampleSynchronizerAPI() = default;
+    AudioSampleSynchronizerAPI();
 
     void request(const QJSValue& callback, bool release);
     // Posts answer number `answer` to the application thread.
@@ -97,6 +98,7 @@ private:
     // Application thread: calls callback with arguments from the event loop.
     void answerLater(const QJSValue& callback, const QJSValueList& arguments);
 
+    CallContext* const m_calls; // a child: runs what is posted on the application thread
     mutable std::mutex m_mutex;
     AudioSampleSynchronizer* m_synchronizer = nullptr; // not owned; guarded by m_mutex
     std::atomic<std::uint64_t> m_answers{0};           // answers given so far

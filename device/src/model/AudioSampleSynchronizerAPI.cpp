@@ -2,6 +2,8 @@
 
 #include "KZ16/AudioSampleSynchronizer.h"
 
+#include "CallContext.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -19,6 +21,11 @@ void invoke(const QJSValue& callback, const QJSValueList& arguments) {
 }
 
 } // namespace
+
+AudioSampleSynchronizerAPI::AudioSampleSynchronizerAPI()
+    : m_calls(new CallContext) {
+    m_calls->setParent(this);
+}
 
 AudioSampleSynchronizerAPI* AudioSampleSynchronizerAPI::instance() {
     static AudioSampleSynchronizerAPI* const api = [] {
@@ -109,14 +116,11 @@ void AudioSampleSynchronizerAPI::onReleaseEditAuthorityResponse(bool success) {
 }
 
 void AudioSampleSynchronizerAPI::onUploadTooLong(int pad) {
-    QMetaObject::invokeMethod(
-        this, [this, pad] { m_tooLong.append(pad); }, Qt::QueuedConnection);
+    m_calls->post([this, pad] { m_tooLong.append(pad); });
 }
 
 void AudioSampleSynchronizerAPI::post(bool release, bool success, std::uint64_t answer) {
-    QMetaObject::invokeMethod(
-        this, [this, release, success, answer] { deliver(release, success, answer); },
-        Qt::QueuedConnection);
+    m_calls->post([this, release, success, answer] { deliver(release, success, answer); });
 }
 
 void AudioSampleSynchronizerAPI::deliver(bool release, bool success, std::uint64_t answer) {
@@ -146,8 +150,7 @@ void AudioSampleSynchronizerAPI::answerLater(const QJSValue& callback,
     if (!callback.isCallable()) {
         return;
     }
-    QMetaObject::invokeMethod(
-        this, [callback, arguments] { invoke(callback, arguments); }, Qt::QueuedConnection);
+    m_calls->post([callback, arguments] { invoke(callback, arguments); });
 }
 
 } // namespace KZ16

@@ -603,7 +603,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(api->synchronizer(), nullptr); // every earlier synchroniser has stopped
         // Answers posted by the earlier tests, which ran no event loop.
-        QCoreApplication::sendPostedEvents(api);
+        QCoreApplication::sendPostedEvents();
         callback = engine.evaluate(
             QStringLiteral("var calls = []; (function(error, result) {"
                            " calls.push(String(error) + ',' + String(result)); })"));
