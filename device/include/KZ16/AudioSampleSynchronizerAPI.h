@@ -18,7 +18,7 @@ class CallContext;
 
 // What QML sees of the sample synchroniser: the process-wide singleton AudioSampleSynchronizerAPI
 // of com.quorin.kz16 (registered and kept by the application). It is bound to the synchroniser
-// started last, until that one stops; without one, edit authority is granted at once (the
+// started last, until that one stops; without one, edit authority is always granted (the
 // virtual device has no unit to ask).
 //
 // Threads: it lives on the application thread, where QML calls it and where its callbacks
@@ -32,7 +32,8 @@ class AudioSampleSynchronizerAPI final : public QObject, public IAudioSampleSync
     Q_OBJECT
 
 public:
-    // The unit's sound-pad states (low byte of SystemSoundpadState).
+    // The unit's sound-pad states (low byte of SystemSoundpadState), as the synchroniser
+    // reads and requests them.
     enum DeviceStatus {
         DeviceStatus_Uninitialize = 0,
         DeviceStatus_Idle = 1,
