@@ -113,15 +113,25 @@ protected:
         params->setSession(session.get());
         sync->setSession(session.get());
     }
-    // Ready with nothing pending and the unit idle.
+    // Ready with nothing pending, the unit idle, and every sample of the unit in the store
+    // (so the unit's records have come: before, nothing is pending yet either).
     bool settled() {
         return eventually([&] {
             const AudioSampleSynchronizer::Snapshot now = sync->snapshot();
-            return now.state == AudioSampleSynchronizer::Ready &&
-                   std::ranges::all_of(
-                       now.pending,
-                       [](int action) { return action == AudioSampleSynchronizer::None; }) &&
-                   unit->value(P::SystemSoundpadState, 0) == Idle;
+            if (now.state != AudioSampleSynchronizer::Ready ||
+                !std::ranges::all_of(
+                    now.pending,
+                    [](int action) { return action == AudioSampleSynchronizer::None; }) ||
+                unit->value(P::SystemSoundpadState, 0) != Idle) {
+                return false;
+            }
+            for (int pad = 0; pad < 6; ++pad) {
+                const Bytes onUnit = unit->padSample(std::size_t(pad));
+                if (!onUnit.empty() && pads.read(pad) != onUnit) {
+                    return false;
+                }
+            }
+            return true;
         });
     }
     // The SystemSoundpadState values the unit was asked for, in order.
