@@ -48,6 +48,16 @@ QtObject {
     readonly property bool editable: !applying && !transferring
                                      && (unitState < 0 || unitState === stateIdle)
 
+    // Why the last release was answered false although the authority went back: the pads whose
+    // sound is too long for the unit, which were not sent; "" when there were none.
+    function tooLongNotice() {
+        const pads = synchronizer ? synchronizer.tooLongPads() : [];
+        if (pads.length === 0)
+            return "";
+        const numbers = pads.map(pad => pad + 1).join(", ");
+        return qsTr("Too long for the unit, so not sent: pad %1. The sound stays on this computer.").arg(numbers);
+    }
+
     // The pad's sound as the store holds it (a SoundData the caller keeps), or null.
     function fetch(index) {
         return store ? store.fetch(index) : null;
@@ -74,7 +84,9 @@ QtObject {
         };
         const afterRelease = function (released) {
             if (!released) {
-                finish(qsTr("The unit did not take the pads back. Try again when it is idle."));
+                const tooLong = tooLongNotice();
+                finish(tooLong !== "" ? tooLong
+                                      : qsTr("The unit did not take the pads back. Try again when it is idle."));
                 return;
             }
             if (CurrentDevice.virtualDevice || !synchronizer) {

@@ -166,8 +166,11 @@ MenuPage {
             return call(callback => api.releaseEditAuthorityRequest(callback));
         }).then(released => {
             busy = false;
+            const tooLong = PadSounds.tooLongNotice();
             if (released)
                 report(qsTr("Recalled “%1”.").arg(name), false);
+            else if (tooLong !== "")
+                report(qsTr("Recalled “%1”. %2").arg(name).arg(tooLong), true);
             else
                 report(qsTr("Recalled “%1”, but the unit did not take its sounds.").arg(name), true);
         }).catch(error => {

@@ -1891,6 +1891,10 @@
         <source>The unit did not hand its pads over for editing. Try again when it is idle.</source>
         <translation>The unit did not hand its pads over for editing. Try again when it is idle.</translation>
     </message>
+    <message>
+        <source>Too long for the unit, so not sent: pad %1. The sound stays on this computer.</source>
+        <translation>Too long for the unit, so not sent: pad %1. The sound stays on this computer.</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
@@ -3159,6 +3163,10 @@
     <message>
         <source>Title</source>
         <translation>Title</translation>
+    </message>
+    <message>
+        <source>Recalled “%1”. %2</source>
+        <translation>Recalled “%1”. %2</translation>
     </message>
 </context>
 <context>

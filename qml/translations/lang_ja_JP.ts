@@ -1887,6 +1887,10 @@
         <source>The unit did not hand its pads over for editing. Try again when it is idle.</source>
         <translation>ユニットがパッドの編集を許可しませんでした。待機状態になってからもう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Too long for the unit, so not sent: pad %1. The sound stays on this computer.</source>
+        <translation>本体には長すぎるため送っていません: パッド %1。サウンドはこのコンピューターに残っています。</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
@@ -3152,6 +3156,10 @@
     <message>
         <source>Title</source>
         <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Recalled “%1”. %2</source>
+        <translation>「%1」を呼び出しました。%2</translation>
     </message>
 </context>
 <context>

@@ -1887,6 +1887,10 @@
         <source>The unit did not hand its pads over for editing. Try again when it is idle.</source>
         <translation>设备未允许编辑打击垫。请在设备空闲时重试。</translation>
     </message>
+    <message>
+        <source>Too long for the unit, so not sent: pad %1. The sound stays on this computer.</source>
+        <translation>对设备来说太长，未发送：打击垫 %1。声音保留在这台电脑上。</translation>
+    </message>
 </context>
 <context>
     <name>Pages</name>
@@ -3152,6 +3156,10 @@
     <message>
         <source>Title</source>
         <translation>标题</translation>
+    </message>
+    <message>
+        <source>Recalled “%1”. %2</source>
+        <translation>已调用“%1”。%2</translation>
     </message>
 </context>
 <context>

@@ -45,42 +45,42 @@ void PadSamples::beginUpload(std::size_t pad) {
     cancelUpload();
     if (pad < kPadCount) {
         m_uploadPad = pad;
+        m_lastUploadPad = pad;
     }
 }
 
 void PadSamples::cancelUpload() {
     m_uploadPad.reset();
     m_uploadTotal = 0;
-    m_uploadStarted = false;
+    m_uploadChunks = 0;
     m_upload.clear();
 }
 
-std::optional<std::size_t> PadSamples::receive(const KZ16SampleDataMessage& chunk) {
+PadSamples::Receipt PadSamples::receive(const KZ16SampleDataMessage& chunk) {
     if (!m_uploadPad) {
-        return std::nullopt;
+        return Receipt::Ignored;
     }
-    if (chunk.chunk == 0) {
-        if (chunk.totalSize > kMaxSampleBytes) {
-            cancelUpload();
-            return std::nullopt;
-        }
-        m_uploadStarted = true;
-        m_uploadTotal = chunk.totalSize;
-        m_upload.clear();
-    } else if (!m_uploadStarted || chunk.totalSize != m_uploadTotal) {
-        return std::nullopt;
+    const bool first = m_uploadChunks == 0;
+    const bool inOrder = chunk.pad == *m_uploadPad && chunk.chunk == m_uploadChunks &&
+                         !chunk.data.empty() &&
+                         (first ? chunk.totalSize != 0 && chunk.totalSize <= kMaxSampleBytes
+                                : chunk.totalSize == m_uploadTotal);
+    if (!inOrder) {
+        cancelUpload();
+        return Receipt::Refused;
     }
+    m_uploadTotal = chunk.totalSize;
+    ++m_uploadChunks;
     const std::size_t room = m_uploadTotal - m_upload.size();
     const std::size_t take = std::min(room, chunk.data.size());
     m_upload.insert(m_upload.end(), chunk.data.begin(),
                     chunk.data.begin() + static_cast<std::ptrdiff_t>(take));
     if (m_upload.size() < m_uploadTotal) {
-        return std::nullopt;
+        return Receipt::Taken;
     }
-    const std::size_t pad = *m_uploadPad;
-    m_samples[pad] = std::move(m_upload);
+    m_samples[*m_uploadPad] = std::move(m_upload);
     cancelUpload();
-    return pad;
+    return Receipt::Stored;
 }
 
 } // namespace KZ16::Simulator

@@ -36,16 +36,27 @@ public:
     void cancelUpload();
     // An upload was begun and has not ended.
     bool uploading() const { return m_uploadPad.has_value(); }
-    // Takes one chunk of the upload: chunk 0 starts the sample with its total size, a later
-    // chunk of another total is ignored, bytes past the total (the packing's padding) are
-    // dropped. When the sample is complete it replaces the pad's and the pad is returned.
-    std::optional<std::size_t> receive(const KZ16SampleDataMessage& chunk);
+    // What a chunk did to the upload.
+    enum class Receipt {
+        Ignored, // no upload runs
+        Taken,
+        Stored,  // the sample is complete and replaced the pad's; the upload has ended
+        Refused, // the upload has ended and nothing is stored
+    };
+    // Takes one chunk of the upload, as the unit does: chunk 0 with a total of 1 to
+    // kMaxSampleBytes, then every chunk in counter order with that total, all of the pad
+    // asked for; bytes past the total (the packing's padding) are dropped. Any other chunk,
+    // or one with no bytes, is refused.
+    Receipt receive(const KZ16SampleDataMessage& chunk);
+    // The pad of the running upload, or of the one just stored.
+    std::size_t uploadPad() const { return m_lastUploadPad; }
 
 private:
     std::array<std::vector<std::uint8_t>, kPadCount> m_samples;
     std::optional<std::size_t> m_uploadPad;
+    std::size_t m_lastUploadPad = 0;
     std::uint32_t m_uploadTotal = 0;
-    bool m_uploadStarted = false;
+    std::uint32_t m_uploadChunks = 0; // taken so far: the counter of the next one
     std::vector<std::uint8_t> m_upload;
 };
 

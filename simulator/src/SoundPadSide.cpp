@@ -3,7 +3,6 @@
 #include "KZ16/ParameterDescriptor.h"
 #include "KZ16/ParameterIndex.h"
 
-#include <optional>
 #include <utility>
 
 namespace KZ16::Simulator {
@@ -18,10 +17,12 @@ constexpr std::int32_t Sending = 3;   // the unit sends a pad to the host
 constexpr std::int32_t Receiving = 4; // the unit receives a pad from the host
 constexpr std::int32_t Saving = 6;
 constexpr std::int32_t RecArming = 7;
+constexpr std::int32_t UpdatingCache = 11;
 constexpr std::int32_t Editing = 12;
 
 constexpr std::int32_t PadEmpty = 0;
 constexpr std::int32_t PadReady = 2;
+constexpr std::int32_t PadBusy = 8; // being recorded, or taken into the unit's cache
 
 constexpr std::int32_t withPad(std::size_t pad, std::int32_t state) {
     return static_cast<std::int32_t>(pad << 8) | state;
@@ -119,9 +120,27 @@ void SoundPadSide::receive(const KZ16SampleDataMessage& chunk, PadUnit& unit) {
         }
     }
     ++m_uploadChunks;
-    if (const std::optional<std::size_t> pad = m_samples.receive(chunk)) {
-        store(*pad, unit);
-        setState(Idle, unit);
+    switch (m_samples.receive(chunk)) {
+    case PadSamples::Receipt::Ignored:
+    case PadSamples::Receipt::Taken:
+        break;
+    case PadSamples::Receipt::Refused:
+        setState(Idle, unit); // the pad keeps what it had
+        break;
+    case PadSamples::Receipt::Stored: {
+        // The new sample goes into the cache before the pad plays it.
+        const std::size_t pad = m_samples.uploadPad();
+        const std::int32_t updating = withPad(pad, UpdatingCache);
+        setState(updating, unit);
+        setStatus(pad, PadBusy, unit);
+        unit.later([this, pad, updating](PadUnit& later) {
+            if (state(later.memory()) == updating) {
+                store(pad, later);
+                setState(Idle, later);
+            }
+        });
+        break;
+    }
     }
 }
 
@@ -134,41 +153,59 @@ bool SoundPadSide::record(std::size_t pad, std::vector<std::uint8_t> sample, Pad
     const std::uint64_t recording = ++m_recordings;
     m_recording = recording;
     setState(withPad(pad, RecArming), unit);
-    unit.later([this, pad, recording](PadUnit& later) {
-        if (m_recording == recording) {
-            recordStep(Saving, pad, later);
-        }
-    });
+    setStatus(pad, PadBusy, unit);
+    nextRecordStep(UpdatingCache, pad, unit);
     return true;
 }
 
-void SoundPadSide::recordStep(std::int32_t step, std::size_t pad, PadUnit& unit) {
+void SoundPadSide::nextRecordStep(std::int32_t step, std::size_t pad, PadUnit& unit) {
     const std::uint64_t recording = m_recording;
-    if (step == Saving) {
+    unit.later([this, step, pad, recording](PadUnit& later) {
+        if (m_recording == recording) {
+            recordStep(step, pad, later);
+        }
+    });
+}
+
+void SoundPadSide::recordStep(std::int32_t step, std::size_t pad, PadUnit& unit) {
+    switch (step) {
+    case UpdatingCache:
+        setState(withPad(pad, UpdatingCache), unit);
+        nextRecordStep(Saving, pad, unit);
+        break;
+    case Saving:
         setState(withPad(pad, Saving), unit);
         m_samples.set(pad, std::move(m_recordedSample));
         m_recordedSample.clear();
         store(pad, unit);
-        unit.later([this, pad, recording](PadUnit& later) {
-            if (m_recording == recording) {
-                recordStep(Idle, pad, later);
-            }
-        });
-        return;
+        nextRecordStep(Idle, pad, unit);
+        break;
+    default:
+        m_recording = 0;
+        setState(Idle, unit);
+        break;
     }
-    m_recording = 0;
-    setState(Idle, unit);
+}
+
+void SoundPadSide::setStatus(std::size_t pad, std::int32_t status, PadUnit& unit) {
+    const auto channel = static_cast<std::uint16_t>(pad);
+    unit.memory().write(0, status, findDescriptor(Index::SoundpadStatus), channel);
+    unit.report(Index::SoundpadStatus, channel);
 }
 
 void SoundPadSide::store(std::size_t pad, PadUnit& unit) {
-    const std::vector<std::uint8_t> sample = m_samples.sample(pad);
+    writeRecord(pad, unit.memory());
     const auto channel = static_cast<std::uint16_t>(pad);
-    unit.memory().write(0, PadSamples::hashOf(sample), findDescriptor(Index::SoundpadHash),
-                        channel);
-    unit.memory().write(0, sample.empty() ? PadEmpty : PadReady,
-                        findDescriptor(Index::SoundpadStatus), channel);
     unit.report(Index::SoundpadHash, channel);
     unit.report(Index::SoundpadStatus, channel);
+}
+
+void SoundPadSide::writeRecord(std::size_t pad, ParameterMemory& memory) const {
+    const std::vector<std::uint8_t> sample = m_samples.sample(pad);
+    const auto channel = static_cast<std::uint16_t>(pad);
+    memory.write(0, PadSamples::hashOf(sample), findDescriptor(Index::SoundpadHash), channel);
+    memory.write(0, sample.empty() ? PadEmpty : PadReady, findDescriptor(Index::SoundpadStatus),
+                 channel);
 }
 
 void SoundPadSide::leftBus(ParameterMemory& memory) {
@@ -176,6 +213,14 @@ void SoundPadSide::leftBus(ParameterMemory& memory) {
     m_uploadChunks = 0;
     m_recording = 0;
     m_recordedSample.clear();
+    for (std::size_t pad = 0; pad < kPadCount; ++pad) {
+        std::int32_t status = 0;
+        memory.query(ParameterMemory::Query::Value, 0, findDescriptor(Index::SoundpadStatus),
+                     static_cast<std::uint16_t>(pad), status);
+        if (status == PadBusy) {
+            writeRecord(pad, memory); // what it holds again
+        }
+    }
     memory.write(0, Idle, findDescriptor(Index::SystemSoundpadState), 0);
 }
 

@@ -30,17 +30,21 @@ public:
     virtual void later(std::function<void(PadUnit&)> step) = 0;
 };
 
-// The sound-pad side of the simulated KZ16: six pad samples with their SoundpadStatus (2, or
-// 0 when empty) and SoundpadHash, and the unit's sound-pad state in SystemSoundpadState,
-// which the host's requests and the unit's own recordings drive.
+// The sound-pad side of the simulated KZ16: six pad samples with their SoundpadStatus (2, 0
+// when empty, 8 while the unit is busy with the pad) and SoundpadHash, and the unit's
+// sound-pad state in SystemSoundpadState, which the host's requests and the unit's own
+// recordings drive.
 //
 // From idle the unit takes a request to send a pad ((pad << 8) | 3: it announces the state,
 // sends the sample in chunks a transfer delay later, then returns to idle), to receive one
-// ((pad << 8) | 4: the pad is replaced once the whole sample came in, then its hash and status
-// are reported and the unit is idle), and to edit (12); idle (1) ends editing or a transfer.
-// A request it does not take is answered with its state as it stands. A recording on the unit
-// goes through RecArming, Saving (the sample is stored and reported) and back to idle, a
-// transfer delay apart. Switches make it stall (it takes requests without answering or acting
+// ((pad << 8) | 4: it takes the pad's chunks in counter order; once the whole sample came in
+// it updates its cache ((pad << 8) | 11, status 8) and a transfer delay later the pad is
+// replaced, its hash and status are reported and the unit is idle; a chunk of another pad,
+// out of order or of another total ends the upload, the pad unchanged, and the unit is idle),
+// and to edit (12); idle (1) ends editing or a transfer. A request it does not take is
+// answered with its state as it stands. A recording on the unit goes through RecArming (status
+// 8), UpdatingCache, Saving (the sample is stored and reported) and back to idle, a transfer
+// delay apart. Switches make it stall (it takes requests without answering or acting
 // on them) or leave the bus in the middle of the next transfer.
 //
 // Not thread-safe: the simulator's state lock guards it.
@@ -73,8 +77,13 @@ public:
 private:
     static std::int32_t state(const ParameterMemory& memory);
     static void setState(std::int32_t value, PadUnit& unit);
+    static void setStatus(std::size_t pad, std::int32_t status, PadUnit& unit);
+    // Writes the pad's hash and status as its sample gives them, and reports them.
     void store(std::size_t pad, PadUnit& unit);
+    void writeRecord(std::size_t pad, ParameterMemory& memory) const;
     void sendPad(std::int32_t request, std::size_t pad, PadUnit& unit);
+    // Takes the running recording to step after the transfer delay.
+    void nextRecordStep(std::int32_t step, std::size_t pad, PadUnit& unit);
     void recordStep(std::int32_t step, std::size_t pad, PadUnit& unit);
 
     PadSamples m_samples;

@@ -10,6 +10,8 @@
 #include "TestUserFolders.h"
 #include "VQ/VQLanguageSelector.h"
 
+#include "Eventually.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -513,8 +515,14 @@ TEST_F(ApplicationRegistrationTest,
     EXPECT_EQ(probe->property("editing").toInt(), 12);
     EXPECT_EQ(probe->property("updating").toInt(), 11);
     EXPECT_EQ(probe->property("progress").toDouble(), 0.0);
-    // No unit is connected: the virtual device has no synchroniser to ask.
+    // No unit is connected: the virtual device has no synchroniser to ask. The answer comes
+    // from the event loop.
     EXPECT_EQ(KZ16::AudioSampleSynchronizerAPI::instance()->synchronizer(), nullptr);
+    EXPECT_TRUE(probe->property("answers").toList().isEmpty());
+    ASSERT_TRUE(KZ16Testing::eventually([&] {
+        QCoreApplication::processEvents();
+        return !probe->property("answers").toList().isEmpty();
+    }));
     const QVariantList answers = probe->property("answers").toList();
     ASSERT_EQ(answers.size(), 1);
     EXPECT_EQ(answers[0].toList(), (QVariantList{QVariant::fromValue(nullptr), true}));

@@ -4,12 +4,15 @@
 // screen and on the unit. Offline, pad edits and recalls apply at once; the library refuses a
 // tenth file, gives its files back through an export and an import (one holding a file that
 // does not load changes nothing on screen or on disk), and renames and deletes them by
-// keyboard. Its dates and the scenes' are written in the locale's short format, and the import
+// keyboard. A recalled sound too long for the unit stays on the computer, and the message says
+// so. Its dates and the scenes' are written in the locale's short format, and the import
 // dialogs show only their own files. Screenshots with the unit's own texts and colours are left
 // in the build folder.
+#include "AudioKit/AudioClip.h"
 #include "Data/SoundPadFileDataList.h"
 #include "FILECACHE/MBDF.h"
 #include "FILECACHE/MBDFFileBlock.h"
+#include "KZ16/AudioSampleSynchronizer.h"
 #include "KZ16/AudioSampleSynchronizerAPI.h"
 #include "KZ16/ParameterIndex.h"
 #include "KZ16/Simulator/InProcessKZ16.h"
@@ -20,6 +23,7 @@
 #include "support/FindItem.h"
 #include "support/ProgramWindow.h"
 
+#include <QAudioFormat>
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -68,6 +72,7 @@ private slots:
     void aTitleKeepsAtMost64BytesOfUtf8InWholeCharacters();
     void padFilesAndScenesWriteDatesInTheLocalesShortFormat();
     void importDialogsShowOnlyTheirFilesFromTheFirstOpening();
+    void aRecalledSoundTooLongForTheUnitIsNotSentAndTheMessageSaysWhich();
 
 private:
     void run(const QString& script);
@@ -626,6 +631,49 @@ void SoundPadFilesDeviceTest::importDialogsShowOnlyTheirFilesFromTheFirstOpening
     QTest::keyClick(m_window, Qt::Key_Escape);
     QTRY_VERIFY(!list->isVisible());
     run(QStringLiteral("Navigation.back()"));
+}
+
+void SoundPadFilesDeviceTest::aRecalledSoundTooLongForTheUnitIsNotSentAndTheMessageSaysWhich() {
+    KZ16::Simulator::SimulatorOptions options;
+    options.padTransferDelay = std::chrono::milliseconds(20);
+    options.padSamples[0] = KZ16::Simulator::padTone(0);
+    auto unit = std::make_unique<KZ16::Simulator::InProcessKZ16>(
+        m_program.endpoint(), ProgramWindow::kz16(kUnit), options);
+    auto& kz16 = unit->kz16();
+    QQuickItem* screen = padsScreen();
+    QVERIFY(screen);
+    QTRY_COMPARE_WITH_TIMEOUT(screen->property("deviceID").toString(), kUnit, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(padSound(0), bytes(options.padSamples[0]), 10000);
+
+    // A long WAV put on pad 3 past the trim editor, then saved with the pads.
+    QAudioFormat format;
+    format.setSampleRate(48000);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    const QByteArray tooLong(KZ16::AudioSampleSynchronizer::kMaxSampleBytes + 2, 5);
+    SoundPadIO::SoundData sound;
+    sound.setClip(AudioKit::AudioClip(tooLong, format));
+    QVERIFY(m_pads->apply(2, &sound));
+    QQuickItem* page = filesPage();
+    QVERIFY(page);
+    QTRY_VERIFY_WITH_TIMEOUT(page->property("canChange").toBool(), 10000);
+    call(page, "save", QStringLiteral("Long take"));
+    QCOMPARE(titles(page), QStringList{QStringLiteral("Long take")});
+
+    call(page, "recall", 0);
+    QTRY_COMPARE_WITH_TIMEOUT(message(page),
+                              QString::fromUtf8("Recalled “Long take”. Too long for the unit, so "
+                                                "not sent: pad 3. The sound stays on this "
+                                                "computer."),
+                              10000);
+    QVERIFY(page->property("messageIsError").toBool());
+    // The authority went back: the pads are idle and can be changed again.
+    QTRY_VERIFY_WITH_TIMEOUT(page->property("canChange").toBool(), 10000);
+    QCOMPARE(padSound(2), tooLong);
+    QVERIFY(kz16.padSample(2).empty());
+
+    unit.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(screen->property("deviceID").toString(), kVirtual, 10000);
 }
 
 QTEST_MAIN(SoundPadFilesDeviceTest)

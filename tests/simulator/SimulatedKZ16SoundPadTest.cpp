@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -114,15 +117,17 @@ TEST_F(SoundPadSideTest, AnswersTheRequestsItDoesNotTakeWithItsState) {
     EXPECT_FALSE(requests.back().applied);
 }
 
-TEST_F(SoundPadSideTest, ARecordingGoesThroughRecArmingAndSavingToIdle) {
+TEST_F(SoundPadSideTest, ARecordingGoesThroughRecArmingUpdatingCacheAndSavingToIdle) {
     const Bytes take = tone(15000, 11);
     ASSERT_TRUE(kz16.recordPadSample(3, take));
     ASSERT_TRUE(host.waitUntil([&] { return kz16.value(Index::SystemSoundpadState, 0) == Idle; }));
-    ASSERT_TRUE(host.waitFor<KZ16WriteParamMessage>(5));
+    ASSERT_TRUE(host.waitFor<KZ16WriteParamMessage>(7));
 
+    // The pad is busy (8) until the take is saved.
     EXPECT_EQ(host.all<KZ16WriteParamMessage>(),
               (std::vector<KZ16WriteParamMessage>{
-                  soundpadState((3 << 8) | 7), soundpadState((3 << 8) | 6),
+                  soundpadState((3 << 8) | 7), paramWrite(Index::SoundpadStatus, 3, 8),
+                  soundpadState((3 << 8) | 11), soundpadState((3 << 8) | 6),
                   paramWrite(Index::SoundpadHash, 3, hashOf(take)),
                   paramWrite(Index::SoundpadStatus, 3, 2), soundpadState(Idle)}));
     EXPECT_EQ(kz16.padSample(3), take);
@@ -141,13 +146,92 @@ TEST(SoundPadSideRecordingTest, TakesNoRequestWhileRecordingAndEndsTheRecordingO
     sendTo(kz16, soundpadState(sendPad(2)));
     sendTo(kz16, soundpadState(Idle));
     EXPECT_EQ(host.all<KZ16WriteParamMessage>(),
-              std::vector<KZ16WriteParamMessage>(3, soundpadState((2 << 8) | 7)));
+              (std::vector<KZ16WriteParamMessage>{
+                  soundpadState((2 << 8) | 7), paramWrite(Index::SoundpadStatus, 2, 8),
+                  soundpadState((2 << 8) | 7), soundpadState((2 << 8) | 7)}));
 
     kz16.dropOffBus();
     kz16.returnToBus();
     EXPECT_EQ(kz16.value(Index::SystemSoundpadState, 0), Idle);
     EXPECT_TRUE(kz16.padSample(2).empty());
+    EXPECT_EQ(kz16.value(Index::SoundpadStatus, 2), 0); // no longer busy
 }
+
+// An upload of pad 1 (20000 bytes, three chunks) spoilt one way.
+struct SpoiltUpload {
+    const char* name;
+    std::function<void(std::vector<KZ16SampleDataMessage>&)> spoil;
+};
+
+class SoundPadSideUploadTest : public SoundPadSideTest,
+                               public ::testing::WithParamInterface<SpoiltUpload> {};
+
+const SpoiltUpload spoiltUploads[] = {
+    {"ChunkOfAnotherPad",
+     [](auto& chunks) {
+         chunks[1].pad = 2;
+     }},
+    {"Gap",
+     [](auto& chunks) {
+         std::swap(chunks[1], chunks[2]);
+     }},
+    {"Repeat",
+     [](auto& chunks) {
+         chunks[2] = chunks[1];
+     }},
+    {"NoChunkZero",
+     [](auto& chunks) {
+         chunks.erase(chunks.begin());
+     }},
+    {"AnotherTotalOnTheWay",
+     [](auto& chunks) {
+         chunks[1].totalSize += 1;
+     }},
+    {"TotalZero",
+     [](auto& chunks) {
+         chunks[0].totalSize = 0;
+     }},
+    {"TotalAboveAPad",
+     [](auto& chunks) {
+         for (auto& chunk : chunks) {
+             chunk.totalSize = 128 * 7168 + 1;
+         }
+     }},
+    {"EmptyChunk",
+     [](auto& chunks) {
+         chunks[1].data.clear();
+     }},
+};
+
+TEST_P(SoundPadSideUploadTest, RefusesAnUploadOutOfOrderAndKeepsThePadItHad) {
+    const Bytes old = kz16.padSample(1);
+    std::vector<KZ16SampleDataMessage> chunks = uploadChunks(1, tone(20000, 13));
+    GetParam().spoil(chunks);
+    sendTo(kz16, soundpadState(receivePad(1)));
+    for (const KZ16SampleDataMessage& chunk : chunks) {
+        sendTo(kz16, chunk);
+    }
+    // Idle again, and nothing after the refusal was taken.
+    EXPECT_EQ(
+        host.all<KZ16WriteParamMessage>(),
+        (std::vector<KZ16WriteParamMessage>{soundpadState(receivePad(1)), soundpadState(Idle)}));
+    EXPECT_EQ(kz16.padSample(1), old);
+    EXPECT_EQ(kz16.value(Index::SoundpadHash, 1), hashOf(old));
+    EXPECT_EQ(kz16.value(Index::SoundpadStatus, 1), 2);
+
+    // The unit takes the next upload whole.
+    const Bytes sample = tone(20000, 13);
+    sendTo(kz16, soundpadState(receivePad(1)));
+    for (const KZ16SampleDataMessage& chunk : uploadChunks(1, sample)) {
+        sendTo(kz16, chunk);
+    }
+    ASSERT_TRUE(host.waitUntil([&] { return kz16.padSample(1) == sample; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoilt, SoundPadSideUploadTest, ::testing::ValuesIn(spoiltUploads),
+                         [](const ::testing::TestParamInfo<SpoiltUpload>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(SoundPadSideTest, StalledPadsTakeRequestsWithoutAnsweringOrActingOnThem) {
     kz16.setPadsStalled(true);

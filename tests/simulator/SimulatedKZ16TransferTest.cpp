@@ -112,13 +112,17 @@ TEST_F(SimulatedKZ16PadTest, TakesAnUploadedPadAndReportsItsHash) {
         sendTo(kz16, data);
     }
 
+    // Into the cache first, the pad busy; then stored and reported.
+    ASSERT_TRUE(host.waitFor<KZ16WriteParamMessage>(5));
     EXPECT_EQ(kz16.padSample(4), sample);
     EXPECT_EQ(kz16.value(Index::SoundpadHash, 4), byteSum(sample));
-    EXPECT_EQ(
-        host.all<KZ16WriteParamMessage>(),
-        (std::vector<KZ16WriteParamMessage>{paramWrite(Index::SoundpadHash, 4, byteSum(sample)),
-                                            paramWrite(Index::SoundpadStatus, 4, 2),
-                                            paramWrite(Index::SystemSoundpadState, 0, 1)}));
+    EXPECT_EQ(host.all<KZ16WriteParamMessage>(),
+              (std::vector<KZ16WriteParamMessage>{
+                  paramWrite(Index::SystemSoundpadState, 0, (4 << 8) | 11),
+                  paramWrite(Index::SoundpadStatus, 4, 8),
+                  paramWrite(Index::SoundpadHash, 4, byteSum(sample)),
+                  paramWrite(Index::SoundpadStatus, 4, 2),
+                  paramWrite(Index::SystemSoundpadState, 0, 1)}));
 }
 
 TEST_F(SimulatedKZ16PadTest, IgnoresSampleDataItDidNotAskFor) {

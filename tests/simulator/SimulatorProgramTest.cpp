@@ -193,10 +193,10 @@ TEST_F(SimulatorProgramTest, RecordsOnItsPadsStallsThemOrDropsOffInATransferAsTo
         ASSERT_TRUE(listsDevices(1));
         HostSession host("KZ16 Recorder");
         ASSERT_TRUE(host.isOpen());
-        // RecArming, Saving, the pad's hash and status, idle.
-        ASSERT_TRUE(host.waitForKinds(5));
+        // RecArming, the pad busy, UpdatingCache, Saving, the pad's hash and status, idle.
+        ASSERT_TRUE(host.waitForKinds(7));
         host.post(paramWrite(Index::SystemSoundpadState, 0, (3 << 8) | 3));
-        ASSERT_TRUE(host.waitForKinds(5 + 1 + 4 + 1)); // 250 ms of 16-bit tone: four chunks
+        ASSERT_TRUE(host.waitForKinds(7 + 1 + 4 + 1)); // 250 ms of 16-bit tone: four chunks
         EXPECT_EQ(count(host.kinds(), SampleData), 4);
         EXPECT_EQ(program.stop(SIGTERM), 0);
         EXPECT_NE(contents(output).find("Recorded a new sample on pad 3.\n"), std::string::npos);

@@ -226,12 +226,14 @@ void VQDeviceTest::aLostOrClosingUnitShowsItsStatus() {
     // Unplugged: the facade keeps the device and shows it lost.
     m_unit.reset();
     QTRY_COMPARE(device.status(), VQDevice::Lost);
-    QCOMPARE(statusChanged.count(), 1);
+    QTRY_COMPARE(statusChanged.count(), 1);
     QVERIFY(device.available());
 
+    // Told from the event loop, not inside the device's notification.
     unit->setStatus(KZ16::KZ16Device::Closing);
     QCOMPARE(device.status(), VQDevice::InvalidDeviceStatus);
-    QCOMPARE(statusChanged.count(), 2);
+    QCOMPARE(statusChanged.count(), 1);
+    QTRY_COMPARE(statusChanged.count(), 2);
 }
 
 void VQDeviceTest::listShowsTheRegisteredDevices() {

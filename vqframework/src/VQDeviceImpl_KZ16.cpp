@@ -40,7 +40,8 @@ int VQDeviceImpl_KZ16::status() const {
 
 void VQDeviceImpl_KZ16::onDeviceStatusChanged(KZ16::KZ16Device* device, const int&) {
     if (device == m_device.get()) {
-        emit statusChanged();
+        // From the event loop, outside the device's notification.
+        QMetaObject::invokeMethod(this, &VQDeviceImpl_KZ16::statusChanged, Qt::QueuedConnection);
     }
 }
 

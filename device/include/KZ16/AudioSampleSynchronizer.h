@@ -48,7 +48,9 @@ class KZ16ParameterDB;
 // States: 0 not started, 1 started without a ready unit, 2 ready, 3 downloading, 4
 // uploading, 5 edit authority held; 0 -> 1 at start, 1 -> 2 when a session is attached, 2 ->
 // 3 -> 2 and 2 -> 4 -> 2 for transfers, 2 -> 5 -> 2 for editing, any state above 1 -> 1 when
-// the session is lost, -> 0 at stop.
+// the session is lost, -> 0 at stop. A pad whose file changed while edit authority was held
+// without a unit (none, or the unit went before the release) is owed to the unit: it is
+// uploaded once one is ready, and no download overwrites it.
 //
 // Threads: the owner (the device, on the application thread) calls start, stop, setSession
 // and setParameterDB; any thread may ask for edit authority and read progress. Session
@@ -62,7 +64,8 @@ class KZ16ParameterDB;
 // buffer; it is taken last and never held while anything else is called. The event mutex
 // guards the event bits and the reported unit states. The pads' SoundData objects belong to
 // the worker thread alone. Observers run with the observer list's mutex held and no other lock
-// of this object.
+// of this object; every request taken (status 0) is answered exactly once, a refused one
+// (0x80000000) only by its status.
 class AudioSampleSynchronizer final : public Tavo::IParameterDBObserver,
                                       public Tavo::Communication::ISessionObserver {
 public:
@@ -94,9 +97,9 @@ public:
     // Binds the QML API to this synchroniser and starts the worker, which first reads the six
     // pads from the store. State 1. Once only.
     void start();
-    // Ends the worker (a wait for the unit ends at once), leaves the database and the session,
-    // unbinds the QML API when it is bound here, and drops the pads. State 0. Not from an
-    // observer call; idempotent.
+    // Ends the worker (a wait for the unit ends at once), answers every request still waiting
+    // with false, leaves the database and the session, unbinds the QML API when it is bound
+    // here, and drops the pads. State 0. Not from an observer call; idempotent.
     void stop();
 
     // Takes session (not owned; null: the unit is gone). A new session makes the unit ready;
@@ -107,12 +110,13 @@ public:
     void setParameterDB(KZ16ParameterDB* db);
 
     // Asks for edit authority: 0 once asked (the answer follows, or came at once without a
-    // unit), 0x80000000 when it cannot be served now (answered false at once).
+    // unit), 0x80000000 when it cannot be served now (no answer follows).
     Tavo::Status getEditAuthorityRequest();
     // Gives edit authority back, which uploads the edited pads: 0 once asked (the answer
-    // follows, or came at once without a unit), 0x80000000 when not held (answered false).
-    // The unit refuses no pad it can hold: while an edited pad is longer than kMaxSampleBytes
-    // the answer is false, nothing is sent and the authority stays held.
+    // follows, or came at once without a unit), 0x80000000 when not held (no answer follows).
+    // An edited pad longer than kMaxSampleBytes is not sent: observers are told of it
+    // (onUploadTooLong) before the answer, which is then false although the authority is
+    // given back.
     Tavo::Status releaseEditAuthorityRequest();
 
     // The state and, while a transfer runs, its bytes done in percent of its total (else 0).
@@ -124,6 +128,14 @@ public:
     int padStatus(int pad) const;
     int pendingAction(int pad) const;
 
+    // The state with every pad's status and pending action, read at one moment.
+    struct Snapshot {
+        int state = NotStarted;
+        std::array<int, kPadCount> statuses{};
+        std::array<PendingAction, kPadCount> pending{};
+    };
+    Snapshot snapshot() const;
+
     void addObserver(IAudioSampleSynchronizerObserver* observer) { m_observers.add(observer); }
     void removeObserver(IAudioSampleSynchronizerObserver* observer) {
         m_observers.remove(observer);
@@ -133,7 +145,10 @@ public:
     // note an event; nothing else is looked at.
     void onParameterChanged(const Tavo::ParameterAddress* address, const VVariant& value,
                             const Tavo::ChangeSource* source) override;
-    // KZ16SampleDataMessage of the pad being downloaded fills the receive buffer.
+    // KZ16SampleDataMessage of the pad being downloaded fills the receive buffer: chunk 0 with
+    // a total of 1 to kMaxSampleBytes, then every chunk of that total in counter order. A chunk
+    // out of order, repeated, of another total or past the total drops the download: nothing
+    // is stored and the pad is asked for again on the next news of the unit.
     void onMessageReceived(const Tavo::Communication::AbstractMessage& message) override;
 
 private:
@@ -166,9 +181,10 @@ private:
         int pad = -1;         // the pad moving now
         int downloadPad = -1; // the pad whose chunks are taken in, once asked for
         bool started = false; // chunk 0 arrived
+        bool dropped = false; // a chunk broke the order: nothing more is taken
         std::uint32_t bytesDone = 0;
         std::uint32_t bytesTotal = 0;
-        std::uint32_t chunks = 0;
+        std::uint32_t chunks = 0; // taken so far, the counter the next chunk must carry
         QByteArray received;
     };
 
@@ -217,8 +233,6 @@ private:
     bool markUploads();
     // Some pad waits for a transfer that is not deferred.
     bool anyPending() const;
-    // An edited pad too long to travel, or -1.
-    int oversizedEditedPad() const;
     void cancelTransfer();
     // The unit is idle again: an upload it took has its hash, one it did not is deferred.
     void confirmUploads();
@@ -228,8 +242,19 @@ private:
     // Ready again: a transfer that waited meanwhile goes next.
     void becomeReady();
 
+    // The pads' sounds as last read (shallow copies).
+    std::array<QByteArray, kPadCount> localSounds() const;
+    // Every pad whose sound is no longer the one in before is owed to the unit: pending upload.
+    void markOwedUploads(const std::array<QByteArray, kPadCount>& before);
+    // Drops the upload of every changed pad too long to travel and tells the observers (the
+    // pad mutex released meanwhile); true when there was one.
+    bool dropOversizedUploads(PadLock& lock);
+    // Answers every request still waiting in events with false.
+    void refuseWaiting(std::uint32_t events);
+
     void notifyGetEditAuthority(bool success);
     void notifyReleaseEditAuthority(bool success);
+    void notifyUploadTooLong(int pad);
 
     const AudioSampleSynchronizerTimings m_timings;
     SoundPadIO::SoundDataList* const m_store;

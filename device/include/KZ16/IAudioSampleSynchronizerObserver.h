@@ -2,11 +2,10 @@
 
 namespace KZ16 {
 
-// Told how the sample synchroniser answered an edit-authority request. An answer given at
-// once comes on the thread that asked, one the unit had to confirm on the synchroniser's
-// worker thread; both with the synchroniser's observer list locked, so an observer hands
-// further work on (a queued signal) instead of calling back into the synchroniser from
-// another thread.
+// Told how the sample synchroniser answered an edit-authority request, once per request it
+// took. An answer given at once comes on the thread that asked, one the unit had to confirm
+// (or a stop) on the thread that gave it; both with the synchroniser's observer list locked,
+// so an observer hands the answer on (queued) instead of acting on it there.
 class IAudioSampleSynchronizerObserver {
 public:
     virtual ~IAudioSampleSynchronizerObserver() = default;
@@ -16,6 +15,9 @@ public:
     virtual void onGetEditAuthorityResponse(bool success) = 0;
     // Whether the unit took the pads back (it is idle again, or there is no unit).
     virtual void onReleaseEditAuthorityResponse(bool success) = 0;
+    // Pad's changed sound is longer than the unit holds and is not sent; told before the
+    // release's answer.
+    virtual void onUploadTooLong(int /*pad*/) {}
 };
 
 } // namespace KZ16

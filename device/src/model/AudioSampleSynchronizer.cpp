@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace KZ16 {
 
@@ -25,14 +26,7 @@ using Tavo::Communication::AbstractMessage;
 using Tavo::Communication::ISession;
 
 // The unit's sound-pad states, the low byte of SystemSoundpadState.
-constexpr int UnitUninitialized = 0;
-constexpr int UnitIdle = 1;
-constexpr int UnitDownloading = 3; // the unit sends a pad
-constexpr int UnitUploading = 4;   // the unit receives a pad
-constexpr int UnitSaving = 6;
-constexpr int UnitRecArming = 7;
-constexpr int UnitUpdatingCache = 11;
-constexpr int UnitEditing = 12;
+using enum AudioSampleSynchronizerAPI::DeviceStatus;
 
 // Pad statuses: the unit's SoundpadStatus, and this program's marks of its own transfers.
 constexpr int PadEmpty = 0;
@@ -83,20 +77,24 @@ void AudioSampleSynchronizer::stop() {
     }
     setParameterDB(nullptr);
     setSession(nullptr);
+    std::uint32_t waiting = 0;
+    {
+        std::lock_guard lock(m_padMutex);
+        {
+            std::lock_guard transferLock(m_transferMutex);
+            m_transfer = Transfer{};
+        }
+        {
+            std::lock_guard eventLock(m_eventMutex);
+            waiting = std::exchange(m_events, 0);
+            m_unitStates.clear();
+        }
+        m_pads.fill(Pad{});
+        m_recorded = false;
+        setState(NotStarted); // later requests are refused
+    }
+    refuseWaiting(waiting); // taken after the worker had left
     AudioSampleSynchronizerAPI::instance()->unbind(this);
-    std::lock_guard lock(m_padMutex);
-    {
-        std::lock_guard transferLock(m_transferMutex);
-        m_transfer = Transfer{};
-    }
-    {
-        std::lock_guard eventLock(m_eventMutex);
-        m_events = 0;
-        m_unitStates.clear();
-    }
-    m_pads.fill(Pad{});
-    m_recorded = false;
-    setState(NotStarted);
 }
 
 void AudioSampleSynchronizer::setSession(ISession* session) {
@@ -142,36 +140,36 @@ void AudioSampleSynchronizer::setParameterDB(KZ16ParameterDB* db) {
 }
 
 Tavo::Status AudioSampleSynchronizer::getEditAuthorityRequest() {
-    int state = NotStarted;
     {
         std::lock_guard lock(m_padMutex);
-        state = m_state.load();
+        const int state = m_state.load();
         if (state == Ready) {
             raise(EditRequested);
             return Tavo::StatusCode::Ok;
         }
+        if (state != NoUnit) {
+            return Tavo::StatusCode::Failure;
+        }
     }
-    const bool granted = state == NoUnit;
-    notifyGetEditAuthority(granted);
-    return granted ? Tavo::StatusCode::Ok : Tavo::StatusCode::Failure;
+    notifyGetEditAuthority(true);
+    return Tavo::StatusCode::Ok;
 }
 
 Tavo::Status AudioSampleSynchronizer::releaseEditAuthorityRequest() {
-    int state = NotStarted;
     {
         std::lock_guard lock(m_padMutex);
-        state = m_state.load();
+        const int state = m_state.load();
         if (state == Editing) {
             raise(EditReleased);
             return Tavo::StatusCode::Ok;
         }
-        if (state == NoUnit) {
-            raise(LocalPadsChanged); // only reloads the pads
+        if (state != NoUnit) {
+            return Tavo::StatusCode::Failure;
         }
+        raise(LocalPadsChanged); // reloads the pads: the edits are owed to the next unit
     }
-    const bool released = state == NoUnit;
-    notifyReleaseEditAuthority(released);
-    return released ? Tavo::StatusCode::Ok : Tavo::StatusCode::Failure;
+    notifyReleaseEditAuthority(true);
+    return Tavo::StatusCode::Ok;
 }
 
 void AudioSampleSynchronizer::progress(int* state, char* percent) const {
@@ -200,6 +198,17 @@ int AudioSampleSynchronizer::padStatus(int pad) const {
 int AudioSampleSynchronizer::pendingAction(int pad) const {
     std::lock_guard lock(m_padMutex);
     return pad >= 0 && pad < kPadCount ? m_pads[pad].pending : None;
+}
+
+AudioSampleSynchronizer::Snapshot AudioSampleSynchronizer::snapshot() const {
+    Snapshot snapshot;
+    std::lock_guard lock(m_padMutex);
+    snapshot.state = m_state.load();
+    for (int pad = 0; pad < kPadCount; ++pad) {
+        snapshot.statuses[pad] = m_pads[pad].status;
+        snapshot.pending[pad] = m_pads[pad].pending;
+    }
+    return snapshot;
 }
 
 void AudioSampleSynchronizer::onParameterChanged(const ParameterAddress* address,
@@ -244,26 +253,31 @@ void AudioSampleSynchronizer::onMessageReceived(const AbstractMessage& message) 
     }
     std::lock_guard lock(m_transferMutex);
     Transfer& transfer = m_transfer;
-    if (chunk.pad != transfer.downloadPad) {
-        return; // not asked for
+    if (transfer.downloadPad < 0 || chunk.pad != transfer.downloadPad || transfer.dropped) {
+        return; // not asked for, or given up
     }
-    if (chunk.chunk == 0) {
-        transfer.started = true;
-        transfer.chunks = 0;
+    const bool inOrder =
+        transfer.started
+            ? chunk.chunk == transfer.chunks && chunk.totalSize == transfer.bytesTotal &&
+                  transfer.bytesDone < transfer.bytesTotal
+            : chunk.chunk == 0 && chunk.totalSize != 0 && chunk.totalSize <= kMaxSampleBytes;
+    if (!inOrder) {
+        transfer.dropped = true;
         transfer.bytesDone = 0;
-        transfer.bytesTotal = chunk.totalSize;
-        transfer.received.clear();
-    } else if (!transfer.started || chunk.totalSize != transfer.bytesTotal) {
+        transfer.received = QByteArray();
         return;
     }
-    transfer.received.append(reinterpret_cast<const char*>(chunk.data.data()),
-                             static_cast<qsizetype>(chunk.data.size()));
-    transfer.bytesDone += static_cast<std::uint32_t>(chunk.data.size());
-    ++transfer.chunks;
-    if (transfer.bytesDone > transfer.bytesTotal) {
-        transfer.received.truncate(static_cast<qsizetype>(transfer.bytesTotal));
-        transfer.bytesDone = transfer.bytesTotal;
+    if (!transfer.started) {
+        transfer.started = true;
+        transfer.bytesTotal = chunk.totalSize;
     }
+    // Bytes past the total are the packing's padding.
+    const std::size_t take =
+        std::min<std::size_t>(chunk.data.size(), transfer.bytesTotal - transfer.bytesDone);
+    transfer.received.append(reinterpret_cast<const char*>(chunk.data.data()),
+                             static_cast<qsizetype>(take));
+    transfer.bytesDone += static_cast<std::uint32_t>(take);
+    ++transfer.chunks;
 }
 
 void AudioSampleSynchronizer::raise(std::uint32_t events) {
@@ -304,6 +318,7 @@ void AudioSampleSynchronizer::run() {
     for (;;) {
         const std::uint32_t events = takeEvents();
         if ((events & Stop) != 0) {
+            refuseWaiting(events);
             break;
         }
         PadLock lock(m_padMutex);
@@ -415,16 +430,21 @@ void AudioSampleSynchronizer::onLocalPadsChanged(PadLock& lock) {
     if (m_state.load() == NotStarted) {
         return;
     }
+    const std::array<QByteArray, kPadCount> before = localSounds();
     lock.unlock();
     loadPads(false);
     lock.lock();
-    if (m_state.load() == Ready && markUploads()) {
+    const int state = m_state.load();
+    if (state == NoUnit) {
+        markOwedUploads(before);
+        dropOversizedUploads(lock);
+    } else if (state == Ready && markUploads()) {
         raise(Work);
     }
 }
 
 void AudioSampleSynchronizer::startNextTransfer(PadLock& lock) {
-    if (m_state.load() != Ready || m_unitState != UnitIdle || m_session == nullptr) {
+    if (m_state.load() != Ready || m_unitState != DeviceStatus_Idle || m_session == nullptr) {
         return;
     }
     for (int pad = 0; pad < kPadCount; ++pad) {
@@ -467,21 +487,23 @@ void AudioSampleSynchronizer::followUnitState(std::int32_t value) {
     const int previous = m_unitState;
     const int now = value & 0xFF;
     m_unitState = now;
-    if (now == UnitIdle) {
+    if (now == DeviceStatus_Idle) {
         confirmUploads();
         bool work = false;
-        if (previous == UnitDownloading) {
+        if (previous == DeviceStatus_Downloading) {
             if (m_state.load() == Downloading) {
                 bool complete = false;
                 {
                     std::lock_guard lock(m_transferMutex);
-                    complete = m_transfer.started && m_transfer.bytesTotal != 0 &&
+                    complete = m_transfer.started && !m_transfer.dropped &&
+                               m_transfer.bytesTotal != 0 &&
                                m_transfer.bytesDone == m_transfer.bytesTotal;
                 }
                 if (complete) {
                     raise(DownloadFinished);
                 } else {
-                    // Short or empty: nothing is stored, the pad waits for news of the unit.
+                    // Short, dropped or empty: nothing is stored, the pad waits for news of the
+                    // unit.
                     const int pad = currentPad();
                     cancelTransfer();
                     if (pad >= 0) {
@@ -490,10 +512,10 @@ void AudioSampleSynchronizer::followUnitState(std::int32_t value) {
                     }
                 }
             }
-        } else if (previous == UnitSaving) {
+        } else if (previous == DeviceStatus_Saving) {
             work = m_recorded ? markDownloads() : markUploads();
             m_recorded = false;
-        } else if (previous == UnitUninitialized) {
+        } else if (previous == DeviceStatus_Uninitialize) {
             work = markDownloads();
         } else {
             m_recorded = false;
@@ -502,7 +524,8 @@ void AudioSampleSynchronizer::followUnitState(std::int32_t value) {
         if (work || anyPending()) {
             raise(Work);
         }
-    } else if (previous == UnitRecArming && (now == UnitUpdatingCache || now == UnitSaving)) {
+    } else if (previous == DeviceStatus_RecArming &&
+               (now == DeviceStatus_UpdateingCache || now == DeviceStatus_Saving)) {
         m_recorded = true;
     }
 }
@@ -595,7 +618,8 @@ void AudioSampleSynchronizer::requestEditing(PadLock& lock) {
     const int state = m_state.load();
     bool granted = state == NoUnit;
     if (state == Ready) {
-        granted = requestUnitState(lock, UnitEditing, [this] { return m_state.load() > NoUnit; }) &&
+        granted = requestUnitState(lock, DeviceStatus_Editing,
+                                   [this] { return m_state.load() > NoUnit; }) &&
                   m_state.load() == Ready;
         if (granted) {
             setState(Editing);
@@ -613,21 +637,26 @@ void AudioSampleSynchronizer::releaseEditing(PadLock& lock) {
         released = true; // the unit went meanwhile: as without a unit
         raise(LocalPadsChanged);
     } else if (state == Editing) {
+        const std::array<QByteArray, kPadCount> before = localSounds();
         lock.unlock();
         loadPads(false);
         lock.lock();
         readUnitHashes();
-        // The unit would take no more than kMaxSampleBytes of a pad: keep the authority, so the
-        // edit can be mended, and send nothing.
-        if (oversizedEditedPad() < 0 && m_state.load() == Editing) {
-            released =
-                requestUnitState(lock, UnitIdle, [this] { return m_state.load() > NoUnit; }) &&
-                m_state.load() == Editing;
+        // Owed from now on, should the unit go before it is idle again.
+        markOwedUploads(before);
+        // The unit holds no more than kMaxSampleBytes of a pad: that upload goes, the rest
+        // are sent.
+        const bool allFit = !dropOversizedUploads(lock);
+        if (m_state.load() == Editing) {
+            released = requestUnitState(lock, DeviceStatus_Idle,
+                                        [this] { return m_state.load() > NoUnit; }) &&
+                       m_state.load() == Editing;
             if (released) {
                 markUploads(); // the pads as read above
                 becomeReady();
             }
         }
+        released = released && allFit;
     }
     lock.unlock();
     notifyReleaseEditAuthority(released);
@@ -640,7 +669,7 @@ bool AudioSampleSynchronizer::requestDownload(PadLock& lock, int pad) {
         m_transfer = Transfer{};
         m_transfer.downloadPad = pad; // its chunks may come before the unit's report
     }
-    if (!requestUnitState(lock, padRequest(pad, UnitDownloading),
+    if (!requestUnitState(lock, padRequest(pad, DeviceStatus_Downloading),
                           [this] { return m_state.load() == Ready; }) ||
         m_state.load() != Ready) {
         std::lock_guard transferLock(m_transferMutex);
@@ -664,7 +693,7 @@ bool AudioSampleSynchronizer::upload(PadLock& lock, int pad) {
         m_pads[pad].pending = None;
         return false;
     }
-    if (!requestUnitState(lock, padRequest(pad, UnitUploading),
+    if (!requestUnitState(lock, padRequest(pad, DeviceStatus_Uploading),
                           [this] { return m_state.load() == Ready; }) ||
         m_state.load() != Ready) {
         return false;
@@ -863,15 +892,56 @@ bool AudioSampleSynchronizer::anyPending() const {
                        [](const Pad& pad) { return pad.pending != None && !pad.deferred; });
 }
 
-int AudioSampleSynchronizer::oversizedEditedPad() const {
+std::array<QByteArray, AudioSampleSynchronizer::kPadCount>
+AudioSampleSynchronizer::localSounds() const {
+    std::array<QByteArray, kPadCount> sounds;
     for (int pad = 0; pad < kPadCount; ++pad) {
-        const QByteArray& data = m_local[pad]->pcm()->data();
-        if (!data.isEmpty() && localDiffers(pad) &&
-            std::cmp_greater(data.size(), kMaxSampleBytes)) {
-            return pad;
+        if (m_local[pad]) {
+            sounds[pad] = m_local[pad]->pcm()->data();
         }
     }
-    return -1;
+    return sounds;
+}
+
+void AudioSampleSynchronizer::markOwedUploads(const std::array<QByteArray, kPadCount>& before) {
+    for (int pad = 0; pad < kPadCount; ++pad) {
+        const QByteArray& now = m_local[pad]->pcm()->data();
+        if (!now.isEmpty() && now != before[pad]) {
+            m_pads[pad].pending = Upload;
+            m_pads[pad].deferred = false;
+        }
+    }
+}
+
+bool AudioSampleSynchronizer::dropOversizedUploads(PadLock& lock) {
+    std::vector<int> dropped;
+    for (int pad = 0; pad < kPadCount; ++pad) {
+        Pad& entry = m_pads[pad];
+        const QByteArray& data = m_local[pad]->pcm()->data();
+        if (std::cmp_greater(data.size(), kMaxSampleBytes) &&
+            (entry.pending == Upload || localDiffers(pad))) {
+            entry.pending = None;
+            dropped.push_back(pad);
+        }
+    }
+    if (dropped.empty()) {
+        return false;
+    }
+    lock.unlock();
+    for (const int pad : dropped) {
+        notifyUploadTooLong(pad);
+    }
+    lock.lock();
+    return true;
+}
+
+void AudioSampleSynchronizer::refuseWaiting(std::uint32_t events) {
+    if ((events & EditRequested) != 0) {
+        notifyGetEditAuthority(false);
+    }
+    if ((events & EditReleased) != 0) {
+        notifyReleaseEditAuthority(false);
+    }
 }
 
 void AudioSampleSynchronizer::cancelTransfer() {
@@ -905,6 +975,11 @@ void AudioSampleSynchronizer::notifyReleaseEditAuthority(bool success) {
     m_observers.notify([success](IAudioSampleSynchronizerObserver& observer) {
         observer.onReleaseEditAuthorityResponse(success);
     });
+}
+
+void AudioSampleSynchronizer::notifyUploadTooLong(int pad) {
+    m_observers.notify(
+        [pad](IAudioSampleSynchronizerObserver& observer) { observer.onUploadTooLong(pad); });
 }
 
 } // namespace KZ16

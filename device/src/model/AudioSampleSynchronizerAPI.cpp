@@ -2,41 +2,30 @@
 
 #include "KZ16/AudioSampleSynchronizer.h"
 
+#include "CallContext.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
-#include <memory>
+#include <iterator>
 
 namespace KZ16 {
 
 namespace {
 
-void answer(const QJSValue& callback, const QJSValueList& arguments) {
+void invoke(const QJSValue& callback, const QJSValueList& arguments) {
     if (callback.isCallable()) {
         callback.call(arguments);
     }
 }
 
-// The context of one request's connection: it goes once, whoever is first, the answer or
-// the refusal.
-struct OneShot {
-    QObject* context = nullptr;
-    QMetaObject::Connection connection;
-    std::atomic<bool> done{false};
-
-    bool close() {
-        if (done.exchange(true)) {
-            return false;
-        }
-        QObject::disconnect(connection);
-        context->deleteLater(); // it may be running its own slot now
-        return true;
-    }
-};
-
 } // namespace
+
+AudioSampleSynchronizerAPI::AudioSampleSynchronizerAPI()
+    : m_calls(new CallContext) {
+    m_calls->setParent(this);
+}
 
 AudioSampleSynchronizerAPI* AudioSampleSynchronizerAPI::instance() {
     static AudioSampleSynchronizerAPI* const api = [] {
@@ -88,43 +77,80 @@ double AudioSampleSynchronizerAPI::progress() const {
 }
 
 void AudioSampleSynchronizerAPI::getEditAuthorityRequest(QJSValue callback) {
-    request(callback, &AudioSampleSynchronizerAPI::getEditAuthorityResposeSignal, false);
+    request(callback, false);
 }
 
 void AudioSampleSynchronizerAPI::releaseEditAuthorityRequest(QJSValue callback) {
-    request(callback, &AudioSampleSynchronizerAPI::releaseEditAuthorityResposeSignal, true);
+    request(callback, true);
 }
 
-void AudioSampleSynchronizerAPI::request(const QJSValue& callback,
-                                         void (AudioSampleSynchronizerAPI::*response)(bool),
-                                         bool release) {
-    std::unique_lock lock(m_mutex);
-    if (m_synchronizer == nullptr) {
-        lock.unlock();
-        answer(callback, {QJSValue(QJSValue::NullValue), QJSValue(true)});
-        return;
+void AudioSampleSynchronizerAPI::request(const QJSValue& callback, bool release) {
+    if (release) {
+        m_tooLong.clear();
     }
-    auto shot = std::make_shared<OneShot>();
-    shot->context = new QObject(this);
-    shot->connection = connect(this, response, shot->context, [shot, callback](bool success) {
-        if (shot->close()) {
-            answer(callback, {QJSValue(QJSValue::NullValue), QJSValue(success)});
+    Tavo::Status status = Tavo::StatusCode::Ok;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_synchronizer == nullptr) {
+            answerLater(callback, {QJSValue(QJSValue::NullValue), QJSValue(true)});
+            return;
         }
-    });
-    const Tavo::Status status = release ? m_synchronizer->releaseEditAuthorityRequest()
-                                        : m_synchronizer->getEditAuthorityRequest();
+        // Its answer comes after the answers given so far, and is posted: none can be
+        // delivered before the request is listed.
+        m_waiting.push_back({release, m_answers.load(), callback});
+        status = release ? m_synchronizer->releaseEditAuthorityRequest()
+                         : m_synchronizer->getEditAuthorityRequest();
+    }
     if (Tavo::failed(status)) {
-        shot->close(); // already closed when the refusal came as an answer first
-        answer(callback, {QJSValue(QStringLiteral("request-failed"))});
+        m_waiting.pop_back(); // no answer follows
+        answerLater(callback, {QJSValue(QStringLiteral("request-failed"))});
     }
 }
 
 void AudioSampleSynchronizerAPI::onGetEditAuthorityResponse(bool success) {
-    emit getEditAuthorityResposeSignal(success);
+    post(false, success, ++m_answers);
 }
 
 void AudioSampleSynchronizerAPI::onReleaseEditAuthorityResponse(bool success) {
-    emit releaseEditAuthorityResposeSignal(success);
+    post(true, success, ++m_answers);
+}
+
+void AudioSampleSynchronizerAPI::onUploadTooLong(int pad) {
+    m_calls->post([this, pad] { m_tooLong.append(pad); });
+}
+
+void AudioSampleSynchronizerAPI::post(bool release, bool success, std::uint64_t answer) {
+    m_calls->post([this, release, success, answer] { deliver(release, success, answer); });
+}
+
+void AudioSampleSynchronizerAPI::deliver(bool release, bool success, std::uint64_t answer) {
+    if (release) {
+        emit releaseEditAuthorityResposeSignal(success);
+    } else {
+        emit getEditAuthorityResposeSignal(success);
+    }
+    // Taken out first: a callback may ask again.
+    std::vector<QJSValue> due;
+    const auto answered = [&](const Waiting& waiting) {
+        return waiting.release == release && waiting.after < answer;
+    };
+    for (const Waiting& waiting : m_waiting) {
+        if (answered(waiting)) {
+            due.push_back(waiting.callback);
+        }
+    }
+    std::erase_if(m_waiting, answered);
+    for (const QJSValue& callback : due) {
+        invoke(callback, {QJSValue(QJSValue::NullValue), QJSValue(success)});
+    }
+}
+
+void AudioSampleSynchronizerAPI::answerLater(const QJSValue& callback,
+                                             const QJSValueList& arguments) {
+    if (!callback.isCallable()) {
+        return;
+    }
+    m_calls->post([callback, arguments] { invoke(callback, arguments); });
 }
 
 } // namespace KZ16

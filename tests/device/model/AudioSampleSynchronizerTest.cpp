@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
 #include <memory>
 #include <numeric>
@@ -112,16 +113,25 @@ protected:
         params->setSession(session.get());
         sync->setSession(session.get());
     }
-    // Ready with nothing pending and the unit idle.
+    // Ready with nothing pending, the unit idle, and every sample of the unit in the store
+    // (so the unit's records have come: before, nothing is pending yet either).
     bool settled() {
         return eventually([&] {
+            const AudioSampleSynchronizer::Snapshot now = sync->snapshot();
+            if (now.state != AudioSampleSynchronizer::Ready ||
+                !std::ranges::all_of(
+                    now.pending,
+                    [](int action) { return action == AudioSampleSynchronizer::None; }) ||
+                unit->value(P::SystemSoundpadState, 0) != Idle) {
+                return false;
+            }
             for (int pad = 0; pad < 6; ++pad) {
-                if (sync->pendingAction(pad) != AudioSampleSynchronizer::None) {
+                const Bytes onUnit = unit->padSample(std::size_t(pad));
+                if (!onUnit.empty() && pads.read(pad) != onUnit) {
                     return false;
                 }
             }
-            return sync->state() == AudioSampleSynchronizer::Ready &&
-                   unit->value(P::SystemSoundpadState, 0) == Idle;
+            return true;
         });
     }
     // The SystemSoundpadState values the unit was asked for, in order.
@@ -189,7 +199,8 @@ TEST_F(AudioSampleSynchronizerTest, DownloadsOnlyThePadWhoseHashDiffersAndLeaves
 }
 
 TEST_F(AudioSampleSynchronizerTest, ADownloadCompletesWhenTheUnitIsIdleBeforeTheFirstPoll) {
-    // The unit sends the pad and is idle again long before the Part's first read after 100 ms.
+    // The unit sends the pad and is idle again long before the first read of its state, 100 ms
+    // after the request.
     timings.pollInterval = 100ms;
     unitOptions.padSamples[1] = padBytes(30000, 7);
     connect();
@@ -204,10 +215,11 @@ TEST_F(AudioSampleSynchronizerTest, EditAuthorityIsGrantedOnceTheUnitReportsEdit
     ASSERT_TRUE(edit());
     EXPECT_EQ(sync->state(), AudioSampleSynchronizer::Editing);
     EXPECT_EQ(unit->value(P::SystemSoundpadState, 0), Editing);
-    // Held already: refused at once.
+    // Held already: refused at once, by the status alone.
     EXPECT_EQ(sync->getEditAuthorityRequest(), Tavo::StatusCode::Failure);
-    EXPECT_EQ(answers.all().back(), (Answer{false, false}));
+    EXPECT_EQ(answers.all(), (std::vector<Answer>{{false, true}}));
     EXPECT_EQ(release(), (Answer{true, true}));
+    EXPECT_EQ(answers.all().size(), 2u);
     EXPECT_EQ(unit->value(P::SystemSoundpadState, 0), Idle);
     EXPECT_EQ(stateRequests(), (std::vector{Editing, Idle}));
 }
@@ -357,24 +369,179 @@ TEST_F(AudioSampleSynchronizerTest,
     EXPECT_EQ(stateRequests().back(), Editing);
 }
 
-TEST_F(AudioSampleSynchronizerTest, AnEditedPadTooLongToTravelKeepsTheAuthorityAndSendsNothing) {
+// Chunks of a download as a unit might send them, each as (counter, total, bytes).
+struct ChunkSpec {
+    std::uint8_t chunk;
+    std::uint32_t total;
+    std::size_t bytes;
+};
+struct DownloadCase {
+    const char* name;
+    std::vector<ChunkSpec> chunks;
+    bool stored;
+};
+
+void PrintTo(const DownloadCase& download, std::ostream* out) {
+    *out << download.name;
+}
+
+class AudioSampleSynchronizerDownloadTest : public AudioSampleSynchronizerTest,
+                                            public ::testing::WithParamInterface<DownloadCase> {};
+
+constexpr std::uint32_t Full = 7168;
+
+const DownloadCase downloadCases[] = {
+    {"InOrder", {{0, 3 * Full, Full}, {1, 3 * Full, Full}, {2, 3 * Full, Full}}, true},
+    {"LastChunkPadded", {{0, Full + 5, Full}, {1, Full + 5, 7}}, true},
+    {"RepeatedChunkInPlaceOfTheLast",
+     {{0, 3 * Full, Full}, {1, 3 * Full, Full}, {1, 3 * Full, Full}},
+     false},
+    {"Gap", {{0, 3 * Full, Full}, {2, 3 * Full, Full}, {1, 3 * Full, Full}}, false},
+    {"ChunkZeroAgain", {{0, 2 * Full, Full}, {0, 2 * Full, Full}, {1, 2 * Full, Full}}, false},
+    {"NoChunkZero", {{1, 2 * Full, Full}, {2, 2 * Full, Full}}, false},
+    {"TotalChangesOnTheWay", {{0, 2 * Full, Full}, {1, 2 * Full + 1, Full}}, false},
+    {"ChunkPastTheTotal", {{0, Full, Full}, {1, Full, Full}}, false},
+    {"TotalZero", {{0, 0, Full}}, false},
+    {"TotalAboveAPad", {{0, 200'000'000, Full}, {1, 200'000'000, Full}}, false},
+};
+
+TEST_P(AudioSampleSynchronizerDownloadTest, TakesChunksOnlyInCounterOrderWithinWhatAPadHolds) {
+    const DownloadCase& download = GetParam();
+    // The unit announces pad 2 but sends nothing itself: the chunks are the case's.
+    unitOptions.padTransferDelay = 1h;
+    const Bytes onUnit = padBytes(5000, 3);
+    unitOptions.padSamples[2] = onUnit;
+    connect();
+    ASSERT_TRUE(eventually([&] {
+        return sync->state() == AudioSampleSynchronizer::Downloading &&
+               unit->value(P::SystemSoundpadState, 0) == sendPad(2);
+    }));
+    Bytes sent;
+    for (const ChunkSpec& spec : download.chunks) {
+        KZ16SampleDataMessage chunk;
+        chunk.pad = 2;
+        chunk.chunk = spec.chunk;
+        chunk.totalSize = spec.total;
+        chunk.data = padBytes(spec.bytes, spec.chunk + 5u);
+        if (spec.chunk * std::size_t{Full} == sent.size()) {
+            sent.insert(sent.end(), chunk.data.begin(), chunk.data.end());
+        }
+        sync->onMessageReceived(chunk);
+    }
+    ASSERT_EQ(unit->changeParameter(P::SystemSoundpadState, 0, Idle), 1);
+
+    if (download.stored) {
+        sent.resize(download.chunks.front().total);
+        ASSERT_TRUE(eventually([&] { return pads.read(2) == sent; }));
+        EXPECT_EQ(sync->pendingAction(2), AudioSampleSynchronizer::None);
+    } else {
+        // Nothing stored; the pad waits for news of the unit.
+        ASSERT_TRUE(eventually([&] {
+            const AudioSampleSynchronizer::Snapshot now = sync->snapshot();
+            return now.state == AudioSampleSynchronizer::Ready &&
+                   now.pending[2] == AudioSampleSynchronizer::Download;
+        }));
+        EXPECT_FALSE(pads.exists(2));
+    }
+    EXPECT_EQ(stateRequests(), std::vector{sendPad(2)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Chunks, AudioSampleSynchronizerDownloadTest,
+                         ::testing::ValuesIn(downloadCases),
+                         [](const ::testing::TestParamInfo<DownloadCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(AudioSampleSynchronizerTest, APadEditedWhenTheUnitWentBeforeTheReleaseIsUploadedOnReplug) {
+    const Bytes old = padBytes(6000, 4);
+    unitOptions.padSamples[3] = old;
+    connect();
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(pads.read(3), old);
+    ASSERT_TRUE(edit());
+    const Bytes edited = padBytes(15000, 9);
+    ASSERT_TRUE(pads.write(3, edited));
+
+    unit->dropOffBus();
+    lose();
+    ASSERT_TRUE(eventually([&] { return sync->state() == AudioSampleSynchronizer::NoUnit; }));
+    EXPECT_EQ(release(), (Answer{true, true}));
+    ASSERT_TRUE(
+        eventually([&] { return sync->pendingAction(3) == AudioSampleSynchronizer::Upload; }));
+
+    replug();
+    ASSERT_TRUE(eventually([&] { return unit->padSample(3) == edited; }));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(pads.read(3), edited);
+    EXPECT_EQ(stateRequests(), (std::vector{sendPad(3), Editing, receivePad(3)}));
+}
+
+TEST_F(AudioSampleSynchronizerTest, APadEditedWithoutAUnitIsUploadedOnceOneIsThere) {
+    const Bytes old = padBytes(6000, 4);
+    unitOptions.padSamples[3] = old;
+    connect();
+    ASSERT_TRUE(settled());
+    unit->dropOffBus();
+    lose();
+    ASSERT_TRUE(eventually([&] { return sync->state() == AudioSampleSynchronizer::NoUnit; }));
+    ASSERT_TRUE(edit()); // at once
+    const Bytes edited = padBytes(15000, 9);
+    ASSERT_TRUE(pads.write(3, edited));
+    EXPECT_EQ(release(), (Answer{true, true}));
+    ASSERT_TRUE(
+        eventually([&] { return sync->pendingAction(3) == AudioSampleSynchronizer::Upload; }));
+
+    replug();
+    ASSERT_TRUE(eventually([&] { return unit->padSample(3) == edited; }));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(pads.read(3), edited);
+    EXPECT_EQ(stateRequests(), (std::vector{sendPad(3), receivePad(3)}));
+}
+
+TEST_F(AudioSampleSynchronizerTest, StopAnswersARequestTheWorkerHadNotReachedWithFalse) {
+    // The worker waits for a stalled unit to send pad 1 when authority is asked for.
+    unitOptions.padSamples[1] = padBytes(3000, 2);
+    makeUnit();
+    unit->setPadsStalled(true);
+    timings.confirmTimeout = 20000ms; // longer than the test waits
+    connect();
+    ASSERT_TRUE(eventually([&] { return stateRequests() == std::vector{sendPad(1)}; }));
+    ASSERT_EQ(sync->getEditAuthorityRequest(), 0);
+
+    sync->stop();
+    EXPECT_EQ(answers.all(), (std::vector<Answer>{{false, false}}));
+    // Stopped: refused by the status, not answered.
+    EXPECT_EQ(sync->getEditAuthorityRequest(), Tavo::StatusCode::Failure);
+    EXPECT_EQ(sync->releaseEditAuthorityRequest(), Tavo::StatusCode::Failure);
+    EXPECT_EQ(answers.all().size(), 1u);
+}
+
+TEST_F(AudioSampleSynchronizerTest, AnEditedPadTooLongToTravelIsDroppedAndTheAuthorityGivenBack) {
     connect();
     ASSERT_TRUE(settled());
     ASSERT_TRUE(edit());
+    const Bytes fitting = padBytes(9000, 4);
     ASSERT_TRUE(pads.write(0, Bytes(AudioSampleSynchronizer::kMaxSampleBytes + 2, 1)));
+    ASSERT_TRUE(pads.write(1, fitting));
 
+    // Told why before the answer, which is false; the unit is idle again and takes the rest.
     EXPECT_EQ(release(), (Answer{true, false}));
-    EXPECT_EQ(sync->state(), AudioSampleSynchronizer::Editing);
-    EXPECT_EQ(stateRequests(), std::vector{Editing});
-    EXPECT_TRUE(session->chunksPosted().empty());
+    EXPECT_EQ(answers.tooLong(), std::vector{0});
+    ASSERT_TRUE(eventually([&] { return unit->padSample(1) == fitting; }));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(stateRequests(), (std::vector{Editing, Idle, receivePad(1)}));
+    EXPECT_TRUE(unit->padSample(0).empty());
+    EXPECT_EQ(session->chunksPosted().size(), 2u);
 
-    // Mended within the authority: released and uploaded.
+    // Authority can be had again; a pad that fits is uploaded.
+    ASSERT_TRUE(edit());
     const Bytes fits(AudioSampleSynchronizer::kMaxSampleBytes, 2);
     ASSERT_TRUE(pads.write(0, fits));
     EXPECT_EQ(release(), (Answer{true, true}));
     ASSERT_TRUE(eventually([&] { return unit->padSample(0) == fits; }));
     ASSERT_TRUE(settled());
-    EXPECT_EQ(session->chunksPosted().size(), 128u);
+    EXPECT_EQ(session->chunksPosted().size(), 2u + 128u);
+    EXPECT_EQ(answers.tooLong(), std::vector{0});
 }
 
 TEST_F(AudioSampleSynchronizerTest, APadTooLongToTravelIsNeverAskedForWhenTheUnitSaves) {
@@ -394,7 +561,7 @@ TEST_F(AudioSampleSynchronizerTest, APadTooLongToTravelIsNeverAskedForWhenTheUni
 }
 
 TEST_F(AudioSampleSynchronizerTest, UnpluggingEndsAWaitForAStalledUnitAtOnce) {
-    timings.confirmTimeout = 20000ms; // the Part's: longer than the test waits
+    timings.confirmTimeout = 20000ms; // longer than the test waits
     timings.pollInterval = 100ms;
     connect();
     ASSERT_TRUE(settled());
@@ -445,6 +612,8 @@ class AudioSampleSynchronizerAPITest : public AudioSampleSynchronizerTest {
 protected:
     void SetUp() override {
         ASSERT_EQ(api->synchronizer(), nullptr); // every earlier synchroniser has stopped
+        // Answers posted by the earlier tests, which ran no event loop.
+        QCoreApplication::sendPostedEvents();
         callback = engine.evaluate(
             QStringLiteral("var calls = []; (function(error, result) {"
                            " calls.push(String(error) + ',' + String(result)); })"));
@@ -458,12 +627,25 @@ protected:
     bool processUntil(Done done) {
         return eventually([&] {
             QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return done();
         });
     }
-    // The callbacks' context objects the API still has.
-    qsizetype contexts() const { return api->findChildren<QObject*>().size(); }
+    // Whether another thread gets the API's and the synchroniser's locks while this one is
+    // inside an answer. The thread is left to itself: were a lock held, it would go on only
+    // once the answer has returned.
+    bool locksAreFree() {
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> finished = done->get_future();
+        std::thread([done, api = api, sync = sync.get()] {
+            api->progress();
+            EditAnswers passing;
+            sync->addObserver(&passing);
+            sync->removeObserver(&passing);
+            sync->snapshot();
+            done->set_value();
+        }).detach();
+        return finished.wait_for(Patience) == std::future_status::ready;
+    }
 
     QCoreApplication& app = application(); // before the engine
     AudioSampleSynchronizerAPI* const api = AudioSampleSynchronizerAPI::instance();
@@ -471,13 +653,14 @@ protected:
     QJSValue callback;
 };
 
-TEST_F(AudioSampleSynchronizerAPITest, WithoutASynchronizerEditAuthorityIsGrantedAtOnce) {
+TEST_F(AudioSampleSynchronizerAPITest, WithoutASynchronizerEditAuthorityIsGrantedFromTheEventLoop) {
     api->getEditAuthorityRequest(callback);
     api->releaseEditAuthorityRequest(callback);
     api->getEditAuthorityRequest(QJSValue()); // not waited for: nothing to call
+    EXPECT_TRUE(calls().isEmpty());
+    ASSERT_TRUE(processUntil([&] { return calls().size() >= 2; }));
     EXPECT_EQ(calls(), (QStringList{QStringLiteral("null,true"), QStringLiteral("null,true")}));
     EXPECT_EQ(api->progress(), 0.0);
-    EXPECT_EQ(contexts(), 0);
 }
 
 TEST_F(AudioSampleSynchronizerAPITest, TheUnitsAnswerReachesTheCallbackOnTheApplicationThread) {
@@ -494,32 +677,98 @@ TEST_F(AudioSampleSynchronizerAPITest, TheUnitsAnswerReachesTheCallbackOnTheAppl
 
     api->getEditAuthorityRequest(callback);
     EXPECT_TRUE(calls().isEmpty()); // the unit answers first
-    ASSERT_TRUE(processUntil([&] { return !calls().isEmpty() && contexts() == 0; }));
+    ASSERT_TRUE(processUntil([&] { return !calls().isEmpty(); }));
     EXPECT_EQ(calls(), QStringList{QStringLiteral("null,true")});
     EXPECT_EQ(emitted, 1);
     EXPECT_EQ(answeredOn, app.thread());
     EXPECT_EQ(sync->state(), AudioSampleSynchronizer::Editing);
 
     api->releaseEditAuthorityRequest(callback);
-    ASSERT_TRUE(processUntil([&] { return calls().size() == 2 && contexts() == 0; }));
+    ASSERT_TRUE(processUntil([&] { return calls().size() == 2; }));
     EXPECT_EQ(calls().back(), QStringLiteral("null,true"));
+    EXPECT_EQ(emitted, 1);
     QObject::disconnect(api, &AudioSampleSynchronizerAPI::getEditAuthorityResposeSignal, api,
                         nullptr);
 }
 
-TEST_F(AudioSampleSynchronizerAPITest,
-       ARefusalAnswersFalseThenRequestFailedAndDropsItsContextOnce) {
+TEST_F(AudioSampleSynchronizerAPITest, WithoutAUnitTheAnswerComesFromTheEventLoopWithNoLockHeld) {
+    connect();
+    ASSERT_TRUE(settled());
+    unit->dropOffBus();
+    lose();
+    ASSERT_TRUE(eventually([&] { return sync->state() == AudioSampleSynchronizer::NoUnit; }));
+    bool freeInSignal = false;
+    QObject::connect(api, &AudioSampleSynchronizerAPI::getEditAuthorityResposeSignal, api,
+                     [&](bool) { freeInSignal = locksAreFree(); });
+    // The callback gives the authority back from inside its answer, as a save does.
+    const QJSValue nested = engine.evaluate(
+        QStringLiteral("(function(api, done) { return function(error, result) {"
+                       " done(error, result); api.releaseEditAuthorityRequest(done); }; })"));
+    const QJSValue releasing =
+        nested.call({engine.newQObject(api), callback}); // the API outlives the engine's wrapper
+    QJSEngine::setObjectOwnership(api, QJSEngine::CppOwnership);
+
+    api->getEditAuthorityRequest(releasing);
+    EXPECT_TRUE(calls().isEmpty());
+    ASSERT_TRUE(processUntil([&] { return calls().size() == 2; }));
+    EXPECT_EQ(calls(), (QStringList{QStringLiteral("null,true"), QStringLiteral("null,true")}));
+    EXPECT_TRUE(freeInSignal);
+    QObject::disconnect(api, &AudioSampleSynchronizerAPI::getEditAuthorityResposeSignal, api,
+                        nullptr);
+}
+
+TEST_F(AudioSampleSynchronizerAPITest, ARefusalIsAnsweredRequestFailedOnce) {
     connect();
     ASSERT_TRUE(settled());
     api->releaseEditAuthorityRequest(callback); // not held
-    EXPECT_EQ(calls(), (QStringList{QStringLiteral("null,false"),
-                                    QStringLiteral("request-failed,undefined")}));
-    ASSERT_TRUE(processUntil([&] { return contexts() == 0; }));
-    // A later answer reaches no old callback.
-    api->getEditAuthorityRequest(QJSValue());
-    ASSERT_TRUE(processUntil([&] { return sync->state() == AudioSampleSynchronizer::Editing; }));
-    processUntil([&] { return contexts() == 0; });
-    EXPECT_EQ(calls().size(), 2);
+    EXPECT_TRUE(calls().isEmpty());
+    // A later request's answer comes after everything the refusal brought.
+    api->getEditAuthorityRequest(callback);
+    ASSERT_TRUE(processUntil([&] { return calls().size() >= 2; }));
+    EXPECT_EQ(calls(), (QStringList{QStringLiteral("request-failed,undefined"),
+                                    QStringLiteral("null,true")}));
+    EXPECT_EQ(sync->state(), AudioSampleSynchronizer::Editing);
+    api->releaseEditAuthorityRequest(callback);
+    ASSERT_TRUE(processUntil([&] { return calls().size() >= 3; }));
+    EXPECT_EQ(calls().size(), 3);
+}
+
+TEST_F(AudioSampleSynchronizerAPITest, AReleaseThatDropsAPadTooLongSaysWhichPad) {
+    connect();
+    ASSERT_TRUE(settled());
+    api->getEditAuthorityRequest(callback);
+    ASSERT_TRUE(processUntil([&] { return calls().size() == 1; }));
+    ASSERT_TRUE(pads.write(4, Bytes(AudioSampleSynchronizer::kMaxSampleBytes + 1, 3)));
+
+    // The callback reads the pads in its answer.
+    const QJSValue reading =
+        engine.evaluate(QStringLiteral("(function(api) { return function(error, result) {"
+                                       " calls.push(String(error) + ',' + String(result) + ','"
+                                       " + api.tooLongPads().join(' ')); }; })"));
+    api->releaseEditAuthorityRequest(reading.call({engine.newQObject(api)}));
+    QJSEngine::setObjectOwnership(api, QJSEngine::CppOwnership);
+    ASSERT_TRUE(processUntil([&] { return calls().size() == 2; }));
+    EXPECT_EQ(calls().back(), QStringLiteral("null,false,4"));
+    EXPECT_EQ(sync->state(), AudioSampleSynchronizer::Ready);
+    EXPECT_EQ(unit->value(P::SystemSoundpadState, 0), Idle);
+    EXPECT_EQ(api->tooLongPads(), QList<int>{4});
+}
+
+TEST_F(AudioSampleSynchronizerAPITest, StopAnswersAWaitingCallbackWithFalse) {
+    unitOptions.padSamples[1] = padBytes(3000, 2);
+    makeUnit();
+    unit->setPadsStalled(true);
+    timings.confirmTimeout = 20000ms; // longer than the test waits
+    connect();
+    ASSERT_TRUE(eventually([&] { return stateRequests() == std::vector{sendPad(1)}; }));
+    api->getEditAuthorityRequest(callback);
+
+    sync->stop();
+    ASSERT_TRUE(processUntil([&] { return !calls().isEmpty(); }));
+    // Unbound now: a later request is granted, after the stop's answer.
+    api->getEditAuthorityRequest(callback);
+    ASSERT_TRUE(processUntil([&] { return calls().size() >= 2; }));
+    EXPECT_EQ(calls(), (QStringList{QStringLiteral("null,false"), QStringLiteral("null,true")}));
 }
 
 TEST_F(AudioSampleSynchronizerAPITest, OnlyTheBoundSynchronizerUnbindsIt) {
@@ -533,6 +782,7 @@ TEST_F(AudioSampleSynchronizerAPITest, OnlyTheBoundSynchronizerUnbindsIt) {
     EXPECT_EQ(api->synchronizer(), nullptr);
     // The one without a unit grants at once; unbound, the API does too.
     api->getEditAuthorityRequest(callback);
+    ASSERT_TRUE(processUntil([&] { return !calls().isEmpty(); }));
     EXPECT_EQ(calls(), QStringList{QStringLiteral("null,true")});
 }
 

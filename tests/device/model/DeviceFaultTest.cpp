@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <memory>
@@ -569,6 +570,40 @@ TEST_P(DeviceFaultTest, TheProgramGoesOnKeepsTheLastStateAndRecoversOnTheNextPlu
     expectPadFilesWhole(before);
     expectLinkWorks();
 }
+
+// An edit made under edit authority, when the unit goes before the authority is given back.
+using DeviceOwedEditTest = DeviceFaultTest;
+
+TEST_P(DeviceOwedEditTest, IsUploadedOnTheNextPlugInAndNotOverwritten) {
+    ASSERT_EQ(sync().getEditAuthorityRequest(), 0);
+    ASSERT_TRUE(processUntil([&] { return sync().state() == AudioSampleSynchronizer::Editing; }));
+    ASSERT_TRUE(pads.write(EditedPad, newSound()));
+    const auto lost = connected();
+    unit->unplug();
+    expectVirtualDeviceHoldsTheLastState(lost);
+
+    // Given back without a unit, as the sound-pad screens do once the file is written.
+    ASSERT_EQ(lost->sampleSynchronizer()->releaseEditAuthorityRequest(), 0);
+    ASSERT_TRUE(processUntil([&] {
+        return lost->sampleSynchronizer()->pendingAction(EditedPad) ==
+               AudioSampleSynchronizer::Upload;
+    }));
+    ASSERT_TRUE(connectUnit());
+    EXPECT_TRUE(processUntil([&] { return kz16().padSample(EditedPad) == newSound(); }));
+    EXPECT_TRUE(padsInStep());
+    EXPECT_EQ(pads.read(EditedPad), newSound());
+    // Asked for the unit's old sound only on the first plug-in.
+    const auto downloads = unit->requests(KZ16WriteParamMessage::Kind);
+    EXPECT_EQ(std::count_if(downloads.begin(), downloads.end(),
+                            [](const TimedRequest& request) {
+                                return request.request.index == P::SystemSoundpadState &&
+                                       request.request.value == ((EditedPad << 8) | 3);
+                            }),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleUpload, DeviceOwedEditTest,
+                         ::testing::Values(FaultCase{Stage::SampleUpload, Fault::Unplug}));
 
 std::vector<FaultCase> everyCase() {
     std::vector<FaultCase> cases;

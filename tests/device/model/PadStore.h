@@ -77,10 +77,19 @@ public:
 
     void onGetEditAuthorityResponse(bool success) override { add({false, success}); }
     void onReleaseEditAuthorityResponse(bool success) override { add({true, success}); }
+    void onUploadTooLong(int pad) override {
+        std::lock_guard lock(m_mutex);
+        m_tooLong.push_back(pad);
+    }
 
     std::vector<Answer> all() const {
         std::lock_guard lock(m_mutex);
         return m_answers;
+    }
+    // The pads told too long to send, in order.
+    std::vector<int> tooLong() const {
+        std::lock_guard lock(m_mutex);
+        return m_tooLong;
     }
     // Waits for the count-th answer; none after timeout.
     std::optional<Answer> waitFor(std::size_t count, std::chrono::milliseconds timeout) const {
@@ -103,6 +112,7 @@ private:
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
     std::vector<Answer> m_answers;
+    std::vector<int> m_tooLong;
 };
 
 } // namespace KZ16::test

@@ -13,7 +13,8 @@ class KZ16Device;
 // A connected KZ16 as a VQDevice: model "KZ16", the main firmware's version ("----" until the
 // unit has told it) and the device's status (Active gives Connected, Lost gives Lost, anything
 // else InvalidDeviceStatus). Observes the device from construction to destruction; the device
-// reports on the GUI thread, where versionChanged and statusChanged are emitted.
+// reports on the GUI thread, where versionChanged is emitted and statusChanged is queued, so
+// that no handler runs inside the device's notification.
 class VQDeviceImpl_KZ16 final : public VQDeviceAbstractImpl, public KZ16::IKZ16DeviceObserver {
     Q_OBJECT
 
@@ -34,7 +35,7 @@ public:
     bool disconnect() override { return false; }
     bool sendEvent(VQDeviceEventID::ID, QVariantMap) override { return false; }
 
-    // Emits statusChanged for the held device.
+    // Queues statusChanged for the held device.
     void onDeviceStatusChanged(KZ16::KZ16Device* device, const int& status) override;
     // Re-reads the version of the held device.
     void onDeviceVersionChanged(KZ16::KZ16Device* device) override;
