@@ -102,21 +102,27 @@ Rectangle {
             }
         }
 
-        Rectangle {
-            objectName: "offlineBanner"
-            visible: screen.virtualDevice
+        // The banner's room is kept while a unit is connected, so that the pads do not move
+        // when it comes or goes.
+        Item {
             Layout.fillWidth: true
             Layout.preferredHeight: bannerText.implicitHeight + 12
-            radius: Theme.radius
-            color: Qt.darker(Theme.offline, 3.2)
-            border.color: Theme.offline
-            ThemedText {
-                id: bannerText
+
+            Rectangle {
+                objectName: "offlineBanner"
+                visible: screen.virtualDevice
                 anchors.fill: parent
-                anchors.margins: 6
-                verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.WordWrap
-                text: qsTr("Pad edits made offline stay on this computer. When a KZ16 connects, its own pads replace any that differ.")
+                radius: Theme.radius
+                color: Qt.darker(Theme.offline, 3.2)
+                border.color: Theme.offline
+                ThemedText {
+                    id: bannerText
+                    anchors.fill: parent
+                    anchors.margins: 6
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WordWrap
+                    text: qsTr("Pad edits made offline stay on this computer. When a KZ16 connects, its own pads replace any that differ.")
+                }
             }
         }
 

@@ -933,7 +933,7 @@
     </message>
     <message>
         <source>DYN/EQ LINK</source>
-        <translation>ダイナミクス/EQ リンク</translation>
+        <translation>DYN/EQ リンク</translation>
     </message>
 </context>
 <context>

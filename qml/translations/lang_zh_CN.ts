@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>SOUND PADS</source>
-        <translation>音效垫</translation>
+        <translation>打击垫</translation>
     </message>
 </context>
 <context>

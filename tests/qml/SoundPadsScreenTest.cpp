@@ -202,11 +202,16 @@ void SoundPadsScreenTest::theUnitsRecordsAreShownAndNeverWritten() {
 
 void SoundPadsScreenTest::theOfflineBannerShowsOnlyOnTheVirtualDevice() {
     QQuickItem* banner = item(QStringLiteral("offlineBanner"));
+    QQuickItem* pads = item(QStringLiteral("padView"));
     QVERIFY(banner);
+    QVERIFY(pads);
     QVERIFY(!banner->isVisible());
+    const QPointF connectedAt = pads->mapToScene({});
     m_host->setProperty("deviceID", kVirtual);
     m_host->setProperty("virtualDevice", true);
     QVERIFY(banner->isVisible());
+    m_window->grabWindow(); // lays the screen out again
+    QCOMPARE(pads->mapToScene({}), connectedAt); // the pads stay where they were
 }
 
 void SoundPadsScreenTest::theTransferBarFollowsTheSynchronizersProgress() {
