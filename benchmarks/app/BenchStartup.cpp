@@ -1,9 +1,9 @@
 // Start-up of kz16-controller to its first rendered frame, and its peak resident memory,
 // against a bare Qt Quick window: each iteration starts both programs as processes (same
 // environment, same machine), times them from the start of the process to the scene
-// graph's first "frame rendered" report, then ends them with SIGTERM and reads their peak
-// resident set. Counters: the medians over the iterations of the milliseconds and MiB of each,
-// and the controller's ratios.
+// graph's first "frame rendered" report, lets them finish what they do after it (no frame for
+// half a second), then ends them with SIGTERM and reads their peak resident set. Counters: the
+// medians over the iterations of the milliseconds and MiB of each, and the controller's ratios.
 //
 // Both programs choose their renderer the same way (QuickGraphicsBackend::choose), here told by
 // the environment: BM_StartupToFirstFrame/software on Qt Quick's software adaptation (machines
@@ -23,6 +23,7 @@
 
 namespace {
 
+constexpr char FrameReport[] = "rame rendered";
 // What the software adaptation's render loop says in each frame report; the QRhi loops say
 // otherwise.
 constexpr char SoftwareFrameReport[] = "rendered with 'software' renderloop";
@@ -42,11 +43,16 @@ struct Run {
     const char* failure = nullptr; // why there is no figure, else null
 };
 
-// Starts program, waits (up to 60 s) for its first frame report, ends it and collects its
-// peak resident set; a failure when it rendered no frame or rendered it on another renderer.
+// Starts program, waits (up to 60 s) for its first frame report and then until it has rendered
+// no frame for half a second (the work it left for after the first frame done), ends it and
+// collects its peak resident set; a failure when it rendered no frame or rendered it on another
+// renderer.
 Run runToFirstFrame(const char* program, TemporaryUser& user, const Renderer& renderer) {
+    using namespace std::chrono_literals;
     ChildProcess child(program, {}, user.environment().data());
-    const auto firstFrame = child.waitFor("rame rendered", std::chrono::seconds(60));
+    const auto firstFrame = child.waitFor(FrameReport, 60s);
+    if (firstFrame)
+        child.waitForQuiet(FrameReport, 500ms, 30s);
     const bool onSoftware = child.occurrences(SoftwareFrameReport) > 0;
     const double peakMiB = child.finish();
     if (!firstFrame)

@@ -9,7 +9,8 @@ import KZController.controls
 // The program's window: the status bar on top, the offline banner while the virtual device
 // stands in, and below them one of the four views (Simple, Detail, SoundPad, TrimEditor) or a
 // main-menu page laid over them. Each view and menu page is made the first time it is shown and
-// kept; the main menu and the about popup are made the first time they open. The application object loads this file and leaves the interface
+// kept, the view shown at start right after the window's first frame, so that the window comes
+// up without waiting for it; the main menu and the about popup are made the first time they open. The application object loads this file and leaves the interface
 // to it.
 Window {
     id: window
@@ -24,6 +25,8 @@ Window {
     readonly property bool portrait: VQScreen.orientation === VQScreen.Portrait
     // Nothing below the first-use wizard takes the keyboard or the pointer while it asks.
     readonly property bool interactive: !wizard.opened
+    // Whether the window has shown its first frame, which waits for nothing else.
+    property bool drawn: false
 
     // The popups' types stay unnamed here, so that they load only when they are made.
     // qmllint disable type
@@ -89,6 +92,20 @@ Window {
     visible: true
     title: qsTr("KZ16 Controller")
     color: Theme.window
+
+    // Set once the first frame is out, not within its rendering.
+    Connections {
+        target: window
+        enabled: !window.drawn
+        function onFrameSwapped() {
+            firstFrameOut.start();
+        }
+    }
+    Timer {
+        id: firstFrameOut
+        interval: 0
+        onTriggered: window.drawn = true
+    }
 
     QuickWindowProperties {
         id: windowProperties
@@ -218,6 +235,8 @@ Window {
                     required property int index
                     readonly property var entry: Pages.views[index]
                     readonly property bool shown: Navigation.view === index
+                    // Made once shown, and not before the window's first frame.
+                    readonly property bool wanted: shown && window.drawn
                     function load() {
                         if (status !== Loader.Null)
                             return;
@@ -229,8 +248,7 @@ Window {
                     objectName: "view_" + entry.name
                     anchors.fill: parent
                     visible: shown && Navigation.menuPage === ""
-                    onShownChanged: if (shown) load()
-                    Component.onCompleted: if (shown) load()
+                    onWantedChanged: if (wanted) load()
                     Component {
                         id: placeholder
                         PlaceholderPage {
