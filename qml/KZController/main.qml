@@ -10,8 +10,8 @@ import KZController.controls
 // stands in, and below them one of the four views (Simple, Detail, SoundPad, TrimEditor) or a
 // main-menu page laid over them. Each view and menu page is made the first time it is shown and
 // kept, the view shown at start right after the window's first frame, so that the window comes
-// up without waiting for it; the main menu and the about popup are made the first time they open. The application object loads this file and leaves the interface
-// to it.
+// up without waiting for it; the main menu and the about popup are made the first time they
+// open. The application object loads this file and leaves the interface to it.
 Window {
     id: window
 
