@@ -79,7 +79,9 @@ kz16_layer(factorypresets
 # The graphs among the controls draw with the framework's graph calculators.
 kz16_layer(controls TARGETS qmlcontrols USES meterscale framework qt-gui)
 kz16_layer(interface TARGETS qml USES controls qt-gui)
+# Qt Quick's renderer for the machine, which the benchmarks' bare window chooses too.
+kz16_layer(renderer TARGETS quickgraphicsbackend USES qt-gui)
 # The application shell and the program.
 kz16_layer(application
     TARGETS app kz16-controller
-    USES host firmware framework toolkit utilities files factorypresets interface qt-gui)
+    USES host firmware framework toolkit utilities files factorypresets interface renderer qt-gui)

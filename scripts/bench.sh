@@ -26,43 +26,50 @@ export KZ16_BENCH_EVENTS=${KZ16_BENCH_EVENTS:-1000}
 xserver() { # <command...>: runs it on a virtual X server of the interface's size
     xvfb-run -a -s "-screen 0 1600x1000x24" "$@"
 }
-run() { # <report name> <program> [args...]: writes the program's JSON report
-    local name=$1
-    shift
+run() { # <report name> <repetitions> <program> [args...]: writes the program's JSON report,
+    # with only the aggregates (the median among them) when repeated
+    local name=$1 repetitions=$2
+    shift 2
     echo "running $name" >&2
-    "$@" --benchmark_format=json --benchmark_repetitions=1 >"$out/$name.json" 2>"$out/$name.log" ||
+    "$@" --benchmark_format=json --benchmark_repetitions="$repetitions" \
+        --benchmark_report_aggregates_only="$([ "$repetitions" -gt 1 ] && echo true || echo false)" \
+        >"$out/$name.json" 2>"$out/$name.log" ||
         { cat "$out/$name.log" >&2; echo "$name failed" >&2; exit 1; }
 }
 
 b=$tree/benchmarks
-# The programs that start the interface: once on a real X server, once offscreen.
-run startup.x xserver $b/bench_startup --benchmark_min_time=1
-run startup.offscreen env -u DISPLAY -u WAYLAND_DISPLAY $b/bench_startup --benchmark_min_time=1
-run running.x xserver $b/bench_running_cost
-run latency.x xserver $b/bench_latency
+# The programs that start the interface: on a real X server on each renderer, and offscreen,
+# which draws in software only. The running cost is the median of three runs.
+run startup.x 1 xserver $b/bench_startup --benchmark_min_time=1
+run startup.offscreen 1 env -u DISPLAY -u WAYLAND_DISPLAY $b/bench_startup --benchmark_min_time=1 \
+    --benchmark_filter=/software
+run running.x 3 xserver $b/bench_running_cost
+run latency.x 1 xserver $b/bench_latency
 # Every other program, as it stands.
 for p in $b/bench_*; do
     name=$(basename "$p")
     case $name in bench_startup | bench_running_cost | bench_latency) continue ;; esac
-    run "${name#bench_}" env QT_QPA_PLATFORM=offscreen "$p"
+    run "${name#bench_}" 1 env QT_QPA_PLATFORM=offscreen "$p"
 done
 
 # One row per figure: report | benchmark name (a jq regex) | figure counter | anchor counter |
 # unit | what the figure is | what the anchor is | target (ratio<=x, ratio>=x, figure<=x or
 # "-" for a figure reported beside another).
 rows=$(cat <<'EOF'
-startup.x|^BM_StartupToFirstFrame|controller_ms|bare_ms|ms|start-up to first frame, X (Xvfb)|bare Qt Quick window|ratio<=1.5
-startup.offscreen|^BM_StartupToFirstFrame|controller_ms|bare_ms|ms|start-up to first frame, offscreen|bare Qt Quick window|-
-startup.x|^BM_StartupToFirstFrame|controller_peak_MiB|bare_peak_MiB|MiB|peak resident memory, X|bare Qt Quick window|ratio<=1.5
-startup.offscreen|^BM_StartupToFirstFrame|controller_peak_MiB|bare_peak_MiB|MiB|peak resident memory, offscreen|bare Qt Quick window|-
-running.x|^BM_MetersStreaming|gui_render_cores|one_core|% core|meters at 20 Hz: GUI + render threads|one core|ratio<=0.05
-running.x|^BM_MetersStreaming|gui_cores|one_core|% core|meters at 20 Hz: GUI thread|one core|-
-running.x|^BM_MetersStreaming|render_cores|one_core|% core|meters at 20 Hz: render thread|one core|-
-running.x|^BM_MetersStreaming|rasteriser_cores|one_core|% core|meters at 20 Hz: software rasteriser|one core|-
-running.x|^BM_MetersStreaming|other_cores|one_core|% core|meters at 20 Hz: other threads|one core|-
-running.x|^BM_MetersStreaming|bare_cores|one_core|% core|bare Qt Quick window, idle|one core|-
-running.x|^BM_VirtualDeviceIdle|gui_render_cores|one_core|% core|virtual device, idle: GUI + render|one core|ratio<=0.005
-running.x|^BM_VirtualDeviceIdle|all_cores|one_core|% core|virtual device, idle: whole process|one core|-
+startup.x|^BM_StartupToFirstFrame/software/|controller_ms|bare_ms|ms|start-up to first frame, X, software|bare window, software|ratio<=1.5
+startup.x|^BM_StartupToFirstFrame/opengl/|controller_ms|bare_ms|ms|start-up to first frame, X, OpenGL|bare window, OpenGL|ratio<=1.5
+startup.offscreen|^BM_StartupToFirstFrame/software/|controller_ms|bare_ms|ms|start-up to first frame, offscreen|bare window, software|-
+startup.x|^BM_StartupToFirstFrame/software/|controller_peak_MiB|bare_peak_MiB|MiB|peak resident memory, X, software|bare window, software|ratio<=1.5
+startup.x|^BM_StartupToFirstFrame/opengl/|controller_peak_MiB|bare_peak_MiB|MiB|peak resident memory, X, OpenGL|bare window, OpenGL|ratio<=1.5
+startup.offscreen|^BM_StartupToFirstFrame/software/|controller_peak_MiB|bare_peak_MiB|MiB|peak resident memory, offscreen|bare window, software|-
+running.x|^BM_MetersStreaming.*_median$|gui_render_cores|one_core|% core|meters at 20 Hz: GUI + render threads, median of 3|one core|ratio<=0.05
+running.x|^BM_MetersStreaming.*_median$|gui_cores|one_core|% core|meters at 20 Hz: GUI thread|one core|-
+running.x|^BM_MetersStreaming.*_median$|render_cores|one_core|% core|meters at 20 Hz: render thread|one core|-
+running.x|^BM_MetersStreaming.*_median$|rasteriser_cores|one_core|% core|meters at 20 Hz: software rasteriser|one core|-
+running.x|^BM_MetersStreaming.*_median$|other_cores|one_core|% core|meters at 20 Hz: other threads|one core|-
+running.x|^BM_MetersStreaming.*_median$|bare_cores|one_core|% core|bare Qt Quick window, idle|one core|-
+running.x|^BM_VirtualDeviceIdle.*_median$|gui_render_cores|one_core|% core|virtual device, idle: GUI + render|one core|ratio<=0.005
+running.x|^BM_VirtualDeviceIdle.*_median$|all_cores|one_core|% core|virtual device, idle: whole process|one core|-
 latency.x|^BM_KeyPressToWrite|p50_ms|frame_ms|ms|fader key press to write sent, p50|one frame at 60 Hz|ratio<=1
 latency.x|^BM_KeyPressToWrite|p99_ms|frame_ms|ms|fader key press to write sent, p99|one frame at 60 Hz|ratio<=1
 latency.x|^BM_UnitChangeToScreen|p50_ms|frame_ms|ms|unit change to fader moved, p50|one frame at 60 Hz|ratio<=1

@@ -48,19 +48,6 @@ Watched watch(ChildProcess& process) {
             double(process.occurrences(FrameReport) - framesBefore) / seconds};
 }
 
-// Waits (up to 30 s) until the process has rendered no frame for a second.
-void waitForStillness(ChildProcess& process) {
-    const auto until = ChildProcess::Clock::now() + 30s;
-    std::size_t frames = process.occurrences(FrameReport);
-    while (ChildProcess::Clock::now() < until) {
-        std::this_thread::sleep_for(1s);
-        const std::size_t now = process.occurrences(FrameReport);
-        if (now == frames)
-            return;
-        frames = now;
-    }
-}
-
 void report(benchmark::State& state, const Watched& watched) {
     const ThreadShares& shares = watched.shares;
     state.counters["gui_cores"] = shares.gui;
@@ -81,7 +68,7 @@ void BM_MetersStreaming(benchmark::State& state) {
             state.SkipWithError("the bare Qt Quick window rendered no frame");
             return;
         }
-        waitForStillness(bare);
+        bare.waitForQuiet(FrameReport, 1s, 30s);
         const ThreadShares bareShares = watch(bare).shares;
         bare.finish();
 
@@ -111,7 +98,7 @@ void BM_VirtualDeviceIdle(benchmark::State& state) {
             state.SkipWithError("kz16-controller rendered no frame");
             return;
         }
-        waitForStillness(controller);
+        controller.waitForQuiet(FrameReport, 1s, 30s);
         const Watched watched = watch(controller);
         report(state, watched);
         state.SetIterationTime(watched.shares.gui + watched.shares.render);

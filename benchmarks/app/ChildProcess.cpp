@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <thread>
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -84,6 +85,20 @@ std::size_t ChildProcess::occurrences(const std::string& text) {
          at = m_output.find(text, at + text.size()))
         ++count;
     return count;
+}
+
+bool ChildProcess::waitForQuiet(const std::string& text, std::chrono::milliseconds quiet,
+                                std::chrono::milliseconds timeout) {
+    const auto until = Clock::now() + timeout;
+    std::size_t count = occurrences(text);
+    while (Clock::now() < until) {
+        std::this_thread::sleep_for(quiet);
+        const std::size_t now = occurrences(text);
+        if (now == count)
+            return true;
+        count = now;
+    }
+    return false;
 }
 
 double ChildProcess::finish() {

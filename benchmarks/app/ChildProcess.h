@@ -39,6 +39,11 @@ public:
     // How often text has appeared in the output so far.
     std::size_t occurrences(const std::string& text);
 
+    // Waits (up to timeout) until text has not appeared in the output for a stretch of quiet;
+    // false when it kept appearing.
+    bool waitForQuiet(const std::string& text, std::chrono::milliseconds quiet,
+                      std::chrono::milliseconds timeout);
+
     // Ends the child with SIGTERM and waits for it; its peak resident set in MiB (0 when it
     // was not started or already collected).
     double finish();

@@ -44,6 +44,16 @@ TemporaryUser::~TemporaryUser() {
     fs::remove_all(m_root, ignored);
 }
 
+void TemporaryUser::setVariable(const std::string& name, const std::string& value) {
+    removeVariable(name);
+    m_environment.push_back(name + "=" + value);
+}
+
+void TemporaryUser::removeVariable(const std::string& name) {
+    std::erase_if(m_environment,
+                  [&](const std::string& entry) { return entry.starts_with(name + "="); });
+}
+
 std::vector<char*> TemporaryUser::environment() {
     std::vector<char*> pointers;
     for (std::string& entry : m_environment)

@@ -17,6 +17,10 @@ public:
     TemporaryUser& operator=(const TemporaryUser&) = delete;
 
     const std::filesystem::path& root() const { return m_root; }
+    // Sets the variable name in the environment to value, in place of what it held.
+    void setVariable(const std::string& name, const std::string& value);
+    // Removes the variable name from the environment.
+    void removeVariable(const std::string& name);
     // The environment in execve form; valid while this object lives and is not changed.
     std::vector<char*> environment();
 

@@ -9,8 +9,9 @@ import KZController.controls
 // The program's window: the status bar on top, the offline banner's place (its text while the
 // virtual device stands in), and below them one of the four views (Simple, Detail, SoundPad,
 // TrimEditor) or a main-menu page laid over them. Each view and menu page is made the first time
-// it is shown and kept; the main menu and the about popup are made the first time they open.
-// The application object loads this file and leaves the interface to it.
+// it is shown and kept, the view shown at start right after the window's first frame, so that
+// the window comes up without waiting for it; the main menu and the about popup are made the
+// first time they open. The application object loads this file and leaves the interface to it.
 Window {
     id: window
 
@@ -24,6 +25,8 @@ Window {
     readonly property bool portrait: VQScreen.orientation === VQScreen.Portrait
     // Nothing below the first-use wizard takes the keyboard or the pointer while it asks.
     readonly property bool interactive: !wizard.opened
+    // Whether the window has shown its first frame, which waits for nothing else.
+    property bool drawn: false
 
     // The popups' types stay unnamed here, so that they load only when they are made.
     // qmllint disable type
@@ -130,6 +133,20 @@ Window {
         toolTipText: Theme.text
         link: Theme.select
         linkVisited: Theme.dim
+    }
+
+    // Set once the first frame is out, not within its rendering.
+    Connections {
+        target: window
+        enabled: !window.drawn
+        function onFrameSwapped() {
+            firstFrameOut.start();
+        }
+    }
+    Timer {
+        id: firstFrameOut
+        interval: 0
+        onTriggered: window.drawn = true
     }
 
     QuickWindowProperties {
@@ -267,6 +284,8 @@ Window {
                     required property int index
                     readonly property var entry: Pages.views[index]
                     readonly property bool shown: Navigation.view === index
+                    // Made once shown, and not before the window's first frame.
+                    readonly property bool wanted: shown && window.drawn
                     function load() {
                         if (status !== Loader.Null)
                             return;
@@ -278,8 +297,7 @@ Window {
                     objectName: "view_" + entry.name
                     anchors.fill: parent
                     visible: shown && Navigation.menuPage === ""
-                    onShownChanged: if (shown) load()
-                    Component.onCompleted: if (shown) load()
+                    onWantedChanged: if (wanted) load()
                     Component {
                         id: placeholder
                         PlaceholderPage {

@@ -40,6 +40,7 @@ private slots:
     void init();
     void cleanupTestCase();
 
+    void comesAfterTheWindowsFirstFrame();
     void followsTheConnectedDeviceAndFallsBackToTheVirtualOne();
     void showsTheDeviceStateAndFirmware();
     void deviceChangeMovesTheFaderWithoutWritingBack();
@@ -76,6 +77,8 @@ void ConsoleScreenTest::initTestCase() {
     QVERIFY(m_window);
     m_window->resize(1180, 720);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The view shown at start is made after the window's first frame.
+    QTRY_VERIFY(m_window->property("drawn").toBool());
     m_console = findItem(m_window->contentItem(), QStringLiteral("console"));
     QVERIFY(m_console);
 }
@@ -87,6 +90,23 @@ void ConsoleScreenTest::init() {
 
 void ConsoleScreenTest::cleanupTestCase() {
     m_engine.reset();
+}
+
+void ConsoleScreenTest::comesAfterTheWindowsFirstFrame() {
+    QQmlApplicationEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("QML_DEBUG"), false);
+    engine.rootContext()->setContextProperty(QStringLiteral("PRIVACY_POLICY"), kPrivacyPolicy);
+    engine.rootContext()->setContextProperty(QStringLiteral("EULA"), kEula);
+    engine.load(QUrl(QStringLiteral("qrc:/KZController/main.qml")));
+    QCOMPARE(engine.rootObjects().size(), 1);
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    QVERIFY(window);
+    // The first frame shows the status bar; the console is made after it.
+    QVERIFY(findItem(window->contentItem(), QStringLiteral("statusBar")));
+    QVERIFY(!findItem(window->contentItem(), QStringLiteral("console")));
+    QVERIFY(!window->property("drawn").toBool());
+    QTRY_VERIFY(findItem(window->contentItem(), QStringLiteral("console")));
+    QVERIFY(window->property("drawn").toBool());
 }
 
 QQuickItem* ConsoleScreenTest::mic1Fader() const {

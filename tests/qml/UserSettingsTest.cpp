@@ -116,6 +116,8 @@ void UserSettingsTest::load(const QVariant& privacyPolicy, const QVariant& eula)
     m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
     QVERIFY(m_window);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    // The view shown at start is made after the window's first frame.
+    QTRY_VERIFY(m_window->property("drawn").toBool());
 }
 
 void UserSettingsTest::unload() {

@@ -65,7 +65,10 @@ public:
             return nullptr;
         }
         window->resize(1280, 800);
-        return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+        // The view shown at start is made after the window's first frame.
+        const bool drawn = QTest::qWaitForWindowExposed(window) &&
+                           QTest::qWaitFor([&] { return window->property("drawn").toBool(); });
+        return drawn ? window : nullptr;
     }
 
     // Unloads the window and lets the events it posted run.
