@@ -93,6 +93,7 @@ void StatusBarTest::init() {
     m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
     QVERIFY(m_window);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QTRY_VERIFY(m_window->property("drawn").toBool()); // the view shown at start comes after
     QCOMPARE(deviceState(), QStringLiteral("Offline"));
 }
 
@@ -118,8 +119,8 @@ void StatusBarTest::theViewsStayInPlaceWhenTheUnitComesAndGoes() {
     QFETCH(int, width);
     m_window->resize(width, 700);
     // The view shown at start.
-    QQuickItem* views = item(QStringLiteral("console"));
-    QVERIFY(views);
+    QQuickItem* views = nullptr;
+    QTRY_VERIFY((views = item(QStringLiteral("console"))));
     QTRY_COMPARE(views->width(), qreal(width));
     QQuickItem* message = item(QStringLiteral("offlineMessage"));
     QVERIFY(message->isVisible());
