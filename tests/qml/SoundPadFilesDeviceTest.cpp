@@ -605,6 +605,9 @@ QStringList SoundPadFilesDeviceTest::shownFiles(QQuickItem* dialogList) {
 
 // Each list's import dialog shows its own kind of file only, from its first opening.
 void SoundPadFilesDeviceTest::importDialogsShowOnlyTheirFilesFromTheFirstOpening() {
+#ifdef KZ16_LEAKS_CHECKED
+    QSKIP("Qt Quick's own file dialog leaks the textures of its icons (Qt 6.4)");
+#endif
     const QString folder = m_folders.filePath(QStringLiteral("mixed"));
     QVERIFY(QDir().mkpath(folder));
     for (const char* name : {"show.kz16pad", "show.kz16", "notes.txt", "take.wav"}) {
