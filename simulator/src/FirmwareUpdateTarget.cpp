@@ -120,9 +120,10 @@ std::map<std::string, std::string> FirmwareUpdateTarget::verifiedVersions() cons
     std::map<std::string, std::string> versions;
     for (const auto& [area, verified] : m_verified) {
         const auto flash = m_flash.find(area);
+        const auto& sectors = verified.sectors;
         if (flash != m_flash.end() &&
             std::all_of(flash->second.begin(), flash->second.end(),
-                        [&](std::uint16_t id) { return verified.sectors.contains(id); })) {
+                        [&sectors](std::uint16_t id) { return sectors.contains(id); })) {
             versions[area] = verified.version;
         }
     }
