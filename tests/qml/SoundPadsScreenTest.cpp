@@ -210,7 +210,7 @@ void SoundPadsScreenTest::theOfflineBannerShowsOnlyOnTheVirtualDevice() {
     m_host->setProperty("deviceID", kVirtual);
     m_host->setProperty("virtualDevice", true);
     QVERIFY(banner->isVisible());
-    m_window->grabWindow(); // lays the screen out again
+    m_window->grabWindow();                      // lays the screen out again
     QCOMPARE(pads->mapToScene({}), connectedAt); // the pads stay where they were
 }
 
