@@ -48,9 +48,10 @@ class KZ16ParameterDB;
 // States: 0 not started, 1 started without a ready unit, 2 ready, 3 downloading, 4
 // uploading, 5 edit authority held; 0 -> 1 at start, 1 -> 2 when a session is attached, 2 ->
 // 3 -> 2 and 2 -> 4 -> 2 for transfers, 2 -> 5 -> 2 for editing, any state above 1 -> 1 when
-// the session is lost, -> 0 at stop. A pad whose file changed while edit authority was held
-// without a unit (none, or the unit went before the release) is owed to the unit: it is
-// uploaded once one is ready, and no download overwrites it.
+// the session is lost, -> 0 at stop. A pad whose file changed while the unit's edit authority
+// was held (the unit went before the release) is owed to the unit: it is uploaded once one is
+// ready, and no download overwrites it. Edits made with no unit at all are the unit's to
+// replace: on connection a pad that differs is downloaded.
 //
 // Threads: the owner (the device, on the application thread) calls start, stop, setSession
 // and setParameterDB; any thread may ask for edit authority and read progress. Session
@@ -270,7 +271,8 @@ private:
     std::atomic<int> m_state{NotStarted};               // written under m_padMutex
     int m_unitState = 0;                                // guarded by m_padMutex
     bool m_recorded = false;                            // guarded by m_padMutex
-    std::array<Pad, kPadCount> m_pads{};                // guarded by m_padMutex
+    bool m_unitAuthorityLost = false;    // the unit went while it gave edit authority; m_padMutex
+    std::array<Pad, kPadCount> m_pads{}; // guarded by m_padMutex
 
     mutable std::mutex m_transferMutex;
     Transfer m_transfer; // guarded by m_transferMutex

@@ -91,6 +91,7 @@ void AudioSampleSynchronizer::stop() {
         }
         m_pads.fill(Pad{});
         m_recorded = false;
+        m_unitAuthorityLost = false;
         setState(NotStarted); // later requests are refused
     }
     refuseWaiting(waiting); // taken after the worker had left
@@ -166,7 +167,7 @@ Tavo::Status AudioSampleSynchronizer::releaseEditAuthorityRequest() {
         if (state != NoUnit) {
             return Tavo::StatusCode::Failure;
         }
-        raise(LocalPadsChanged); // reloads the pads: the edits are owed to the next unit
+        raise(LocalPadsChanged); // reloads the pads
     }
     notifyReleaseEditAuthority(true);
     return Tavo::StatusCode::Ok;
@@ -391,6 +392,7 @@ void AudioSampleSynchronizer::onSessionLost(PadLock&) {
     if (m_state.load() <= NoUnit) {
         return;
     }
+    m_unitAuthorityLost = m_state.load() == Editing;
     cancelTransfer();
     for (Pad& pad : m_pads) {
         if (pad.status == PadUploading || pad.status == PadDownloading ||
@@ -407,6 +409,7 @@ void AudioSampleSynchronizer::onSessionAttached(PadLock&) {
         return;
     }
     setState(Ready);
+    m_unitAuthorityLost = false; // its authority is the new unit's to give
     // A download is decided anew; an upload not made yet is still owed to the unit.
     for (Pad& pad : m_pads) {
         if (pad.pending == Download) {
@@ -436,8 +439,11 @@ void AudioSampleSynchronizer::onLocalPadsChanged(PadLock& lock) {
     lock.lock();
     const int state = m_state.load();
     if (state == NoUnit) {
-        markOwedUploads(before);
-        dropOversizedUploads(lock);
+        // The edits of an authority the unit gave are owed to it; others are its to replace.
+        if (std::exchange(m_unitAuthorityLost, false)) {
+            markOwedUploads(before);
+            dropOversizedUploads(lock);
+        }
     } else if (state == Ready && markUploads()) {
         raise(Work);
     }

@@ -476,7 +476,7 @@ TEST_F(AudioSampleSynchronizerTest, APadEditedWhenTheUnitWentBeforeTheReleaseIsU
     EXPECT_EQ(stateRequests(), (std::vector{sendPad(3), Editing, receivePad(3)}));
 }
 
-TEST_F(AudioSampleSynchronizerTest, APadEditedWithoutAUnitIsUploadedOnceOneIsThere) {
+TEST_F(AudioSampleSynchronizerTest, APadEditedWithoutAUnitIsReplacedByTheUnitsOnConnection) {
     const Bytes old = padBytes(6000, 4);
     unitOptions.padSamples[3] = old;
     connect();
@@ -488,14 +488,12 @@ TEST_F(AudioSampleSynchronizerTest, APadEditedWithoutAUnitIsUploadedOnceOneIsThe
     const Bytes edited = padBytes(15000, 9);
     ASSERT_TRUE(pads.write(3, edited));
     EXPECT_EQ(release(), (Answer{true, true}));
-    ASSERT_TRUE(
-        eventually([&] { return sync->pendingAction(3) == AudioSampleSynchronizer::Upload; }));
 
     replug();
-    ASSERT_TRUE(eventually([&] { return unit->padSample(3) == edited; }));
+    ASSERT_TRUE(eventually([&] { return pads.read(3) == old; })); // the unit wins
     ASSERT_TRUE(settled());
-    EXPECT_EQ(pads.read(3), edited);
-    EXPECT_EQ(stateRequests(), (std::vector{sendPad(3), receivePad(3)}));
+    EXPECT_EQ(unit->padSample(3), old);
+    EXPECT_EQ(stateRequests(), (std::vector{sendPad(3), sendPad(3)}));
 }
 
 TEST_F(AudioSampleSynchronizerTest, StopAnswersARequestTheWorkerHadNotReachedWithFalse) {
