@@ -138,18 +138,14 @@ Tavo::Status FirmwareUpdater::setSession(ISession* session) {
         if (m_state != State::Initialized && m_state != State::WaitForReboot) {
             return Tavo::StatusCode::Failure;
         }
-        m_deviceVersions.clear();
-        if (m_session) {
-            // The owner replaces a session it never detached: neither is kept.
-            setStateLocked(State::Initialized);
-            raise(Disconnected);
-        } else {
+        if (!m_session) {
+            m_deviceVersions.clear();
             setStateLocked(State::WaitForVersion);
         }
     }
     if (m_session) {
-        m_session->removeObserver(this);
-        m_session = nullptr;
+        // The owner replaces a session it never detached: neither is kept.
+        dropSessionLocked();
         return Tavo::StatusCode::Failure;
     }
     m_session = session;
