@@ -326,14 +326,15 @@ void AudioSampleSynchronizer::run() {
         if ((events & SessionLost) != 0) {
             onSessionLost(lock);
         }
+        // Raised without a unit: read as without one, before a unit attached since is seen.
+        if ((events & LocalPadsChanged) != 0) {
+            onLocalPadsChanged(lock);
+        }
         if ((events & SessionAttached) != 0) {
             onSessionAttached(lock);
         }
         if ((events & UnitPadsKnown) != 0) {
             onUnitPadsKnown(lock);
-        }
-        if ((events & LocalPadsChanged) != 0) {
-            onLocalPadsChanged(lock);
         }
         if ((events & Work) != 0) {
             startNextTransfer(lock);
