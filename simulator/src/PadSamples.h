@@ -50,6 +50,8 @@ public:
     Receipt receive(const KZ16SampleDataMessage& chunk);
     // The pad of the running upload, or of the one just stored.
     std::size_t uploadPad() const { return m_lastUploadPad; }
+    // The chunks the running upload has taken.
+    std::uint32_t uploadChunks() const { return m_uploadChunks; }
 
 private:
     std::array<std::vector<std::uint8_t>, kPadCount> m_samples;

@@ -77,7 +77,6 @@ bool SoundPadSide::request(std::int32_t value, PadUnit& unit) {
         return false;
     }
     m_samples.cancelUpload();
-    m_uploadChunks = 0;
     setState(value, unit);
     if (code == Sending) {
         unit.later([this, value, pad](PadUnit& later) { sendPad(value, pad, later); });
@@ -112,14 +111,13 @@ void SoundPadSide::receive(const KZ16SampleDataMessage& chunk, PadUnit& unit) {
     if (m_dropMidTransfer) {
         const std::size_t expected = (chunk.totalSize + KZ16SampleDataMessage::MaxChunkBytes - 1) /
                                      KZ16SampleDataMessage::MaxChunkBytes;
-        if (m_uploadChunks == expected / 2) {
+        if (m_samples.uploadChunks() == expected / 2) {
             m_dropMidTransfer = false;
             m_samples.cancelUpload();
             unit.leaveBus();
             return;
         }
     }
-    ++m_uploadChunks;
     switch (m_samples.receive(chunk)) {
     case PadSamples::Receipt::Ignored:
     case PadSamples::Receipt::Taken:
@@ -210,7 +208,6 @@ void SoundPadSide::writeRecord(std::size_t pad, ParameterMemory& memory) const {
 
 void SoundPadSide::leftBus(ParameterMemory& memory) {
     m_samples.cancelUpload();
-    m_uploadChunks = 0;
     m_recording = 0;
     m_recordedSample.clear();
     for (std::size_t pad = 0; pad < kPadCount; ++pad) {

@@ -89,7 +89,6 @@ private:
     PadSamples m_samples;
     bool m_stalled = false;
     bool m_dropMidTransfer = false;
-    std::size_t m_uploadChunks = 0;             // chunks taken of the running upload
     std::uint64_t m_recordings = 0;             // recordings begun
     std::uint64_t m_recording = 0;              // the running recording's number, 0: none
     std::vector<std::uint8_t> m_recordedSample; // the running recording's take
